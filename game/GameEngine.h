@@ -1,0 +1,127 @@
+#pragma once
+
+#include "game/Box.h"
+#include "game/IObjectService.h"
+#include "game/ObjectFactory.h"
+#include "game/QueryResult.h"
+#include "zloat/Zloat.h"
+
+#include <memory>
+#include <random>
+#include <string>
+
+namespace Vermora::Game {
+
+class IViewer;
+class Layer;
+
+// The simulation core: owns the current box, ticks its layers in a fixed order, routes
+// events and serves the objects. Only the game thread enters it.
+class GameEngine : public IObjectService {
+public:
+    GameEngine();
+    GameEngine(const GameEngine&) = delete;
+    GameEngine& operator=(const GameEngine&) = delete;
+    ~GameEngine() override;
+
+    // Set once at start-up; the presentation root.
+    void SetViewer(IViewer* newViewer) { viewer = newViewer; }
+    IViewer* GetViewer() const { return viewer; }
+    ObjectFactory& GetFactory() { return factory; }
+
+    // Advances the world by the frame's time step (seconds, at most 0.1).
+    void Tick(zloat dt);
+
+    // Deletes the current box (views first) and makes an empty one of the given size in
+    // world units, which becomes the current box with the front layer current.
+    Box& CreateBox(zloat width, zloat height, std::unique_ptr<ILevelScript> script);
+    Box* GetBox() const { return box.get(); }
+
+    Object* GetPlayerCreature() const;
+    void AttachPlayer(Object* object);
+
+    // Gives the object a view and files it into the current layer.
+    void AddObject(Object* object);
+    // Moves the object between cells when its cell ranges changed.
+    void Refile(Object& object);
+    CellRange ComputeCellRange(const Object& object, zloat baseSize) const;
+    void RemoveUnfiledObjectNow(Object* object);
+    void TickLayer(zloat dt);
+    void ProcessLayerRemovals();
+    void ProcessBoxRemovals();
+
+    Layer* GetCurrentLayer() const { return currentLayer; }
+    // The level reader and the editor switch to the back layer while they fill it.
+    void SetCurrentLayer(Layer* layer) { currentLayer = layer; }
+
+    bool IsPaused() const { return paused; }
+    void SetPaused(bool value) { paused = value; }
+    bool IsEditing() const { return editing; }
+    void SetEditing(bool value) { editing = value; }
+    // Debug switches of the input layer.
+    void SetWorldFrozen(bool value) { worldFrozen = value; }
+    void SetForcedSlowMotion(bool value) { forcedSlowMotion = value; }
+    zloat GetSlowMotionAmount() const { return slowMotionAmount; }
+    bool IsSlowMotionRequested() const { return slowMotionRequested; }
+    void SetSlowMotionRequested(bool value) { slowMotionRequested = value; }
+    zloat GetGameClock() const { return gameClock; }
+    void SetGameClock(zloat value) { gameClock = value; }
+    std::mt19937& GetRandom() { return random; }
+    // "Player1" or "Player2" for a player-driven object in a player slot, else its name.
+    std::string ScriptNameOf(const Object& object) const;
+
+    QueryResult QueryRect(zloat x0, zloat y0, zloat x1, zloat y1, bool filtered) override;
+    QueryResult QueryCircle(zloat x, zloat y, zloat elevation, zloat radius, bool filtered) override;
+    QueryResult QueryPoint(zloat x, zloat y, bool filtered) override;
+    int32_t GetCountOf(ObjectKind kind, const std::string& filter) override;
+    int32_t Random(int32_t n) override;
+    zloat RandomAngle() override;
+    zloat Jitter(zloat a, zloat b) override;
+    zloat RandomFraction() override;
+    void RandomPoint(zloat& x, zloat& y) override;
+    bool IsOutside(zloat x, zloat y) override;
+    void OnObjectEvent(Object* source, const std::string& event, Object* other) override;
+    Object* CreateObject(const ObjectParams& params, Object* linked) override;
+    Object* CreateBodyPart(ObjectKind kind, Object& partOwner) override;
+    void AdoptObject(Object* object) override;
+    void RemoveObject(Object* object) override;
+    void AddUnfiledObject(Object* object) override;
+    int32_t GetSplashColor(const Object& object) override;
+    void SpawnPuddle(zloat x, zloat y, zloat size, int32_t colour, bool splash, Object* link1,
+        Object* link2) override;
+    void SpawnDrop(zloat x, zloat y, zloat size, zloat direction, int32_t colour) override;
+    zloat GetWidth() override;
+    zloat GetHeight() override;
+    zloat GetGrowMultiplier() override;
+    bool IsDumbWormsMode() override;
+    bool IsMapWithoutPlayer() override;
+    bool IsAdrenalineEnabled() override;
+    bool IsJumpingEnabled() override;
+    bool IsEggLayingEnabled() override;
+
+private:
+    uint32_t Draw();
+    bool IsPlayerAlive() const;
+    void CheckPlayer();
+    void ApplyEventRules(Object& source, const std::string& event, Object* other);
+    void AddToCurrentLayer(Object* object);
+    void DeleteBox();
+
+    bool paused = true;
+    bool editing = false;
+    bool worldFrozen = false;
+    bool forcedSlowMotion = false;
+    zloat slowMotionAmount;
+    bool slowMotionRequested = false;
+    zloat gameClock;
+    zloat scriptTimerRemaining; // fires the script's ProcessTick once per second of game time
+    IViewer* viewer = nullptr;
+    ObjectFactory factory;
+    std::unique_ptr<Box> box;
+    Layer* currentLayer = nullptr;
+    QueryPool queryPool;
+    std::shared_ptr<Object::Watcher> debugMark;
+    std::mt19937 random; // default seed 5489, never reseeded
+};
+
+} // namespace Vermora::Game
