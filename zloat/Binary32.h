@@ -1,0 +1,602 @@
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+
+// IEEE 754 binary32 arithmetic on raw 32-bit words, in integer code only: round to nearest
+// even, gradual underflow, no status flags. Every operation is constexpr, so constants built
+// from other constants are plain bit patterns. The common case (normal operands, normal
+// result) is inline; everything else goes to an out-of-line general path.
+
+enum class RoundingDirection
+{
+    TowardZero,
+    Down,
+    Up
+};
+
+inline constexpr uint32_t Binary32DefaultNaN = 0xFFC00000u;
+
+namespace Binary32Internal
+{
+constexpr uint32_t SignBit = 0x80000000u;
+constexpr uint32_t MagnitudeMask = 0x7FFFFFFFu;
+constexpr uint32_t QuietBit = 0x00400000u;
+constexpr uint32_t Infinity = 0x7F800000u;
+constexpr uint32_t FractionMask = 0x007FFFFFu;
+constexpr uint32_t HiddenBit = 0x00800000u;
+
+constexpr uint32_t Exponent(uint32_t a) { return (a >> 23) & 0xFF; }
+constexpr uint32_t Fraction(uint32_t a) { return a & FractionMask; }
+constexpr uint32_t Significand(uint32_t a) { return (a & FractionMask) | HiddenBit; }
+constexpr bool IsNaN(uint32_t a) { return (a & MagnitudeMask) > Infinity; }
+constexpr bool IsSignalling(uint32_t a) { return IsNaN(a) && !(a & QuietBit); }
+
+// The exponent is added to the significand, so a carry out of the significand raises it.
+constexpr uint32_t Pack(uint32_t sign, int32_t exp, uint32_t sig) { return sign + (uint32_t(exp) << 23) + sig; }
+
+// Right shift that ORs every bit shifted out into bit 0.
+constexpr uint32_t ShiftRightJam(uint32_t a, uint32_t dist)
+{
+    return dist < 31 ? (a >> dist) | ((a << (-dist & 31)) != 0) : (a != 0);
+}
+
+// Rounds x (below 2^63) to nearest even at bit `shift` and drops the bits below.
+constexpr uint64_t RoundShift(uint64_t x, unsigned shift)
+{
+    return (x + ((uint64_t(1) << (shift - 1)) - 1) + ((x >> shift) & 1)) >> shift;
+}
+
+// Result of a two-operand operation of which at least one operand is a NaN.
+[[gnu::noinline]] constexpr uint32_t PropagateNaN(uint32_t a, uint32_t b)
+{
+    uint32_t quietA = a | QuietBit;
+    uint32_t quietB = b | QuietBit;
+    bool signallingA = IsSignalling(a);
+    bool signallingB = IsSignalling(b);
+    if (signallingA != signallingB)
+    {
+        if (signallingA)
+            return IsNaN(b) ? quietB : quietA;
+        return IsNaN(a) ? quietA : quietB;
+    }
+    uint32_t magA = quietA & MagnitudeMask;
+    uint32_t magB = quietB & MagnitudeMask;
+    if (magA != magB)
+        return magA < magB ? quietB : quietA;
+    return quietA < quietB ? quietA : quietB;
+}
+
+// sig has its leading bit at bit 30 and 7 round bits; exp is the biased exponent minus one.
+constexpr uint32_t RoundPack(uint32_t sign, int32_t exp, uint32_t sig)
+{
+    uint32_t roundBits = sig & 0x7F;
+    if (uint32_t(exp) >= 0xFD)
+    {
+        if (exp < 0)
+        {
+            sig = ShiftRightJam(sig, uint32_t(-exp));
+            exp = 0;
+            roundBits = sig & 0x7F;
+        }
+        else if (exp > 0xFD || sig + 0x40 >= 0x80000000u)
+        {
+            return sign | Infinity;
+        }
+    }
+    sig = (sig + 0x40) >> 7;
+    sig &= ~uint32_t(roundBits == 0x40);
+    if (!sig)
+        exp = 0;
+    return Pack(sign, exp, sig);
+}
+
+constexpr uint32_t NormRoundPack(uint32_t sign, int32_t exp, uint32_t sig)
+{
+    int32_t shift = std::countl_zero(sig) - 1;
+    exp -= shift;
+    if (shift >= 7 && uint32_t(exp) < 0xFD)
+        return Pack(sign, sig ? exp : 0, sig << (shift - 7));
+    return RoundPack(sign, exp, sig << shift);
+}
+
+// Normalises a subnormal fraction: the leading one moves to bit 23.
+struct Normalised
+{
+    int32_t exp;
+    uint32_t sig;
+};
+
+constexpr Normalised NormaliseSubnormal(uint32_t fraction)
+{
+    int32_t shift = std::countl_zero(fraction) - 8;
+    return {1 - shift, fraction << shift};
+}
+
+[[gnu::noinline]] constexpr uint32_t AddMagnitudesGeneral(uint32_t a, uint32_t b)
+{
+    int32_t expA = int32_t(Exponent(a));
+    uint32_t sigA = Fraction(a);
+    int32_t expB = int32_t(Exponent(b));
+    uint32_t sigB = Fraction(b);
+    uint32_t sign = a & SignBit;
+    int32_t expDiff = expA - expB;
+    int32_t exp;
+    uint32_t sig;
+    if (expDiff == 0)
+    {
+        if (expA == 0)
+            return a + sigB;
+        if (expA == 0xFF)
+            return (sigA | sigB) ? PropagateNaN(a, b) : a;
+        exp = expA;
+        sig = 0x01000000u + sigA + sigB;
+        if (!(sig & 1) && exp < 0xFE)
+            return Pack(sign, exp, sig >> 1);
+        sig <<= 6;
+    }
+    else
+    {
+        sigA <<= 6;
+        sigB <<= 6;
+        if (expDiff < 0)
+        {
+            if (expB == 0xFF)
+                return sigB ? PropagateNaN(a, b) : sign | Infinity;
+            exp = expB;
+            sigA += expA ? 0x20000000u : sigA;
+            sigA = ShiftRightJam(sigA, uint32_t(-expDiff));
+        }
+        else
+        {
+            if (expA == 0xFF)
+                return sigA ? PropagateNaN(a, b) : a;
+            exp = expA;
+            sigB += expB ? 0x20000000u : sigB;
+            sigB = ShiftRightJam(sigB, uint32_t(expDiff));
+        }
+        sig = 0x20000000u + sigA + sigB;
+        if (sig < 0x40000000u)
+        {
+            --exp;
+            sig <<= 1;
+        }
+    }
+    return RoundPack(sign, exp, sig);
+}
+
+[[gnu::noinline]] constexpr uint32_t SubMagnitudesGeneral(uint32_t a, uint32_t b)
+{
+    int32_t expA = int32_t(Exponent(a));
+    uint32_t sigA = Fraction(a);
+    int32_t expB = int32_t(Exponent(b));
+    uint32_t sigB = Fraction(b);
+    uint32_t sign = a & SignBit;
+    int32_t expDiff = expA - expB;
+    if (expDiff == 0)
+    {
+        if (expA == 0xFF)
+            return (sigA | sigB) ? PropagateNaN(a, b) : Binary32DefaultNaN;
+        int32_t sigDiff = int32_t(sigA) - int32_t(sigB);
+        if (sigDiff == 0)
+            return 0;
+        if (expA)
+            --expA;
+        if (sigDiff < 0)
+        {
+            sign ^= SignBit;
+            sigDiff = -sigDiff;
+        }
+        int32_t shift = std::countl_zero(uint32_t(sigDiff)) - 8;
+        int32_t exp = expA - shift;
+        if (exp < 0)
+        {
+            shift = expA;
+            exp = 0;
+        }
+        return Pack(sign, exp, uint32_t(sigDiff) << shift);
+    }
+    sigA <<= 7;
+    sigB <<= 7;
+    int32_t exp;
+    uint32_t sigX;
+    uint32_t sigY;
+    if (expDiff < 0)
+    {
+        sign ^= SignBit;
+        if (expB == 0xFF)
+            return sigB ? PropagateNaN(a, b) : sign | Infinity;
+        exp = expB - 1;
+        sigX = sigB | 0x40000000u;
+        sigY = sigA + (expA ? 0x40000000u : sigA);
+        expDiff = -expDiff;
+    }
+    else
+    {
+        if (expA == 0xFF)
+            return sigA ? PropagateNaN(a, b) : a;
+        exp = expA - 1;
+        sigX = sigA | 0x40000000u;
+        sigY = sigB + (expB ? 0x40000000u : sigB);
+    }
+    return NormRoundPack(sign, exp, sigX - ShiftRightJam(sigY, uint32_t(expDiff)));
+}
+
+[[gnu::noinline]] constexpr uint32_t MulGeneral(uint32_t a, uint32_t b)
+{
+    int32_t expA = int32_t(Exponent(a));
+    uint32_t sigA = Fraction(a);
+    int32_t expB = int32_t(Exponent(b));
+    uint32_t sigB = Fraction(b);
+    uint32_t sign = (a ^ b) & SignBit;
+    if (expA == 0xFF)
+    {
+        if (sigA || (expB == 0xFF && sigB))
+            return PropagateNaN(a, b);
+        return (expB | sigB) ? sign | Infinity : Binary32DefaultNaN;
+    }
+    if (expB == 0xFF)
+    {
+        if (sigB)
+            return PropagateNaN(a, b);
+        return (expA | sigA) ? sign | Infinity : Binary32DefaultNaN;
+    }
+    if (expA == 0)
+    {
+        if (!sigA)
+            return sign;
+        Normalised n = NormaliseSubnormal(sigA);
+        expA = n.exp;
+        sigA = n.sig;
+    }
+    if (expB == 0)
+    {
+        if (!sigB)
+            return sign;
+        Normalised n = NormaliseSubnormal(sigB);
+        expB = n.exp;
+        sigB = n.sig;
+    }
+    int32_t exp = expA + expB - 0x7F;
+    uint64_t product = uint64_t((sigA | HiddenBit) << 7) * ((sigB | HiddenBit) << 8);
+    uint32_t sig = uint32_t(product >> 32) | ((product & 0xFFFFFFFFu) != 0);
+    if (sig < 0x40000000u)
+    {
+        --exp;
+        sig <<= 1;
+    }
+    return RoundPack(sign, exp, sig);
+}
+
+[[gnu::noinline]] constexpr uint32_t DivGeneral(uint32_t a, uint32_t b)
+{
+    int32_t expA = int32_t(Exponent(a));
+    uint32_t sigA = Fraction(a);
+    int32_t expB = int32_t(Exponent(b));
+    uint32_t sigB = Fraction(b);
+    uint32_t sign = (a ^ b) & SignBit;
+    if (expA == 0xFF)
+    {
+        if (sigA)
+            return PropagateNaN(a, b);
+        if (expB == 0xFF)
+            return sigB ? PropagateNaN(a, b) : Binary32DefaultNaN;
+        return sign | Infinity;
+    }
+    if (expB == 0xFF)
+        return sigB ? PropagateNaN(a, b) : sign;
+    if (expB == 0)
+    {
+        if (!sigB)
+            return (expA | sigA) ? sign | Infinity : Binary32DefaultNaN;
+        Normalised n = NormaliseSubnormal(sigB);
+        expB = n.exp;
+        sigB = n.sig;
+    }
+    if (expA == 0)
+    {
+        if (!sigA)
+            return sign;
+        Normalised n = NormaliseSubnormal(sigA);
+        expA = n.exp;
+        sigA = n.sig;
+    }
+    int32_t exp = expA - expB + 0x7E;
+    sigA |= HiddenBit;
+    sigB |= HiddenBit;
+    uint64_t dividend;
+    if (sigA < sigB)
+    {
+        --exp;
+        dividend = uint64_t(sigA) << 31;
+    }
+    else
+    {
+        dividend = uint64_t(sigA) << 30;
+    }
+    uint32_t sig = uint32_t(dividend / sigB);
+    sig |= (dividend % sigB) != 0;
+    return RoundPack(sign, exp, sig);
+}
+
+constexpr uint64_t IntegerSqrt(uint64_t n)
+{
+    uint64_t root = 0;
+    for (uint64_t bit = uint64_t(1) << 62; bit; bit >>= 2)
+    {
+        if (n >= root + bit)
+        {
+            n -= root + bit;
+            root = (root >> 1) + bit;
+        }
+        else
+        {
+            root >>= 1;
+        }
+    }
+    return root;
+}
+
+// Reciprocal square root 2^34 / sqrt(i) at i = 64 ... 256, for linear interpolation over the
+// top eight bits of a significand in [2^30, 2^32).
+constexpr std::array<uint32_t, 193> MakeRecipSqrtTable()
+{
+    std::array<uint32_t, 193> table{};
+    for (uint32_t i = 0; i < table.size(); ++i)
+        table[i] = uint32_t(IntegerSqrt((uint64_t(1) << 62) / (i + 64) << 6));
+    return table;
+}
+
+inline constexpr std::array<uint32_t, 193> RecipSqrtTable = MakeRecipSqrtTable();
+
+// Square root of a normal number with biased exponent exp (may be below 1 after normalising
+// a subnormal) and 24-bit significand sig (leading one at bit 23).
+constexpr uint32_t SqrtNormal(int32_t exp, uint32_t sig)
+{
+    uint32_t odd = ~uint32_t(exp) & 1;
+    // x = n / 2^30 in [1, 4); the root is sqrt(n * 2^32) in [2^31, 2^32).
+    uint32_t n = sig << (7 + odd);
+    uint32_t index = (n >> 24) - 64;
+    uint32_t left = RecipSqrtTable[index];
+    uint32_t slope = left - RecipSqrtTable[index + 1];
+    // y ~ 2^31 / sqrt(x), one Newton step from the interpolated estimate.
+    uint64_t y = left - ((uint64_t(slope) * (n & 0xFFFFFF)) >> 24);
+    uint64_t t = ((y * y) >> 30) * n;
+    y = (y * (((uint64_t(3) << 62) - t) >> 31)) >> 32;
+    uint32_t root = uint32_t((uint64_t(n) * y) >> 30);
+    // The estimate is within a few units; the halfway point next to it decides the rounding.
+    uint32_t halfway = (root & ~0xFFu) | 0x80;
+    uint32_t rounded = (halfway >> 8) + ((uint64_t(n) << 32) >= uint64_t(halfway) * halfway);
+    return Pack(0, ((exp + 127) >> 1) - 1, rounded);
+}
+
+[[gnu::noinline]] constexpr uint32_t SqrtGeneral(uint32_t a)
+{
+    int32_t exp = int32_t(Exponent(a));
+    uint32_t sig = Fraction(a);
+    if (exp == 0xFF)
+    {
+        if (sig)
+            return a | QuietBit;
+        return (a & SignBit) ? Binary32DefaultNaN : a;
+    }
+    if (a & SignBit)
+        return (a & MagnitudeMask) ? Binary32DefaultNaN : a;
+    if (exp == 0)
+    {
+        if (!sig)
+            return a;
+        Normalised n = NormaliseSubnormal(sig);
+        exp = n.exp;
+        sig = n.sig;
+    }
+    return SqrtNormal(exp, sig | HiddenBit);
+}
+
+// Orders words like the numbers they hold, with both zeros at 0; not for NaNs.
+constexpr int32_t OrderKey(uint32_t a)
+{
+    int32_t magnitude = int32_t(a & MagnitudeMask);
+    return (a & SignBit) ? -magnitude : magnitude;
+}
+} // namespace Binary32Internal
+
+// Adds the magnitudes of a and b under the sign of a.
+constexpr uint32_t Binary32AddMagnitudes(uint32_t a, uint32_t b)
+{
+    using namespace Binary32Internal;
+    uint32_t magA = a & MagnitudeMask;
+    uint32_t magB = b & MagnitudeMask;
+    uint32_t high = magA < magB ? magB : magA;
+    uint32_t low = magA < magB ? magA : magB;
+    uint32_t expHigh = high >> 23;
+    uint32_t expLow = low >> 23;
+    if (expHigh - 1 >= 0xFC || expLow == 0) [[unlikely]]
+        return AddMagnitudesGeneral(a, b);
+    uint32_t shift = expHigh - expLow;
+    shift = shift < 38 ? shift : 38;
+    uint64_t sum = (uint64_t(Significand(high)) << 38) + ((uint64_t(Significand(low)) << 38) >> shift);
+    uint32_t carry = uint32_t(sum >> 62);
+    uint64_t sig = RoundShift(sum << (1 - carry), 39);
+    return (a & SignBit) + ((expHigh - 1 + carry) << 23) + uint32_t(sig);
+}
+
+// Subtracts the magnitude of b from that of a under the sign of a; the sign flips when b is
+// the larger, and equal magnitudes give +0.
+constexpr uint32_t Binary32SubMagnitudes(uint32_t a, uint32_t b)
+{
+    using namespace Binary32Internal;
+    uint32_t magA = a & MagnitudeMask;
+    uint32_t magB = b & MagnitudeMask;
+    uint32_t sign = (a & SignBit) ^ (magA < magB ? SignBit : 0);
+    uint32_t high = magA < magB ? magB : magA;
+    uint32_t low = magA < magB ? magA : magB;
+    uint32_t expHigh = high >> 23;
+    uint32_t expLow = low >> 23;
+    if (expHigh - 1 >= 0xFE || expLow == 0) [[unlikely]]
+        return SubMagnitudesGeneral(a, b);
+    uint32_t shift = expHigh - expLow;
+    shift = shift < 38 ? shift : 38;
+    uint64_t diff = (uint64_t(Significand(high)) << 38) - ((uint64_t(Significand(low)) << 38) >> shift);
+    if (diff == 0)
+        return 0;
+    int32_t leading = std::countl_zero(diff);
+    int32_t exp = int32_t(expHigh) + 1 - leading;
+    if (exp < 0) [[unlikely]]
+        return SubMagnitudesGeneral(a, b);
+    uint64_t sig = RoundShift(diff << (leading - 1), 39);
+    return sign + (uint32_t(exp) << 23) + uint32_t(sig);
+}
+
+constexpr uint32_t Binary32Add(uint32_t a, uint32_t b)
+{
+    return ((a ^ b) & Binary32Internal::SignBit) ? Binary32SubMagnitudes(a, b) : Binary32AddMagnitudes(a, b);
+}
+
+constexpr uint32_t Binary32Sub(uint32_t a, uint32_t b)
+{
+    return ((a ^ b) & Binary32Internal::SignBit) ? Binary32AddMagnitudes(a, b) : Binary32SubMagnitudes(a, b);
+}
+
+constexpr uint32_t Binary32Mul(uint32_t a, uint32_t b)
+{
+    using namespace Binary32Internal;
+    uint32_t expA = Exponent(a);
+    uint32_t expB = Exponent(b);
+    if (expA - 1 >= 0xFE || expB - 1 >= 0xFE) [[unlikely]]
+        return MulGeneral(a, b);
+    uint64_t product = uint64_t(Significand(a)) * Significand(b);
+    uint32_t carry = uint32_t(product >> 47);
+    uint32_t exp = expA + expB - 127 + carry;
+    if (exp - 1 >= 0xFE) [[unlikely]]
+        return MulGeneral(a, b);
+    uint64_t sig = RoundShift(product << (16 - carry), 39);
+    return ((a ^ b) & SignBit) + ((exp - 1) << 23) + uint32_t(sig);
+}
+
+constexpr uint32_t Binary32Div(uint32_t a, uint32_t b)
+{
+    using namespace Binary32Internal;
+    uint32_t expA = Exponent(a);
+    uint32_t expB = Exponent(b);
+    if (expA - 1 >= 0xFE || expB - 1 >= 0xFE) [[unlikely]]
+        return DivGeneral(a, b);
+    uint32_t sigA = Significand(a);
+    uint32_t sigB = Significand(b);
+    uint32_t smaller = sigA < sigB;
+    uint32_t exp = expA - expB + 127 - smaller;
+    if (exp - 1 >= 0xFE) [[unlikely]]
+        return DivGeneral(a, b);
+    uint64_t dividend = uint64_t(sigA) << (30 + smaller);
+    uint64_t quotient = dividend / sigB;
+    quotient |= (dividend % sigB) != 0;
+    uint64_t sig = RoundShift(quotient, 7);
+    return ((a ^ b) & SignBit) + ((exp - 1) << 23) + uint32_t(sig);
+}
+
+constexpr uint32_t Binary32Sqrt(uint32_t a)
+{
+    using namespace Binary32Internal;
+    if (a - HiddenBit >= Infinity - HiddenBit) [[unlikely]]
+        return SqrtGeneral(a);
+    return SqrtNormal(int32_t(a >> 23), Significand(a));
+}
+
+constexpr bool Binary32Equal(uint32_t a, uint32_t b)
+{
+    using namespace Binary32Internal;
+    return !IsNaN(a) && !IsNaN(b) && OrderKey(a) == OrderKey(b);
+}
+
+constexpr bool Binary32Less(uint32_t a, uint32_t b)
+{
+    using namespace Binary32Internal;
+    return !IsNaN(a) && !IsNaN(b) && OrderKey(a) < OrderKey(b);
+}
+
+constexpr bool Binary32LessEqual(uint32_t a, uint32_t b)
+{
+    using namespace Binary32Internal;
+    return !IsNaN(a) && !IsNaN(b) && OrderKey(a) <= OrderKey(b);
+}
+
+constexpr uint32_t Binary32RoundToInt(uint32_t a, RoundingDirection direction)
+{
+    using namespace Binary32Internal;
+    uint32_t exp = Exponent(a);
+    bool negative = a & SignBit;
+    if (exp < 127)
+    {
+        if (!(a & MagnitudeMask))
+            return a;
+        switch (direction)
+        {
+        case RoundingDirection::TowardZero:
+            return a & SignBit;
+        case RoundingDirection::Down:
+            return negative ? 0xBF800000u : 0;
+        case RoundingDirection::Up:
+            return negative ? SignBit : 0x3F800000u;
+        }
+    }
+    if (exp >= 150)
+        return IsNaN(a) ? a | QuietBit : a;
+    uint32_t mask = (uint32_t(1) << (150 - exp)) - 1;
+    if ((direction == RoundingDirection::Down && negative) || (direction == RoundingDirection::Up && !negative))
+        a += mask;
+    return a & ~mask;
+}
+
+constexpr uint32_t Binary32FromInt32(int32_t n)
+{
+    using namespace Binary32Internal;
+    if (n == INT32_MIN)
+        return 0xCF000000u;
+    uint32_t sign = n < 0 ? SignBit : 0;
+    uint32_t magnitude = n < 0 ? uint32_t(-n) : uint32_t(n);
+    return n ? NormRoundPack(sign, 0x9C, magnitude) : 0;
+}
+
+constexpr uint32_t Binary32FromUInt32(uint32_t n)
+{
+    using namespace Binary32Internal;
+    if (n & SignBit)
+        return RoundPack(0, 0x9D, (n >> 1) | (n & 1));
+    return n ? NormRoundPack(0, 0x9C, n) : 0;
+}
+
+// Truncates toward zero; out of range saturates, a NaN gives INT32_MAX.
+constexpr int32_t Binary32ToInt32(uint32_t a)
+{
+    using namespace Binary32Internal;
+    uint32_t exp = Exponent(a);
+    if (exp < 127)
+        return 0;
+    if (exp >= 158)
+    {
+        if (a == 0xCF000000u)
+            return INT32_MIN;
+        return ((a & SignBit) && !IsNaN(a)) ? INT32_MIN : INT32_MAX;
+    }
+    uint32_t sig = Significand(a);
+    uint32_t magnitude = exp >= 150 ? sig << (exp - 150) : sig >> (150 - exp);
+    return (a & SignBit) ? -int32_t(magnitude) : int32_t(magnitude);
+}
+
+// Truncates toward zero; negative values give 0, too large values and NaNs UINT32_MAX.
+constexpr uint32_t Binary32ToUInt32(uint32_t a)
+{
+    using namespace Binary32Internal;
+    uint32_t exp = Exponent(a);
+    if (exp < 127)
+        return 0;
+    if (IsNaN(a))
+        return UINT32_MAX;
+    if (a & SignBit)
+        return 0;
+    if (exp >= 159)
+        return UINT32_MAX;
+    uint32_t sig = Significand(a);
+    return exp >= 150 ? sig << (exp - 150) : sig >> (150 - exp);
+}
