@@ -13,7 +13,7 @@ constexpr zloat TwoPi = ZloatPi * Two;
 // Beyond this many turns from their range, angles are first reduced with ZloatFmod, so the
 // whole-turn loops stay short and end for infinite and huge angles. Nearer angles take the
 // loops alone.
-constexpr int32_t TurnLimit = 64;
+constexpr int32_t TurnLimit = 256;
 constexpr zloat TurnLimitAngle = TwoPi * ZloatFromInt(TurnLimit);
 
 // Within TurnLimitAngle of zero; an infinite angle gives NaN.
@@ -24,15 +24,15 @@ zloat ReduceHugeAngle(zloat a)
     return a;
 }
 
-// a raised by whole turns until it is no longer below b. The loop is capped because a huge b
-// can absorb a whole turn.
+// a raised by whole turns until it is no longer below b. Near a huge b a whole turn can be
+// lost to rounding; the loop is capped and a stuck a is taken as b.
 zloat RaiseAbove(zloat a, zloat b)
 {
     if (TurnLimitAngle < b - a)
         a = b + ReduceHugeAngle(a - b);
     for (int32_t turns = 0; a < b && turns <= TurnLimit; ++turns)
         a = a + TwoPi;
-    return a;
+    return a < b ? b : a;
 }
 } // namespace
 
