@@ -417,8 +417,9 @@ constexpr uint32_t Binary32AddMagnitudes(uint32_t a, uint32_t b)
     uint32_t shift = expHigh - expLow;
     shift = shift < 38 ? shift : 38;
     uint64_t sum = (uint64_t(Significand(high)) << 38) + ((uint64_t(Significand(low)) << 38) >> shift);
+    // Both roundings at once, then a select: shorter than normalising first.
     uint32_t carry = uint32_t(sum >> 62);
-    uint64_t sig = RoundShift(sum << (1 - carry), 39);
+    uint64_t sig = carry ? RoundShift(sum, 39) : RoundShift(sum, 38);
     return (a & SignBit) + ((expHigh - 1 + carry) << 23) + uint32_t(sig);
 }
 
