@@ -174,7 +174,7 @@ public:
     {
         for (const Run& run : runs)
             if (!run.error_occurred)
-                nanoseconds[run.benchmark_name()] = run.GetAdjustedCPUTime() / double(run.iterations ? 1 : 1);
+                nanoseconds[run.benchmark_name()] = run.GetAdjustedCPUTime();
         ConsoleReporter::ReportRuns(runs);
     }
 
