@@ -1,0 +1,49 @@
+#include "tests/game/support/StateHash.h"
+
+#include "engine/base/StreamWriter.h"
+#include "game/GameEngine.h"
+
+#include <cstdio>
+#include <sstream>
+
+namespace Vermora::Game::Testing {
+
+namespace {
+
+class HashStream : public Corvane::OutputStream {
+public:
+    void Write(const void* data, uint32_t size) override
+    {
+        const uint8_t* bytes = static_cast<const uint8_t*>(data);
+        for (uint32_t i = 0; i < size; ++i)
+            hash = (hash ^ bytes[i]) * 16777619u;
+    }
+
+    uint32_t hash = 2166136261u;
+};
+
+} // namespace
+
+uint32_t BoxStateHash(GameEngine& engine)
+{
+    HashStream stream;
+    Corvane::StreamWriter writer(&stream);
+    if (Box* box = engine.GetBox())
+        for (const std::vector<Object*>* list : {&box->back.objects, &box->front.objects, &box->unfiled})
+            for (Object* object : *list)
+                object->WriteState(writer);
+    std::ostringstream generator;
+    generator << engine.GetRandom();
+    std::string text = generator.str();
+    stream.Write(text.data(), uint32_t(text.size()));
+    return stream.hash;
+}
+
+std::string Hex(uint32_t value)
+{
+    char text[11];
+    std::snprintf(text, sizeof text, "0x%08X", value);
+    return text;
+}
+
+} // namespace Vermora::Game::Testing
