@@ -1,0 +1,70 @@
+#include "game/objects/CircleWalkerAI.h"
+
+#include "game/IObjectService.h"
+#include "game/objects/StateWriting.h"
+#include "game/objects/Steering.h"
+#include "game/objects/Walker.h"
+
+namespace Vermora::Game {
+
+namespace {
+
+constexpr zloat TurnJitter = zloat::FromBits(0x3E99999A); // 0.3
+constexpr zloat SideJitter = zloat::FromBits(0x3F666666); // 0.9
+constexpr int TurnLeftInput = 2;
+constexpr int TurnRightInput = 3;
+
+} // namespace
+
+CircleWalkerAI::CircleWalkerAI(Walker& walker, IObjectService& owner, zloat sidePeriodBase, zloat storedValue,
+    zloat turnRateBase)
+    : walker(walker), owner(owner), sidePeriodBase(sidePeriodBase), storedValue(storedValue),
+      turnRateBase(turnRateBase)
+{
+    PickCurve();
+}
+
+bool CircleWalkerAI::Flee(Object& threat)
+{
+    if (walker.IsAvoiding())
+        return true;
+    zloat heading = FleeHeading(threat.GetX(), threat.GetY(), walker, owner.GetWidth(), owner.GetHeight());
+    fleeTimer.Start(FleeTime(owner));
+    walker.StopTurning();
+    walker.StartWalking();
+    walker.SetHeading(heading);
+    return true;
+}
+
+void CircleWalkerAI::Think(zloat dt)
+{
+    if (walker.IsAvoiding() || walker.IsFrightened())
+        return;
+    fleeTimer.Update(dt);
+    if (fleeTimer.IsRunning())
+        return;
+    if (sideTimer.Update(dt)) {
+        bool right = owner.Random(2) != 0;
+        walker.SetPendingInput(TurnLeftInput, !right);
+        walker.SetPendingInput(TurnRightInput, right);
+        PickCurve();
+    }
+    if (!walker.IsWalking())
+        walker.StartWalking();
+}
+
+void CircleWalkerAI::WriteState(Corvane::StreamWriter& writer) const
+{
+    sideTimer.WriteState(writer);
+    fleeTimer.WriteState(writer);
+    for (zloat value : {sidePeriodBase, storedValue, turnRateBase})
+        WriteZloat(writer, value);
+}
+
+void CircleWalkerAI::PickCurve()
+{
+    walker.SetTurnRate(owner.Jitter(turnRateBase, TurnJitter));
+    sideTimer.Start(owner.Jitter(sidePeriodBase, SideJitter));
+}
+
+} // namespace Vermora::Game

@@ -1,0 +1,120 @@
+#include "game/objects/Puddle.h"
+
+#include "engine/base/StreamWriter.h"
+#include "game/IObjectService.h"
+#include "game/ObjectFactory.h"
+#include "game/objects/StateWriting.h"
+#include "zloat/ZloatHelpers.h"
+
+namespace Vermora::Game {
+
+namespace {
+
+constexpr zloat One = ZloatFromInt(1);
+constexpr zloat BoundsBaseSize = ZloatFromInt(200);
+constexpr zloat DisplayBaseSize = ZloatFromInt(250);
+constexpr zloat MinSize = zloat::FromBits(0x38D1B717); // 0.0001
+constexpr zloat MaxSize = ZloatFromInt(100);
+constexpr zloat SizeFactor = zloat::FromBits(0x3FA66666); // 1.3
+constexpr zloat JitterAmount = zloat::FromBits(0x3DCCCCCD); // 0.1
+constexpr zloat SplashShare = zloat::FromBits(0x3E4CCCCD); // 0.2
+constexpr zloat LinkedShare = zloat::FromBits(0x3ECCCCCD); // 0.4
+constexpr zloat PlainShare = zloat::FromBits(0x3F19999A);  // 0.6
+constexpr zloat BaseRate = zloat::FromBits(0x3F19999A);    // 0.6 per second
+constexpr zloat SplashRateFactor = ZloatFromInt(5);
+constexpr zloat LinkedRateFactor = zloat::FromBits(0x3ECCCCCD); // 0.4
+constexpr zloat DryRate = zloat::FromBits(0x3DA3D70A);          // 0.08 per second
+constexpr zloat WetLoss = zloat::FromBits(0x3D4CCCCD);          // 0.05 per second
+constexpr zloat DampWet = zloat::FromBits(0x3ECCCCCD);          // 0.4
+
+bool Exists(const std::shared_ptr<Object::Watcher>& link)
+{
+    return link && link->object;
+}
+
+std::shared_ptr<Object::Watcher> WatcherOf(Object* object)
+{
+    return object ? object->GetWatcher() : nullptr;
+}
+
+} // namespace
+
+Puddle::Puddle(const ObjectParams& params, IObjectService* owner, int32_t colour, Object* firstLink,
+    Object* secondLink, bool splash)
+    : Object(params, owner, BoundsBaseSize, DisplayBaseSize, MinSize, MaxSize), colour(colour), splash(splash)
+{
+    exposed = false;
+    zloat s = params.size * SizeFactor;
+    variant = owner->Random(8);
+    direction = owner->RandomAngle();
+    wet = One;
+    fade = One;
+    if (splash) {
+        target = owner->Jitter(s * SplashShare, JitterAmount);
+        rate = BaseRate * SplashRateFactor;
+    } else if ((firstLink == nullptr) != (secondLink == nullptr)) {
+        target = owner->Jitter(s * LinkedShare, JitterAmount);
+        rate = BaseRate * LinkedRateFactor;
+    } else {
+        target = owner->Jitter(s * PlainShare, JitterAmount);
+        rate = BaseRate;
+    }
+    Object::SetSize(target);
+    extra = owner->Jitter(s, JitterAmount) - target;
+    link1 = WatcherOf(firstLink);
+    link2 = WatcherOf(secondLink);
+}
+
+void Puddle::Register(ObjectFactory& factory)
+{
+    factory.RegisterPuddle([](const ObjectParams& params, IObjectService& owner, int32_t colour, Object* link1,
+                               Object* link2, bool splash) -> Object* {
+        return new Puddle(params, &owner, colour, link1, link2, splash);
+    });
+}
+
+bool Puddle::Tick(zloat dt)
+{
+    if (!alive)
+        return false;
+    if (phase < One) {
+        phase = phase + rate * dt;
+        if (One < phase)
+            phase = One;
+        SetSize(target + extra * EaseOutQuad(phase));
+        return true;
+    }
+    if (!settled)
+        settled = !(Exists(link1) || Exists(link2));
+    if (settled) {
+        dry = dry + DryRate * dt;
+        if (One < dry)
+            dry = One;
+        if (splash)
+            fade = One - (dry * dry) * (dry * dry);
+        else
+            SetSize((target + extra) * (One - dry * dry));
+    }
+    wet = wet - WetLoss * dt;
+    if (wet < DampWet)
+        wet = DampWet;
+    return dry < One;
+}
+
+void Puddle::WriteState(Corvane::StreamWriter& writer) const
+{
+    Object::WriteState(writer);
+    writer.WriteShortly(uint32_t(colour));
+    writer.WriteShortly(uint32_t(variant));
+    WriteZloat(writer, wet);
+    WriteFlag(writer, splash);
+    WriteZloat(writer, phase);
+    WriteZloat(writer, rate);
+    WriteZloat(writer, dry);
+    WriteZloat(writer, fade);
+    WriteFlag(writer, settled);
+    WriteZloat(writer, target);
+    WriteZloat(writer, extra);
+}
+
+} // namespace Vermora::Game

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/objects/Creature.h"
+#include "game/objects/Walker.h"
+
+#include <string>
+#include <vector>
+
+namespace Vermora::Game::Testing {
+
+// A creature of bounds base size 100 and size range 0.1 to 2 that logs every input setter
+// it gets as "SetInputN true|false" and starts its swallow as every food does.
+class SampleCreature : public Creature {
+public:
+    SampleCreature(const ObjectParams& params, IObjectService* owner, std::vector<std::string>* calls = nullptr);
+
+    void WriteState(Corvane::StreamWriter& writer) const override;
+    void Eaten(Object* eater, zloat eaterHeading, zloat swallowRate, zloat mouthForward,
+        zloat mouthSideways) override;
+
+    void SetInput1(bool value) override;
+    void SetInput2(bool value) override;
+    void SetInput3(bool value) override;
+    void SetInput4(bool value) override;
+    void SetInput5(bool value) override;
+
+    zloat GetRelativeAngle() const { return relativeAngle; }
+
+private:
+    void Log(int input, bool value);
+
+    std::vector<std::string>* calls;
+};
+
+// A plain walker (bounds base size 100, size 0.1 to 1, turn rate 1, acceleration 100, top
+// speed 50) that ticks as a walker and answers the food rule.
+class SampleWalker : public Walker {
+public:
+    SampleWalker(const ObjectParams& params, IObjectService* owner);
+
+    void Eaten(Object* eater, zloat eaterHeading, zloat swallowRate, zloat mouthForward,
+        zloat mouthSideways) override;
+
+    void SetBraking(bool value) { braking = value; }
+};
+
+} // namespace Vermora::Game::Testing
