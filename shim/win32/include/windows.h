@@ -1,0 +1,8 @@
+#pragma once
+
+// The Win32 layer: every declaration the code uses, one header per area.
+
+#include "win32/BaseTypes.h"
+
+#include <winerror.h>
+#include <errhandlingapi.h>
