@@ -6,3 +6,6 @@
 
 #include <winerror.h>
 #include <errhandlingapi.h>
+#include <winuser.h>
+#include <wingdi.h>
+#include <libloaderapi.h>

@@ -1,0 +1,15 @@
+#pragma once
+
+// The SDL window behind a window handle, for the layers built over SDL's OpenGL contexts.
+
+#include <windows.h>
+
+struct SDL_Window;
+
+namespace Win32Shim
+{
+// Null when the handle is not a live window.
+SDL_Window* GetSdlWindow(HWND window);
+// The window that a device context draws into, or null for the screen's.
+HWND GetDcWindow(HDC dc);
+} // namespace Win32Shim

@@ -1,0 +1,8 @@
+#pragma once
+
+// Run-time libraries: LoadLibraryW and GetProcAddress answer from the layer's registry of pseudo-DLLs.
+
+#include "win32/BaseTypes.h"
+
+HMODULE LoadLibraryW(LPCWSTR name);
+FARPROC GetProcAddress(HMODULE module, LPCSTR name);
