@@ -6,6 +6,14 @@
 
 #include <winerror.h>
 #include <errhandlingapi.h>
+#include <fileapi.h>
+#include <handleapi.h>
+#include <heapapi.h>
+#include <memoryapi.h>
+#include <processthreadsapi.h>
+#include <profileapi.h>
+#include <synchapi.h>
+#include <winbase.h>
 #include <winuser.h>
 #include <wingdi.h>
 #include <libloaderapi.h>

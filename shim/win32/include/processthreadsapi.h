@@ -1,0 +1,6 @@
+#pragma once
+
+#include "win32/BaseTypes.h"
+
+// Ends the process at once with the code; no handlers run.
+[[noreturn]] void ExitProcess(UINT exitCode);
