@@ -1,0 +1,140 @@
+#include "engine/graphics/RawTextureData.h"
+
+#include "engine/base/Exception.h"
+#include "engine/base/File.h"
+#include "engine/base/MemoryFile.h"
+#include "engine/base/StreamReader.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace Corvane::Graphics
+{
+namespace
+{
+int32_t MipDimension(int32_t value, int32_t mip)
+{
+    return std::max(value >> mip, 1);
+}
+
+// Sizes are kept in 32 bits; anything larger cannot be a real texture and is refused.
+int32_t Checked(int64_t value)
+{
+    if (value > std::numeric_limits<int32_t>::max())
+        throw new Exception("Texture is too big");
+    return static_cast<int32_t>(value);
+}
+} // namespace
+
+RawTextureData::RawTextureData(ptr<File> pixels, const PixelFormat& pixelFormat, int32_t width, int32_t height,
+                               int32_t depth, int32_t mips, int32_t count)
+    : pixels(pixels), pixelFormat(pixelFormat), width(width), height(height), depth(depth), mips(mips), imageCount(count)
+{
+    try
+    {
+        if (width < 1)
+            throw new Exception("Width should be > 0");
+        if (height < 0)
+            throw new Exception("Height should be >= 0");
+        if (height != 0 && depth < 0)
+            throw new Exception("Depth should be >= 0");
+        if (height == 0 && depth != 0)
+            throw new Exception("Depth != 0, but height == 0");
+        if (mips < 1)
+            throw new Exception("Mips should be > 0");
+        if (count < 0)
+            throw new Exception("Count should be >= 0");
+        int32_t largest = std::max(width, height);
+        if (depth > largest)
+            largest = depth;
+        int64_t total = 0;
+        for (int32_t mip = 0; mip < mips; ++mip)
+        {
+            if (largest == 0)
+                throw new Exception("Too much mips");
+            mipOffsets.push_back(Checked(total));
+            total += static_cast<int64_t>(GetMipLinePitch(mip)) * GetMipRows(mip) * MipDimension(depth, mip);
+            largest /= 2;
+        }
+        imageSize = Checked(total);
+        int64_t allBytes = static_cast<int64_t>(std::max(count, 1)) * imageSize;
+        Checked(allBytes);
+        if (this->pixels != nullptr)
+        {
+            if (this->pixels->GetSize() != static_cast<uint64_t>(allBytes))
+                throw new Exception("Wrong file size");
+        }
+        else
+        {
+            this->pixels = ptr<File>(new MemoryFile(static_cast<uint32_t>(allBytes)));
+        }
+    }
+    catch (Exception* error)
+    {
+        Exception::ExceptionWithCause("Can't create raw texture data", error);
+    }
+}
+
+int32_t RawTextureData::GetMipLinePitch(int32_t mip) const
+{
+    int32_t mipWidth = MipDimension(width, mip);
+    switch (pixelFormat.type)
+    {
+    case PixelFormat::Uncompressed:
+        return Checked(static_cast<int64_t>(mipWidth) * PixelFormat::GetPixelSize(pixelFormat.size));
+    case PixelFormat::Compressed:
+        return Checked(static_cast<int64_t>((mipWidth + 3) / 4) * PixelFormat::GetBlockSize(pixelFormat.pixel));
+    default:
+        return 0;
+    }
+}
+
+int32_t RawTextureData::GetMipRows(int32_t mip) const
+{
+    int32_t rows = MipDimension(height, mip);
+    return pixelFormat.type == PixelFormat::Compressed ? (rows + 3) / 4 : rows;
+}
+
+int32_t RawTextureData::GetMipSize(int32_t mip) const
+{
+    return Checked(static_cast<int64_t>(GetMipLinePitch(mip)) * GetMipRows(mip) * MipDimension(depth, mip));
+}
+
+ptr<RawTextureData> RawTextureData::Deserialize(const ptr<InputStream>& input)
+{
+    try
+    {
+        ptr<StreamReader> reader(new StreamReader(input));
+        PixelFormat format = PixelFormat::Deserialize(*reader);
+        auto width = static_cast<int32_t>(reader->ReadShortly());
+        auto height = static_cast<int32_t>(reader->ReadShortly());
+        auto depth = static_cast<int32_t>(reader->ReadShortly());
+        auto mips = static_cast<int32_t>(reader->ReadShortly());
+        auto count = static_cast<int32_t>(reader->ReadShortly());
+        ptr<RawTextureData> data(new RawTextureData(nullptr, format, width, height, depth, mips, count));
+        auto bytes = static_cast<uint8_t*>(data->pixels.DynamicCast<MemoryFile>()->GetData());
+        for (int32_t image = 0; image < std::max(count, 1); ++image)
+        {
+            for (int32_t mip = 0; mip < mips; ++mip)
+            {
+                int32_t pitch = data->GetMipLinePitch(mip);
+                int32_t rows = MipDimension(height, mip);
+                if (format.type == PixelFormat::Compressed)
+                    rows /= 4;
+                int32_t slicePitch = data->GetMipRows(mip) * pitch;
+                for (int32_t slice = 0; slice < MipDimension(depth, mip); ++slice)
+                {
+                    uint8_t* target = bytes + static_cast<size_t>(image) * data->imageSize + data->GetMipOffset(mip) +
+                                      static_cast<size_t>(slice) * slicePitch;
+                    reader->Read(target, static_cast<uint32_t>(rows) * pitch);
+                }
+            }
+        }
+        return data;
+    }
+    catch (Exception* error)
+    {
+        Exception::ExceptionWithCause("Can't deserialize raw texture data", error);
+    }
+}
+} // namespace Corvane::Graphics

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/base/File.h"
+#include "engine/base/Object.h"
+#include "engine/base/ptr.h"
+#include "engine/graphics/PixelFormat.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Corvane
+{
+class InputStream;
+} // namespace Corvane
+
+namespace Corvane::Graphics
+{
+// A texture image in memory: max(count, 1) images, each with all its mip levels.
+class RawTextureData : public Object
+{
+public:
+    // Validates the sizes; without pixels a memory file of the right size is made for the caller to fill.
+    // Failures raise "Can't create raw texture data" with the check's message.
+    RawTextureData(ptr<File> pixels, const PixelFormat& pixelFormat, int32_t width, int32_t height, int32_t depth,
+                   int32_t mips, int32_t count);
+
+    // Reads the serialized form; failures raise "Can't deserialize raw texture data".
+    static ptr<RawTextureData> Deserialize(const ptr<InputStream>& input);
+
+    const PixelFormat& GetPixelFormat() const { return pixelFormat; }
+    int32_t GetWidth() const { return width; }
+    int32_t GetHeight() const { return height; }
+    int32_t GetDepth() const { return depth; }
+    int32_t GetMips() const { return mips; }
+    int32_t GetCount() const { return imageCount; }
+    int32_t GetImageSize() const { return imageSize; }
+    ptr<File> GetPixels() const { return pixels; }
+    int32_t GetMipOffset(int32_t mip) const { return mipOffsets[static_cast<size_t>(mip)]; }
+    int32_t GetMipLinePitch(int32_t mip) const;
+    int32_t GetMipSize(int32_t mip) const;
+
+private:
+    int32_t GetMipRows(int32_t mip) const;
+
+    ptr<File> pixels;
+    PixelFormat pixelFormat;
+    int32_t width;
+    int32_t height;
+    int32_t depth;
+    int32_t mips;
+    int32_t imageCount;
+    int32_t imageSize = 0;
+    std::vector<int32_t> mipOffsets;
+};
+} // namespace Corvane::Graphics
