@@ -66,7 +66,7 @@ void Food::StartSwallow(const Object* eater, zloat eaterHeading, zloat rate, zlo
     exposed = false;
     progress = Zero;
     if (!eater) {
-        Common::LogMessage("Debug object swallowing by user");
+        LogMessage("Debug object swallowing by user");
         return;
     }
     MouthPoint mouth = FindMouth(*eater, eaterHeading, forward, sideways);

@@ -76,4 +76,68 @@ void SampleWalker::Eaten(Object* eater, zloat eaterHeading, zloat swallowRate, z
     StartSwallow(eater, eaterHeading, swallowRate, mouthForward, mouthSideways);
 }
 
+RoamingWalker::RoamingWalker(const ObjectParams& params, IObjectService* owner)
+    : SampleWalker(params, owner), ai(*this, *owner, zloat::FromBits(0x3ECCCCCD), Value(1))
+{
+}
+
+bool RoamingWalker::Tick(zloat dt)
+{
+    ai.Think(dt);
+    return SampleWalker::Tick(dt);
+}
+
+void RoamingWalker::Frighten(Object& source)
+{
+    SampleWalker::Frighten(source);
+    ai.Flee(source);
+}
+
+void RoamingWalker::WriteState(Corvane::StreamWriter& writer) const
+{
+    SampleWalker::WriteState(writer);
+    ai.WriteState(writer);
+}
+
+SampleJumper::SampleJumper(const ObjectParams& params, IObjectService* owner)
+    : Jumper(params, owner, Value(100), Value(100), zloat::FromBits(0x3DCCCCCD), Value(1), Value(1), Value(100),
+          Value(50), Value(100), Value(100), Value(50), Value(2))
+{
+}
+
+bool SampleJumper::Tick(zloat dt)
+{
+    if (!IsJumping())
+        return Jumper::Tick(dt);
+    UpdateJump(dt);
+    return Creature::Tick(dt);
+}
+
+void SampleJumper::Eaten(Object* eater, zloat eaterHeading, zloat swallowRate, zloat mouthForward,
+    zloat mouthSideways)
+{
+    StartSwallow(eater, eaterHeading, swallowRate, mouthForward, mouthSideways);
+}
+
+SampleFlyer::SampleFlyer(const ObjectParams& params, IObjectService* owner)
+    : Flyer(params, owner, Value(100), Value(100), zloat::FromBits(0x3DCCCCCD), Value(1), Value(1), Value(100),
+          Value(50), Value(80), Value(300), Value(120), Value(10), zloat::FromBits(0x3E4CCCCD),
+          zloat::FromBits(0x3F000000), zloat::FromBits(0x3F000000))
+{
+}
+
+bool SampleFlyer::Tick(zloat dt)
+{
+    if (!IsFlying())
+        return Flyer::Tick(dt);
+    UpdateFlight(dt);
+    return Creature::Tick(dt);
+}
+
+void SampleFlyer::Eaten(Object* eater, zloat eaterHeading, zloat swallowRate, zloat mouthForward,
+    zloat mouthSideways)
+{
+    StartSwallow(eater, eaterHeading, swallowRate, mouthForward, mouthSideways);
+}
+
 } // namespace Vermora::Game::Testing

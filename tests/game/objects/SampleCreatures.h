@@ -1,6 +1,9 @@
 #pragma once
 
 #include "game/objects/Creature.h"
+#include "game/objects/Flyer.h"
+#include "game/objects/Jumper.h"
+#include "game/objects/StraightWalkerAI.h"
 #include "game/objects/Walker.h"
 
 #include <string>
@@ -42,6 +45,42 @@ public:
         zloat mouthSideways) override;
 
     void SetBraking(bool value) { braking = value; }
+};
+
+// A sample walker driven by a StraightWalkerAI (turn time 0.4, walk time 1): it thinks
+// before it walks and flees from whatever frightens it.
+class RoamingWalker : public SampleWalker {
+public:
+    RoamingWalker(const ObjectParams& params, IObjectService* owner);
+
+    bool Tick(zloat dt) override;
+    void Frighten(Object& source) override;
+    void WriteState(Corvane::StreamWriter& writer) const override;
+
+private:
+    StraightWalkerAI ai;
+};
+
+// A jumper (bounds base size 100, size 0.1 to 1; jump length 100 + 100 per normalised size,
+// height 50, rate 2 per second) that runs its jump instead of walking while in the air.
+class SampleJumper : public Jumper {
+public:
+    SampleJumper(const ObjectParams& params, IObjectService* owner);
+
+    bool Tick(zloat dt) override;
+    void Eaten(Object* eater, zloat eaterHeading, zloat swallowRate, zloat mouthForward,
+        zloat mouthSideways) override;
+};
+
+// A flyer (bounds base size 100, size 0.1 to 1; top altitude 80, flight acceleration 300,
+// flight top speed 120, climb rate 10 per second, flight turn 0.2, turn period 0.5).
+class SampleFlyer : public Flyer {
+public:
+    SampleFlyer(const ObjectParams& params, IObjectService* owner);
+
+    bool Tick(zloat dt) override;
+    void Eaten(Object* eater, zloat eaterHeading, zloat swallowRate, zloat mouthForward,
+        zloat mouthSideways) override;
 };
 
 } // namespace Vermora::Game::Testing
