@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Vermora::Common {
+namespace Common {
 
 // Receiver of the output size in pixels and of the user's display scale.
 class Screen {
@@ -20,4 +20,4 @@ protected:
     float userScale = 1.0f;
 };
 
-} // namespace Vermora::Common
+} // namespace Common
