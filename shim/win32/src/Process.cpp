@@ -1,0 +1,8 @@
+#include <windows.h>
+
+#include <unistd.h>
+
+void ExitProcess(UINT exitCode)
+{
+    _exit(int(exitCode));
+}
