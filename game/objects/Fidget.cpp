@@ -30,6 +30,7 @@ void Fidget::Update(zloat dt)
     if (activeTimer.Update(dt))
         restTimer.Start(owner.Jitter(RestTime, One));
     if (retargetTimer.Update(dt)) {
+        // The new period is drawn before the new target.
         retargetTimer.Start(owner.Jitter(RetargetTime, One));
         target = owner.RandomFraction();
     }

@@ -38,6 +38,7 @@ void LiveTree::WriteState(Corvane::StreamWriter& writer) const
 void LiveTree::Touch(Object&, zloat strength)
 {
     shakeStrength = strength;
+    // One draw per branch at rest, in branch order.
     for (Corvane::Timer& timer : branchTimers)
         if (!timer.IsRunning())
             timer.Start(owner->Jitter(SwingTime - strength, SwingJitter));

@@ -76,11 +76,6 @@ void Walker::SetInput4(bool value)
         walking = false;
 }
 
-void Walker::SetInput5(bool value)
-{
-    Creature::SetInput5(value);
-}
-
 bool Walker::ShouldAvoid(Object&)
 {
     return true;

@@ -20,12 +20,11 @@ public:
     // The walker record: the creature record, then the walker's fields.
     void WriteState(Corvane::StreamWriter& writer) const override;
 
-    // Input 1 walks, 2 turns left, 3 turns right, 4 stops walking when pressed, 5 is stored.
+    // Input 1 walks, 2 turns left, 3 turns right, 4 stops walking when pressed; 5 is only stored.
     void SetInput1(bool value) override;
     void SetInput2(bool value) override;
     void SetInput3(bool value) override;
     void SetInput4(bool value) override;
-    void SetInput5(bool value) override;
 
     // Whether the walker steers away from a non-stand object it touches.
     virtual bool ShouldAvoid(Object& object);
