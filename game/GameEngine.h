@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Box.h"
+#include "game/IEngineScriptService.h"
 #include "game/IObjectService.h"
 #include "game/ObjectFactory.h"
 #include "game/QueryResult.h"
@@ -17,7 +18,7 @@ class Layer;
 
 // The simulation core: owns the current box, ticks its layers in a fixed order, routes
 // events and serves the objects. Only the game thread enters it.
-class GameEngine : public IObjectService {
+class GameEngine : public IEngineScriptService, public IObjectService {
 public:
     GameEngine();
     GameEngine(const GameEngine&) = delete;
@@ -99,7 +100,30 @@ public:
     bool IsJumpingEnabled() override;
     bool IsEggLayingEnabled() override;
 
+    // The level script's requests; GetCountOf above serves both faces.
+    void CreateRandomBerry() override;
+    void CreateRandomInvisibleAphid() override;
+    bool GetDisplayState(const std::string& name, uint8_t& on, std::string& text) override;
+    void SetDisplayState(const std::string& name, uint8_t on, const std::string& text, int32_t indication) override;
+    void SetDisplayMode(const std::string& name, uint8_t on, int32_t indication) override;
+    void SetDisplayText(const std::string& name, const std::string& text, int32_t indication) override;
+    bool GetLampState(const std::string& name, uint8_t& mode) override;
+    void SetLampState(const std::string& name, uint8_t mode) override;
+    void SetFeederState(const std::string& name, bool power, bool announce, zloat rate) override;
+    bool GetWormLength(const std::string& name, int32_t& length) override;
+    void StartTimeCounter() override;
+    void GetTimeCounter(int32_t& minutes, int32_t& seconds, int32_t& tenths) override;
+    bool CanAttachPlayerTo(const std::string& name) override;
+    void AttachPlayerTo(const std::string& name) override;
+    void StartTracking(const std::string& name) override;
+    void StopTracking(const std::string& name) override;
+    void Win() override;
+    void Fail() override;
+
 private:
+    // The first object of the front layer with the name, of the kind (NOTHING: any) and with
+    // the flag (0: any).
+    Object* FindScriptObject(const std::string& name, ObjectKind kind, uint32_t flag) const;
     uint32_t Draw();
     bool IsPlayerAlive() const;
     void CheckPlayer();

@@ -1,0 +1,44 @@
+#include "game/script/HostBridge.h"
+
+#include "game/script/ErrorText.h"
+
+#include <lua.hpp>
+
+#include <cstring>
+#include <string>
+
+namespace Vermora::Game::Script {
+
+namespace {
+
+// Long enough for any message a host function makes; longer ones are cut.
+constexpr size_t MessageCapacity = 4096;
+
+// -1 with the message copied out when the body threw, else the body's result count.
+int RunBody(lua_State* lua, HostBody body, char* message) noexcept
+{
+    std::string text;
+    try {
+        return body(lua);
+    } catch (...) {
+        text = CurrentErrorText();
+    }
+    size_t length = text.size() < MessageCapacity - 1 ? text.size() : MessageCapacity - 1;
+    std::memcpy(message, text.data(), length);
+    message[length] = '\0';
+    return -1;
+}
+
+} // namespace
+
+int CallHost(lua_State* lua, HostBody body)
+{
+    char message[MessageCapacity];
+    int results = RunBody(lua, body, message);
+    if (results >= 0)
+        return results;
+    lua_pushstring(lua, message);
+    return lua_error(lua);
+}
+
+} // namespace Vermora::Game::Script

@@ -1,0 +1,21 @@
+#pragma once
+
+struct lua_State;
+
+namespace Vermora::Game::Script {
+
+// The body of a host function: reads its arguments, may throw, answers how many results it pushed.
+using HostBody = int (*)(lua_State* lua);
+
+// Runs the body inside try/catch. An exception becomes a Lua error with its message, raised
+// only after every C++ object of the body is gone: Lua's errors jump over C++ frames.
+int CallHost(lua_State* lua, HostBody body);
+
+// The C function Lua calls for the body.
+template <HostBody Body>
+int Host(lua_State* lua)
+{
+    return CallHost(lua, Body);
+}
+
+} // namespace Vermora::Game::Script

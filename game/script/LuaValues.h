@@ -1,0 +1,38 @@
+#pragma once
+
+#include "zloat/Zloat.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct lua_State;
+
+namespace Vermora::Game::Script {
+
+// Lua's doubles meet the world only here: integers by the rounding below, other numbers as
+// their Lua text parsed with ParseZloat.
+
+// Nearest integer, ties to even; NaN and values outside the 32-bit range give INT32_MIN.
+int32_t RoundToInt32(double value);
+// Toward zero; NaN and values outside the 32-bit range give INT32_MIN.
+int32_t TruncateToInt32(double value);
+
+// The value at the index as a rounded integer: numbers and texts Lua reads as numbers; others 0.
+int32_t ToRoundedInteger(lua_State* lua, int index);
+// The same, truncated toward zero.
+int32_t ToTruncatedInteger(lua_State* lua, int index);
+// A number, or a text Lua reads as one.
+bool IsNumber(lua_State* lua, int index);
+// The text of a string or of a number as Lua writes it ("%.14g"); none for other values.
+// The value on the stack is left as it was.
+std::optional<std::string> ToText(lua_State* lua, int index);
+// ParseZloat of the value's text, or the fallback when it has none; a text that is not a
+// plain decimal literal raises std::logic_error.
+zloat ToZloat(lua_State* lua, int index, zloat fallback);
+
+// Argument readers of the host functions; a missing or unusable name raises Common::Exception.
+std::string NameArgument(lua_State* lua, int index, const char* function);
+std::string OptionalTextArgument(lua_State* lua, int index, const char* function);
+
+} // namespace Vermora::Game::Script

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+
+struct lua_State;
+
+namespace Vermora::Game::Script {
+
+// Takes out of the opened standard libraries what reaches the operating system: io, os but
+// its clock functions, dofile, loadfile, load, package.loadlib and every loader that searches
+// the environment's paths or loads native code. loadstring stays, refusing binary chunks.
+void RestrictLibraries(lua_State* lua);
+
+// Appends to package.loaders the loader that reads "<name>.lua" through the game file service.
+// It takes only relative '/'-separated names without "." or ".." parts.
+void AppendModuleLoader(lua_State* lua);
+
+// lua_load of a text chunk; a precompiled chunk is refused as a syntax error, since crafted
+// bytecode can break the interpreter. Pushes the function or the message; answers Lua's status.
+int LoadTextChunk(lua_State* lua, const char* data, size_t size, const char* chunkName);
+
+} // namespace Vermora::Game::Script

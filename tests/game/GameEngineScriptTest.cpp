@@ -1,0 +1,135 @@
+#include "game/GameEngine.h"
+
+#include "game/objects/Food.h"
+#include "tests/game/support/EngineFixture.h"
+#include "tests/game/support/ErrorOf.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace Vermora::Game::Testing {
+
+using Vermora::Testing::ErrorOf;
+
+namespace {
+
+// Edible, so that being eaten matters to CanAttachPlayerTo.
+class TestFood : public Food {
+public:
+    TestFood(const ObjectParams& params, IObjectService* owner) : Food(params, owner, Z(10), Z(10), Z(0), Z(10))
+    {
+        flags |= FlagEdible;
+    }
+    void WriteState(Corvane::StreamWriter&) const override {}
+    void Eaten(Object*, zloat, zloat, zloat, zloat) override { StartSwallow(nullptr, Z(0), Z(1), Z(0), Z(0)); }
+};
+
+struct ClockCase {
+    uint32_t clockBits;
+    int32_t minutes, seconds, tenths;
+    const char* what;
+};
+
+constexpr ClockCase ClockCases[] = {
+    {0x4296B852, 1, 15, 3, "75.36 s"},
+    {0x00000000, 0, 0, 0, "the start"},
+    {0x44160000, 10, 0, 0, "600 s"},
+    {0x42740000, 1, 1, 0, "61 s"},
+};
+
+} // namespace
+
+TEST(GameEngineScript, TimeCounter)
+{
+    EngineFixture world;
+    IEngineScriptService& service = world.engine;
+    for (const ClockCase& c : ClockCases) {
+        world.engine.SetGameClock(Bits(c.clockBits));
+        int32_t minutes = -1, seconds = -1, tenths = -1;
+        service.GetTimeCounter(minutes, seconds, tenths);
+        EXPECT_EQ(minutes, c.minutes) << c.what;
+        EXPECT_EQ(seconds, c.seconds) << c.what;
+        EXPECT_EQ(tenths, c.tenths) << c.what;
+    }
+    service.StartTimeCounter();
+    EXPECT_EQ(world.engine.GetGameClock().Bits(), 0u);
+}
+
+TEST(GameEngineScript, TrackingTwiceIsUndoneByOneStop)
+{
+    EngineFixture world;
+    world.Add("boss", Z(100), Z(100));
+    world.Add("other", Z(300), Z(100));
+    IEngineScriptService& service = world.engine;
+    service.StartTracking("boss");
+    service.StartTracking("boss");
+    service.StartTracking("nobody");
+    EXPECT_EQ(world.engine.GetBox()->trackedList.size(), 2u);
+    service.StopTracking("boss");
+    EXPECT_TRUE(world.engine.GetBox()->trackedList.empty());
+}
+
+TEST(GameEngineScript, WinAndFailOnlyTellThePresentation)
+{
+    EngineFixture world;
+    IEngineScriptService& service = world.engine;
+    service.Win();
+    service.Fail();
+    EXPECT_EQ(world.log, (std::vector<std::string>{"viewer win - -", "viewer fail - -"}));
+    EXPECT_FALSE(world.engine.IsPaused());
+}
+
+TEST(GameEngineScript, AttachingThePlayer)
+{
+    EngineFixture world;
+    world.engine.GetFactory().RegisterAliveTest(BLACKWORMHEAD, [](const Object& object) { return object.GetName() != "dead"; });
+    ProbeObject& worm = world.Add("worm", Z(100), Z(100), Z(5), BLACKWORMHEAD);
+    worm.AddFlags(FlagWormHead);
+    ProbeObject& deadWorm = world.Add("dead", Z(200), Z(100), Z(5), BLACKWORMHEAD);
+    deadWorm.AddFlags(FlagWormHead);
+    ObjectParams params(GREENAPHID, Z(300), Z(100), Z(1), Z(0), Z(0));
+    params.name = "food";
+    auto* food = new TestFood(params, &world.engine);
+    world.engine.AdoptObject(food);
+    world.Add("food", Z(400), Z(100));
+
+    IEngineScriptService& service = world.engine;
+    EXPECT_TRUE(service.CanAttachPlayerTo("worm"));
+    EXPECT_FALSE(service.CanAttachPlayerTo("dead"));
+    EXPECT_FALSE(service.CanAttachPlayerTo("nobody"));
+    EXPECT_TRUE(service.CanAttachPlayerTo("food"));
+    food->Eaten(nullptr, Z(0), Z(1), Z(0), Z(0));
+    EXPECT_FALSE(service.CanAttachPlayerTo("food")) << "the first object of the name decides";
+
+    service.AttachPlayerTo("nobody");
+    EXPECT_EQ(world.engine.GetPlayerCreature(), nullptr);
+    service.AttachPlayerTo("worm");
+    EXPECT_EQ(world.engine.GetPlayerCreature(), &worm);
+}
+
+TEST(GameEngineScript, DevicesByName)
+{
+    EngineFixture world;
+    world.Add("screen", Z(100), Z(100));
+    IEngineScriptService& service = world.engine;
+    uint8_t on = 9;
+    std::string text = "kept";
+    EXPECT_FALSE(service.GetDisplayState("screen", on, text)) << "not a display";
+    EXPECT_EQ(on, 9);
+    EXPECT_EQ(text, "kept");
+    uint8_t mode = 9;
+    EXPECT_FALSE(service.GetLampState("screen", mode));
+    int32_t length = 0;
+    EXPECT_FALSE(service.GetWormLength("screen", length));
+    EXPECT_FALSE(service.GetWormLength("Player1", length));
+    service.SetDisplayState("screen", 1, "x", 1);
+    service.SetLampState("screen", 0);
+    service.SetFeederState("screen", true, false, Z(1));
+    EXPECT_TRUE(world.log.empty());
+
+    world.Add("display", Z(300), Z(100), Z(5), DISPLAY);
+    EXPECT_NE(ErrorOf([&] { service.SetDisplayText("display", "x", 0); }).find("Game::Display"), std::string::npos);
+}
+
+} // namespace Vermora::Game::Testing
