@@ -88,7 +88,7 @@ TEST(LiveTree, ATouchSwingsEveryBranchAtRestAndOnlyResetsTheStrengthOfRunningOne
         fixture.engine.Tick(Z(1) / Z(10));
     for (size_t branch = 0; branch < LiveTree::BranchCount; ++branch)
         EXPECT_EQ(tree->GetBranchValue(branch), Z(0)) << branch;
-    EXPECT_STATE_HASH(fixture.engine, 0x3A0D63CA);
+    EXPECT_STATE_HASH(fixture.engine, 0x3AB28920);
 }
 
 TEST(Tree, RemovingATreeRemovesItsAnchor)

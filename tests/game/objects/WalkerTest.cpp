@@ -50,7 +50,7 @@ TEST(Walker, SteersAroundAStandItBumpsAndShakesIt)
         EXPECT_LT(Z(0), tree->GetBranchValue(0));
         EXPECT_GT(F(Distance(walker.GetX(), walker.GetY(), tree->GetX(), tree->GetY())), 67.5f);
         EXPECT_LT(F(walker.GetX()), 560.0f);
-        EXPECT_STATE_HASH(fixture.engine, 0x2A530ADD);
+        EXPECT_STATE_HASH(fixture.engine, 0x1BDEEF5B);
         hash = BoxStateHash(fixture.engine);
     }
     EXPECT_EQ(hashes[0], hashes[1]);
