@@ -49,6 +49,8 @@ TEST(Jumper, JumpLastsOneOverItsRateAndLandsWithoutMoving)
     jumper.StartJump();
     EXPECT_FALSE(jumper.IsExposed());
     EXPECT_FALSE(jumper.IsWalking());
+    jumper.Frighten(fixture.Add("worm", Z(100), Z(100)));
+    EXPECT_FALSE(jumper.IsFrightened()) << "frights are ignored in the air";
 
     zloat eighth = Z(1) / Z(8); // progress 0.25 a tick at rate 2
     for (int i = 0; i < 3; ++i) {
