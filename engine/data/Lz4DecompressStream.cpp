@@ -1,0 +1,92 @@
+#include "engine/data/Lz4DecompressStream.h"
+
+#include "engine/base/Exception.h"
+
+#include <lz4.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace Corvane::Data
+{
+Lz4DecompressStream::Lz4DecompressStream(const ptr<InputStream>& source)
+    : reader(new StreamReader(source))
+    , input(new MemoryFile(MaxCompressedBlock))
+    , output(new MemoryFile(HistorySize + MaxDecodedBlock))
+{
+    std::memset(output->GetData(), 0, HistorySize);
+}
+
+uint32_t Lz4DecompressStream::Read(void* buffer, uint32_t size)
+{
+    uint8_t* target = static_cast<uint8_t*>(buffer);
+    uint32_t copied = 0;
+    while (copied < size)
+    {
+        if (readPosition == endPosition)
+        {
+            uint32_t compressedSize = ReadBlock();
+            if (compressedSize == 0)
+                return copied;
+            DecodeBlock(compressedSize);
+        }
+        uint32_t count = std::min(endPosition - readPosition, size - copied);
+        std::memcpy(target + copied, static_cast<const uint8_t*>(output->GetData()) + readPosition, count);
+        readPosition += count;
+        copied += count;
+    }
+    return copied;
+}
+
+uint32_t Lz4DecompressStream::ReadBlock()
+{
+    if (ended)
+        return 0;
+    uint32_t compressedSize;
+    try
+    {
+        compressedSize = reader->ReadShortly();
+    }
+    catch (Exception* error)
+    {
+        // The source ended where a block size belongs: the normal end of the stream.
+        ptr<Exception>::FromRaw(error);
+        ended = true;
+        return 0;
+    }
+    // A stream that failed is never read again, so no undecoded byte can be handed out.
+    if (compressedSize > MaxCompressedBlock)
+    {
+        ended = true;
+        throw new Exception("Too big block");
+    }
+    try
+    {
+        reader->Read(input->GetData(), compressedSize);
+    }
+    catch (Exception*)
+    {
+        ended = true;
+        throw;
+    }
+    return compressedSize;
+}
+
+void Lz4DecompressStream::DecodeBlock(uint32_t compressedSize)
+{
+    uint8_t* buffer = static_cast<uint8_t*>(output->GetData());
+    uint32_t history = std::min(endPosition, HistorySize);
+    std::memmove(buffer, buffer + endPosition - history, history);
+    readPosition = HistorySize;
+    endPosition = HistorySize;
+    int decoded = LZ4_decompress_safe_usingDict(static_cast<const char*>(input->GetData()),
+        reinterpret_cast<char*>(buffer + HistorySize), int(compressedSize), int(MaxDecodedBlock),
+        reinterpret_cast<const char*>(buffer), int(history));
+    if (decoded <= 0)
+    {
+        ended = true;
+        throw new Exception("Can't decompress LZ4 data");
+    }
+    endPosition = HistorySize + uint32_t(decoded);
+}
+} // namespace Corvane::Data

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/base/InputStream.h"
+#include "engine/base/MemoryFile.h"
+#include "engine/base/StreamReader.h"
+#include "engine/base/ptr.h"
+
+#include <cstdint>
+
+namespace Corvane::Data
+{
+// Decodes an LZ4 block stream: blocks, each a shortly compressed size and one raw LZ4 block of at
+// most MaxDecodedBlock bytes, every block compressed against the last 64 KB of the output before
+// it (the output taken to start after 64 KB of zeros). A size of 0 ends the current Read.
+class Lz4DecompressStream : public InputStream
+{
+public:
+    static constexpr uint32_t HistorySize = 0x10000;
+    static constexpr uint32_t MaxDecodedBlock = 0x40000;
+    // The LZ4 bound for 0x50000 input bytes.
+    static constexpr uint32_t MaxCompressedBlock = 328981;
+
+    explicit Lz4DecompressStream(const ptr<InputStream>& source);
+
+    uint32_t Read(void* buffer, uint32_t size) override;
+
+private:
+    // The compressed size of the block now in the input buffer; 0 when none follows.
+    uint32_t ReadBlock();
+    void DecodeBlock(uint32_t compressedSize);
+
+    ptr<StreamReader> reader;
+    ptr<MemoryFile> input;
+    // HistorySize bytes of history, then the block being decoded.
+    ptr<MemoryFile> output;
+    uint32_t readPosition = 0;
+    uint32_t endPosition = 0;
+    bool ended = false;
+};
+} // namespace Corvane::Data
