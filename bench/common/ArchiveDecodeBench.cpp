@@ -149,5 +149,5 @@ void DecodeSpeedRatio(benchmark::State& state)
 
 BENCHMARK(ArchiveMemberLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(Lz4LibraryBlocks)->Unit(benchmark::kMillisecond);
-BENCHMARK(Lz4CommandLine)->Unit(benchmark::kMillisecond);
+BENCHMARK(Lz4CommandLine)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(DecodeSpeedRatio)->Unit(benchmark::kMillisecond)->Iterations(20);
