@@ -2,14 +2,17 @@
 
 #include "zloat/Zloat.h"
 
-namespace Corvane {
+namespace Corvane
+{
 class StreamWriter;
 }
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 // The throb of a ripe berry: value dips just below 1 once a second.
-class BerryWobble {
+class BerryWobble
+{
 public:
     void Update(zloat dt);
     zloat GetValue() const { return value; }
@@ -17,9 +20,9 @@ public:
     void WriteState(Corvane::StreamWriter& writer) const;
 
 private:
-    zloat rate = zloat::FromBits(0x3F800000);   // 1.0 per second
-    zloat depth = zloat::FromBits(0x3C75C28F);  // 0.015
-    zloat phase = zloat::FromBits(0x3E95F5AE);  // 0.29289
+    zloat rate = zloat::FromBits(0x3F800000);  // 1.0 per second
+    zloat depth = zloat::FromBits(0x3C75C28F); // 0.015
+    zloat phase = zloat::FromBits(0x3E95F5AE); // 0.29289
     zloat value;
 };
 

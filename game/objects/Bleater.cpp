@@ -3,9 +3,11 @@
 #include "game/IObjectService.h"
 #include "game/objects/StateWriting.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat FirstPauseJitter = zloat::FromBits(0x3F4CCCCD); // 0.8
 constexpr zloat PauseJitter = zloat::FromBits(0x3F000000);      // 0.5

@@ -3,13 +3,15 @@
 #include "engine/base/Timer.h"
 #include "zloat/Zloat.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 class IObjectService;
 
 // Mix-in of creatures that bleat now and then, and sometimes when frightened. The owner
 // advances it in its tick and overrides Bleat to send "bleating".
-class Bleater {
+class Bleater
+{
 public:
     // duration: seconds of a bleat; interval: mean seconds of the pause after one.
     Bleater(IObjectService& owner, zloat duration, zloat interval);

@@ -5,9 +5,11 @@
 #include "game/objects/Steering.h"
 #include "game/objects/Walker.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat TurnJitter = zloat::FromBits(0x3E99999A); // 0.3
 constexpr zloat SideJitter = zloat::FromBits(0x3F666666); // 0.9
@@ -17,9 +19,8 @@ constexpr int TurnRightInput = 3;
 } // namespace
 
 CircleWalkerAI::CircleWalkerAI(Walker& walker, IObjectService& owner, zloat sidePeriodBase, zloat storedValue,
-    zloat turnRateBase)
-    : walker(walker), owner(owner), sidePeriodBase(sidePeriodBase), storedValue(storedValue),
-      turnRateBase(turnRateBase)
+                               zloat turnRateBase)
+    : walker(walker), owner(owner), sidePeriodBase(sidePeriodBase), storedValue(storedValue), turnRateBase(turnRateBase)
 {
     PickCurve();
 }
@@ -43,7 +44,8 @@ void CircleWalkerAI::Think(zloat dt)
     fleeTimer.Update(dt);
     if (fleeTimer.IsRunning())
         return;
-    if (sideTimer.Update(dt)) {
+    if (sideTimer.Update(dt))
+    {
         bool right = owner.Random(2) != 0;
         walker.SetPendingInput(TurnLeftInput, !right);
         walker.SetPendingInput(TurnRightInput, right);

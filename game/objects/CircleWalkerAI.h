@@ -3,19 +3,20 @@
 #include "engine/base/Timer.h"
 #include "zloat/Zloat.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 class IObjectService;
 class Object;
 class Walker;
 
 // Keeps walking in curves that change side at random; flees straight away from a threat.
-class CircleWalkerAI {
+class CircleWalkerAI
+{
 public:
     // sidePeriodBase: mean seconds between side changes; storedValue is kept only for the
     // state record; turnRateBase: mean turn rate of the curves.
-    CircleWalkerAI(Walker& walker, IObjectService& owner, zloat sidePeriodBase, zloat storedValue,
-        zloat turnRateBase);
+    CircleWalkerAI(Walker& walker, IObjectService& owner, zloat sidePeriodBase, zloat storedValue, zloat turnRateBase);
     virtual ~CircleWalkerAI() = default;
 
     virtual bool Flee(Object& threat);

@@ -5,7 +5,8 @@
 #include <cassert>
 #include <cstdint>
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 void Controllable::WriteState(Corvane::StreamWriter& writer) const
 {
@@ -44,7 +45,8 @@ void Controllable::ReapplyHeldInputs()
 
 void Controllable::CallSetter(int index, bool value)
 {
-    switch (index) {
+    switch (index)
+    {
     case 0:
         SetInput1(value);
         break;

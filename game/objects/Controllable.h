@@ -2,16 +2,19 @@
 
 #include <array>
 
-namespace Corvane {
+namespace Corvane
+{
 class StreamWriter;
 }
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 // Five boolean control inputs, each with a pending copy that the input layer and the
 // computer behaviours write and the object applies at its next begin of tick. Inputs are
 // numbered 1 to 5; what they mean is the deriving class's.
-class Controllable {
+class Controllable
+{
 public:
     static constexpr int InputCount = 5;
 

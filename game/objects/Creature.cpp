@@ -3,16 +3,18 @@
 #include "game/ObjectFactory.h"
 #include "game/objects/StateWriting.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat FrightTime = zloat::FromBits(0x3F000000) * ZloatFromInt(1); // 0.5 s x 1.0
 
 } // namespace
 
-Creature::Creature(const ObjectParams& params, IObjectService* owner, zloat boundsBaseSize,
-    zloat displayBaseSize, zloat minSize, zloat maxSize)
+Creature::Creature(const ObjectParams& params, IObjectService* owner, zloat boundsBaseSize, zloat displayBaseSize,
+                   zloat minSize, zloat maxSize)
     : Food(params, owner, boundsBaseSize, displayBaseSize, minSize, maxSize)
 {
     flags |= FlagCreature;
@@ -56,11 +58,13 @@ void Creature::OnPlayerDetached()
 void Creature::Register(ObjectFactory& factory)
 {
     factory.RegisterPlayerHooks(
-        [](Object& object) {
+        [](Object& object)
+        {
             if (auto* creature = dynamic_cast<Creature*>(&object))
                 creature->OnPlayerAttached();
         },
-        [](Object& object) {
+        [](Object& object)
+        {
             if (auto* creature = dynamic_cast<Creature*>(&object))
                 creature->OnPlayerDetached();
         });

@@ -4,16 +4,18 @@
 #include "game/objects/Controllable.h"
 #include "game/objects/Food.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 class ObjectFactory;
 
 // A living food that takes five control inputs: it can be frightened for a moment and
 // handed to the player or taken back.
-class Creature : public Food, public Controllable {
+class Creature : public Food, public Controllable
+{
 public:
     Creature(const ObjectParams& params, IObjectService* owner, zloat boundsBaseSize, zloat displayBaseSize,
-        zloat minSize, zloat maxSize);
+             zloat minSize, zloat maxSize);
 
     // Applies the pending inputs.
     void BeginTick() override;

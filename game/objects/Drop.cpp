@@ -6,9 +6,11 @@
 #include "game/objects/StateWriting.h"
 #include "zloat/ZloatHelpers.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat One = ZloatFromInt(1);
 constexpr zloat BaseSize = ZloatFromInt(35);
@@ -21,23 +23,23 @@ constexpr zloat ArcHeight = ZloatFromInt(30);
 } // namespace
 
 Drop::Drop(const ObjectParams& params, IObjectService* owner, int32_t colour)
-    : Object(params, owner, BaseSize, BaseSize, MinSize, MaxSize), colour(colour), startX(params.x),
-      startY(params.y), distance(DistancePerSize * params.size)
+    : Object(params, owner, BaseSize, BaseSize, MinSize, MaxSize), colour(colour), startX(params.x), startY(params.y),
+      distance(DistancePerSize * params.size)
 {
     exposed = false;
 }
 
 void Drop::Register(ObjectFactory& factory)
 {
-    factory.RegisterDrop([](const ObjectParams& params, IObjectService& owner, int32_t colour) -> Object* {
-        return new Drop(params, &owner, colour);
-    });
+    factory.RegisterDrop([](const ObjectParams& params, IObjectService& owner, int32_t colour) -> Object*
+                         { return new Drop(params, &owner, colour); });
 }
 
 bool Drop::Tick(zloat dt)
 {
     phase = phase + FlightRate * dt;
-    if (One <= phase) {
+    if (One <= phase)
+    {
         owner->SpawnPuddle(x, y, size, colour, true, nullptr, nullptr);
         return false;
     }

@@ -2,13 +2,15 @@
 
 #include "game/Object.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 class ObjectFactory;
 
 // A droplet flung from a bite or a splash: flies 320 x its size in 0.4 s along an arc,
 // then asks for a splash puddle where it lands.
-class Drop : public Object {
+class Drop : public Object
+{
 public:
     Drop(const ObjectParams& params, IObjectService* owner, int32_t colour);
 

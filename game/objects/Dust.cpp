@@ -2,9 +2,11 @@
 
 #include "zloat/ZloatHelpers.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat Zero = zloat::FromBits(0);
 constexpr zloat One = ZloatFromInt(1);
@@ -15,8 +17,7 @@ constexpr uint8_t Variant = 10;
 
 } // namespace
 
-Dust::Dust(const ObjectParams& params, IObjectService* owner)
-    : Vapor(params, owner, MinSize, params.size, Variant)
+Dust::Dust(const ObjectParams& params, IObjectService* owner) : Vapor(params, owner, MinSize, params.size, Variant)
 {
     kind = DUST;
     speed = params.speed;

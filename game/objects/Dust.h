@@ -2,11 +2,13 @@
 
 #include "game/objects/Vapor.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 // A puff of dust raised by a worm: grows up to its record size, fades fast and brakes
 // hardest late in its life.
-class Dust : public Vapor {
+class Dust : public Vapor
+{
 public:
     Dust(const ObjectParams& params, IObjectService* owner);
 

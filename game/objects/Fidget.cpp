@@ -3,9 +3,11 @@
 #include "game/IObjectService.h"
 #include "game/objects/StateWriting.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat One = ZloatFromInt(1);
 constexpr zloat ActiveJitter = zloat::FromBits(0x3F666666); // 0.9
@@ -29,18 +31,21 @@ void Fidget::Update(zloat dt)
         Pick();
     if (activeTimer.Update(dt))
         restTimer.Start(owner.Jitter(RestTime, One));
-    if (retargetTimer.Update(dt)) {
+    if (retargetTimer.Update(dt))
+    {
         // The new period is drawn before the new target.
         retargetTimer.Start(owner.Jitter(RetargetTime, One));
         target = owner.RandomFraction();
     }
     zloat step = rate * dt;
-    if (value < target) {
+    if (value < target)
+    {
         value = value + step;
         if (target < value)
             value = target;
     }
-    if (target < value) {
+    if (target < value)
+    {
         value = value - step;
         if (value < target)
             value = target;

@@ -3,13 +3,15 @@
 #include "engine/base/Timer.h"
 #include "zloat/Zloat.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 class IObjectService;
 
 // A value in [0, 1] that drifts toward random targets in spells of activity and rest
 // (breathing, glow).
-class Fidget {
+class Fidget
+{
 public:
     explicit Fidget(IObjectService& owner);
 

@@ -3,9 +3,11 @@
 #include "game/IObjectService.h"
 #include "game/objects/StateWriting.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat Zero = zloat::FromBits(0);
 constexpr zloat One = ZloatFromInt(1);
@@ -17,9 +19,9 @@ constexpr int32_t WingFrames = 4;
 } // namespace
 
 Flyer::Flyer(const ObjectParams& params, IObjectService* owner, zloat boundsBaseSize, zloat displayBaseSize,
-    zloat minSize, zloat maxSize, zloat turnRate, zloat acceleration, zloat topSpeed, zloat topAltitude,
-    zloat flightAcceleration, zloat flightTopSpeed, zloat climbRate, zloat flightTurnBase, zloat turnPeriodBase,
-    zloat spareValue)
+             zloat minSize, zloat maxSize, zloat turnRate, zloat acceleration, zloat topSpeed, zloat topAltitude,
+             zloat flightAcceleration, zloat flightTopSpeed, zloat climbRate, zloat flightTurnBase,
+             zloat turnPeriodBase, zloat spareValue)
     : Walker(params, owner, boundsBaseSize, displayBaseSize, minSize, maxSize, turnRate, acceleration, topSpeed),
       topAltitude(topAltitude), flightAcceleration(flightAcceleration), flightTopSpeed(flightTopSpeed),
       climbRate(climbRate), flightTurnBase(flightTurnBase), turnPeriodBase(turnPeriodBase), spareValue(spareValue)
@@ -41,8 +43,8 @@ void Flyer::WriteState(Corvane::StreamWriter& writer) const
     for (zloat value : {wingPhase, targetAltitude, flightTurn})
         WriteZloat(writer, value);
     WriteFlag(writer, turnSign);
-    for (zloat value : {topAltitude, flightAcceleration, flightTopSpeed, climbRate, flightTurnBase, turnPeriodBase,
-             spareValue})
+    for (zloat value :
+         {topAltitude, flightAcceleration, flightTopSpeed, climbRate, flightTurnBase, turnPeriodBase, spareValue})
         WriteZloat(writer, value);
 }
 
@@ -82,15 +84,18 @@ void Flyer::UpdateFlight(zloat dt)
         wingFrame = 0;
     wingPhase = wingTimer.GetRemaining() * BeatsPerSecond;
 
-    if (elevation < targetAltitude) {
+    if (elevation < targetAltitude)
+    {
         elevation = elevation + climbRate * dt;
         // Reaching the top counts as passing it, so every flight climbs once and sinks.
-        if (targetAltitude <= elevation) {
+        if (targetAltitude <= elevation)
+        {
             elevation = targetAltitude;
             targetAltitude = Zero;
         }
     }
-    if (targetAltitude < elevation) {
+    if (targetAltitude < elevation)
+    {
         elevation = elevation - climbRate * dt;
         if (elevation < targetAltitude)
             elevation = targetAltitude;
@@ -105,13 +110,15 @@ void Flyer::UpdateFlight(zloat dt)
         speed = Zero;
     MoveAhead(dt);
 
-    if (turnTimer.Update(dt)) {
+    if (turnTimer.Update(dt))
+    {
         if (owner->Random(3) != 0)
             turnSign = !turnSign;
         PickFlightTurn();
     }
 
-    if (elevation <= Zero) {
+    if (elevation <= Zero)
+    {
         elevation = Zero;
         flying = false;
         Land();

@@ -4,19 +4,21 @@
 
 #include <cstdint>
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 // A walker that takes off, climbs once to its top altitude and sinks back, beating its
 // wings and flying in wandering curves.
-class Flyer : public Walker {
+class Flyer : public Walker
+{
 public:
     // The flight values: altitude in world units, climb rate in units per second, flight
     // turn in radians per second, turn period in seconds; spareValue is kept only for the
     // state record.
-    Flyer(const ObjectParams& params, IObjectService* owner, zloat boundsBaseSize, zloat displayBaseSize,
-        zloat minSize, zloat maxSize, zloat turnRate, zloat acceleration, zloat topSpeed, zloat topAltitude,
-        zloat flightAcceleration, zloat flightTopSpeed, zloat climbRate, zloat flightTurnBase,
-        zloat turnPeriodBase, zloat spareValue);
+    Flyer(const ObjectParams& params, IObjectService* owner, zloat boundsBaseSize, zloat displayBaseSize, zloat minSize,
+          zloat maxSize, zloat turnRate, zloat acceleration, zloat topSpeed, zloat topAltitude,
+          zloat flightAcceleration, zloat flightTopSpeed, zloat climbRate, zloat flightTurnBase, zloat turnPeriodBase,
+          zloat spareValue);
 
     void WriteState(Corvane::StreamWriter& writer) const override;
 

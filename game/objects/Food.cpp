@@ -4,9 +4,11 @@
 #include "game/objects/StateWriting.h"
 #include "zloat/ZloatHelpers.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat Zero = zloat::FromBits(0);
 constexpr zloat One = ZloatFromInt(1);
@@ -15,7 +17,8 @@ constexpr zloat Ten = ZloatFromInt(10);
 constexpr zloat TwoPi = ZloatPi * ZloatFromInt(2);
 constexpr zloat SmallestSize = zloat::FromBits(0x38D1B717); // 0.0001
 
-struct MouthPoint {
+struct MouthPoint
+{
     zloat x;
     zloat y;
 };
@@ -30,7 +33,7 @@ MouthPoint FindMouth(const Object& eater, zloat heading, zloat forward, zloat si
 } // namespace
 
 Food::Food(const ObjectParams& params, IObjectService* owner, zloat boundsBaseSize, zloat displayBaseSize,
-    zloat minSize, zloat maxSize)
+           zloat minSize, zloat maxSize)
     : Object(params, owner, boundsBaseSize, displayBaseSize, minSize, maxSize)
 {
     flags |= FlagEdible;
@@ -52,7 +55,7 @@ void Food::WriteState(Corvane::StreamWriter& writer) const
     WriteFlag(writer, eaten);
     WriteFlag(writer, inMouth);
     for (zloat value : {relativeAngle, relativeDistance, startSize, relativeHeading, swallowRate, mouthForward,
-             mouthSideways, progress})
+                        mouthSideways, progress})
         WriteZloat(writer, value);
 }
 
@@ -65,7 +68,8 @@ void Food::StartSwallow(const Object* eater, zloat eaterHeading, zloat rate, zlo
     inMouth = true;
     exposed = false;
     progress = Zero;
-    if (!eater) {
+    if (!eater)
+    {
         LogMessage("Debug object swallowing by user");
         return;
     }

@@ -2,13 +2,15 @@
 
 #include "game/Object.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 // Anything an eater can swallow: it is pulled into the eater's mouth and shrinks to nothing.
-class Food : public Object {
+class Food : public Object
+{
 public:
-    Food(const ObjectParams& params, IObjectService* owner, zloat boundsBaseSize, zloat displayBaseSize,
-        zloat minSize, zloat maxSize);
+    Food(const ObjectParams& params, IObjectService* owner, zloat boundsBaseSize, zloat displayBaseSize, zloat minSize,
+         zloat maxSize);
 
     // False once dead; a food in a mouth dies on the tick after its size reached 0.
     bool Tick(zloat dt) override;
@@ -17,7 +19,7 @@ public:
 
     // Starts the swallow (StartSwallow) and sends the food's events. eater may be null.
     virtual void Eaten(Object* eater, zloat eaterHeading, zloat swallowRate, zloat mouthForward,
-        zloat mouthSideways) = 0;
+                       zloat mouthSideways) = 0;
     // One tick of the swallow, called by the eater for each object in its mouth.
     virtual void AdvanceSwallow(const Object& eater, zloat eaterHeading, zloat dt);
 
@@ -33,7 +35,7 @@ public:
 
 protected:
     void StartSwallow(const Object* eater, zloat eaterHeading, zloat swallowRate, zloat mouthForward,
-        zloat mouthSideways);
+                      zloat mouthSideways);
 
     bool eaten = false; // never cleared once set
     bool inMouth = false;

@@ -4,9 +4,11 @@
 #include "game/objects/StateWriting.h"
 #include "zloat/ZloatHelpers.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat Zero = zloat::FromBits(0);
 constexpr zloat One = ZloatFromInt(1);
@@ -34,34 +36,44 @@ void GrowthPulse::Update(zloat dt)
 {
     zloat c = step * overshoot;
     zloat before = t;
-    switch (phase) {
+    switch (phase)
+    {
     case 1:
         t = t + SquashRate * dt;
-        if (One <= t) {
+        if (One <= t)
+        {
             phase = 2;
             t = Zero;
             value = base - c;
-        } else {
+        }
+        else
+        {
             value = base - c * EaseOutQuad(before);
         }
         break;
     case 2:
         t = t + SwellRate * dt;
-        if (One <= t) {
+        if (One <= t)
+        {
             phase = 3;
             t = Zero;
             value = (base + step) + c;
-        } else {
+        }
+        else
+        {
             value = (base - c) + ((step + Two * c) * before) * before;
         }
         break;
     case 3:
         t = t + SettleRate * dt;
-        if (One <= t) {
+        if (One <= t)
+        {
             phase = 0;
             t = Zero;
             value = base + step;
-        } else {
+        }
+        else
+        {
             value = (base + step) + c * (One - EaseOutQuad(before));
         }
         break;

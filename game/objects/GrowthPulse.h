@@ -5,15 +5,18 @@
 #include <array>
 #include <cstdint>
 
-namespace Corvane {
+namespace Corvane
+{
 class StreamWriter;
 }
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 // Grows a size factor by one step with a squash and an overshoot: squash (1/8 s), swell
 // (1/4 s), settle (1/6 s), ending exactly at base + step.
-class GrowthPulse {
+class GrowthPulse
+{
 public:
     // overshoot: depth of the squash and height of the overshoot, per unit of step;
     // kept: three values written only to the state record.

@@ -4,9 +4,11 @@
 #include "game/objects/StateWriting.h"
 #include "zloat/ZloatHelpers.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat Zero = zloat::FromBits(0);
 constexpr zloat One = ZloatFromInt(1);
@@ -14,8 +16,8 @@ constexpr zloat One = ZloatFromInt(1);
 } // namespace
 
 Jumper::Jumper(const ObjectParams& params, IObjectService* owner, zloat boundsBaseSize, zloat displayBaseSize,
-    zloat minSize, zloat maxSize, zloat turnRate, zloat acceleration, zloat topSpeed, zloat jumpLength,
-    zloat jumpLengthPerSize, zloat jumpHeight, zloat jumpRate)
+               zloat minSize, zloat maxSize, zloat turnRate, zloat acceleration, zloat topSpeed, zloat jumpLength,
+               zloat jumpLengthPerSize, zloat jumpHeight, zloat jumpRate)
     : Walker(params, owner, boundsBaseSize, displayBaseSize, minSize, maxSize, turnRate, acceleration, topSpeed),
       jumpLength(jumpLength), jumpLengthPerSize(jumpLengthPerSize), jumpHeight(jumpHeight), jumpRate(jumpRate)
 {
@@ -77,7 +79,8 @@ void Jumper::UpdateJump(zloat dt)
     if (!jumping)
         return;
     progress = progress + jumpRate * dt;
-    if (One <= progress) {
+    if (One <= progress)
+    {
         jumping = false;
         exposed = true;
         speed = Zero;

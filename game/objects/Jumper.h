@@ -2,17 +2,19 @@
 
 #include "game/objects/Walker.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 // A walker that jumps along its heading to a landing point ahead, out of reach of queries
 // for exposed objects while in the air.
-class Jumper : public Walker {
+class Jumper : public Walker
+{
 public:
     // jumpLength: at normalised size 0; jumpLengthPerSize: added per unit of normalised size;
     // jumpRate: progress per second.
     Jumper(const ObjectParams& params, IObjectService* owner, zloat boundsBaseSize, zloat displayBaseSize,
-        zloat minSize, zloat maxSize, zloat turnRate, zloat acceleration, zloat topSpeed, zloat jumpLength,
-        zloat jumpLengthPerSize, zloat jumpHeight, zloat jumpRate);
+           zloat minSize, zloat maxSize, zloat turnRate, zloat acceleration, zloat topSpeed, zloat jumpLength,
+           zloat jumpLengthPerSize, zloat jumpHeight, zloat jumpRate);
 
     // Ignored while jumping.
     void Frighten(Object& source) override;

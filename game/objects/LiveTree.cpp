@@ -4,18 +4,20 @@
 #include "game/objects/StateWriting.h"
 #include "zloat/ZloatHelpers.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat Zero = zloat::FromBits(0);
-constexpr zloat SwingTime = ZloatFromInt(3);              // seconds at strength 0
+constexpr zloat SwingTime = ZloatFromInt(3);               // seconds at strength 0
 constexpr zloat SwingJitter = zloat::FromBits(0x3F4CCCCD); // 0.8
 
 } // namespace
 
-LiveTree::LiveTree(const ObjectParams& params, IObjectService* owner, bool inPot, int32_t type,
-    zloat displayBaseSize, zloat anchorDisplayBaseSize, zloat anchorDistance)
+LiveTree::LiveTree(const ObjectParams& params, IObjectService* owner, bool inPot, int32_t type, zloat displayBaseSize,
+                   zloat anchorDisplayBaseSize, zloat anchorDistance)
     : Tree(params, owner, inPot, type, displayBaseSize, anchorDisplayBaseSize, anchorDistance)
 {
 }

@@ -6,16 +6,18 @@
 #include <array>
 #include <cstddef>
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 // A tree whose seven branches swing when it is touched, each for a random time that
 // shrinks with the strength of the touch.
-class LiveTree : public Tree {
+class LiveTree : public Tree
+{
 public:
     static constexpr size_t BranchCount = 7;
 
     LiveTree(const ObjectParams& params, IObjectService* owner, bool inPot, int32_t type, zloat displayBaseSize,
-        zloat anchorDisplayBaseSize, zloat anchorDistance);
+             zloat anchorDisplayBaseSize, zloat anchorDistance);
 
     bool Tick(zloat dt) override;
     void WriteState(Corvane::StreamWriter& writer) const override;
@@ -30,17 +32,20 @@ private:
     zloat shakeStrength;
 };
 
-class LiveTree1 : public LiveTree {
+class LiveTree1 : public LiveTree
+{
 public:
     LiveTree1(const ObjectParams& params, IObjectService* owner, bool inPot);
 };
 
-class LiveTree2 : public LiveTree {
+class LiveTree2 : public LiveTree
+{
 public:
     LiveTree2(const ObjectParams& params, IObjectService* owner, bool inPot);
 };
 
-class LiveTree3 : public LiveTree {
+class LiveTree3 : public LiveTree
+{
 public:
     LiveTree3(const ObjectParams& params, IObjectService* owner, bool inPot);
 };

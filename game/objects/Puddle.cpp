@@ -6,21 +6,23 @@
 #include "game/objects/StateWriting.h"
 #include "zloat/ZloatHelpers.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat One = ZloatFromInt(1);
 constexpr zloat BoundsBaseSize = ZloatFromInt(200);
 constexpr zloat DisplayBaseSize = ZloatFromInt(250);
 constexpr zloat MinSize = zloat::FromBits(0x38D1B717); // 0.0001
 constexpr zloat MaxSize = ZloatFromInt(100);
-constexpr zloat SizeFactor = zloat::FromBits(0x3FA66666); // 1.3
+constexpr zloat SizeFactor = zloat::FromBits(0x3FA66666);   // 1.3
 constexpr zloat JitterAmount = zloat::FromBits(0x3DCCCCCD); // 0.1
-constexpr zloat SplashShare = zloat::FromBits(0x3E4CCCCD); // 0.2
-constexpr zloat LinkedShare = zloat::FromBits(0x3ECCCCCD); // 0.4
-constexpr zloat PlainShare = zloat::FromBits(0x3F19999A);  // 0.6
-constexpr zloat BaseRate = zloat::FromBits(0x3F19999A);    // 0.6 per second
+constexpr zloat SplashShare = zloat::FromBits(0x3E4CCCCD);  // 0.2
+constexpr zloat LinkedShare = zloat::FromBits(0x3ECCCCCD);  // 0.4
+constexpr zloat PlainShare = zloat::FromBits(0x3F19999A);   // 0.6
+constexpr zloat BaseRate = zloat::FromBits(0x3F19999A);     // 0.6 per second
 constexpr zloat SplashRateFactor = ZloatFromInt(5);
 constexpr zloat LinkedRateFactor = zloat::FromBits(0x3ECCCCCD); // 0.4
 constexpr zloat DryRate = zloat::FromBits(0x3DA3D70A);          // 0.08 per second
@@ -39,8 +41,8 @@ std::shared_ptr<Object::Watcher> WatcherOf(Object* object)
 
 } // namespace
 
-Puddle::Puddle(const ObjectParams& params, IObjectService* owner, int32_t colour, Object* firstLink,
-    Object* secondLink, bool splash)
+Puddle::Puddle(const ObjectParams& params, IObjectService* owner, int32_t colour, Object* firstLink, Object* secondLink,
+               bool splash)
     : Object(params, owner, BoundsBaseSize, DisplayBaseSize, MinSize, MaxSize), colour(colour), splash(splash)
 {
     exposed = false;
@@ -49,13 +51,18 @@ Puddle::Puddle(const ObjectParams& params, IObjectService* owner, int32_t colour
     direction = owner->RandomAngle();
     wet = One;
     fade = One;
-    if (splash) {
+    if (splash)
+    {
         target = owner->Jitter(s * SplashShare, JitterAmount);
         rate = BaseRate * SplashRateFactor;
-    } else if ((firstLink == nullptr) != (secondLink == nullptr)) {
+    }
+    else if ((firstLink == nullptr) != (secondLink == nullptr))
+    {
         target = owner->Jitter(s * LinkedShare, JitterAmount);
         rate = BaseRate * LinkedRateFactor;
-    } else {
+    }
+    else
+    {
         target = owner->Jitter(s * PlainShare, JitterAmount);
         rate = BaseRate;
     }
@@ -68,16 +75,16 @@ Puddle::Puddle(const ObjectParams& params, IObjectService* owner, int32_t colour
 void Puddle::Register(ObjectFactory& factory)
 {
     factory.RegisterPuddle([](const ObjectParams& params, IObjectService& owner, int32_t colour, Object* link1,
-                               Object* link2, bool splash) -> Object* {
-        return new Puddle(params, &owner, colour, link1, link2, splash);
-    });
+                              Object* link2, bool splash) -> Object*
+                           { return new Puddle(params, &owner, colour, link1, link2, splash); });
 }
 
 bool Puddle::Tick(zloat dt)
 {
     if (!alive)
         return false;
-    if (phase < One) {
+    if (phase < One)
+    {
         phase = phase + rate * dt;
         if (One < phase)
             phase = One;
@@ -86,7 +93,8 @@ bool Puddle::Tick(zloat dt)
     }
     if (!settled)
         settled = !(Exists(link1) || Exists(link2));
-    if (settled) {
+    if (settled)
+    {
         dry = dry + DryRate * dt;
         if (One < dry)
             dry = One;

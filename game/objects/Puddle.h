@@ -4,17 +4,19 @@
 
 #include <memory>
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 class ObjectFactory;
 
 // A coloured splash on the floor: grows to its size, stays wet while an object it belongs
 // to exists, then dries away (a splash fades out instead of shrinking).
-class Puddle : public Object {
+class Puddle : public Object
+{
 public:
     // link1, link2: the objects the puddle belongs to, or null.
     Puddle(const ObjectParams& params, IObjectService* owner, int32_t colour, Object* link1, Object* link2,
-        bool splash);
+           bool splash);
 
     bool Tick(zloat dt) override;
     void WriteState(Corvane::StreamWriter& writer) const override;

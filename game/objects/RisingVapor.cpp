@@ -2,9 +2,11 @@
 
 #include "game/objects/StateWriting.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat Zero = zloat::FromBits(0);
 constexpr zloat One = ZloatFromInt(1);
@@ -26,12 +28,14 @@ bool RisingVapor::Tick(zloat dt)
     Vapor::Tick(dt);
     if (size < targetSize)
         SetSize(size + Rate * dt);
-    if (reach != One) {
+    if (reach != One)
+    {
         reach = reach + Rate * dt;
         if (One <= reach)
             reach = One;
     }
-    if (reach == One && alpha != Zero) {
+    if (reach == One && alpha != Zero)
+    {
         alpha = alpha - Rate * dt;
         if (alpha <= Zero)
             alpha = Zero;

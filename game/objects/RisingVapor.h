@@ -2,11 +2,13 @@
 
 #include "game/objects/Vapor.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 // Vapour of a ventiduct or ventipane: grows to its record size while it rises (reach
 // climbs to 1), then fades.
-class RisingVapor : public Vapor {
+class RisingVapor : public Vapor
+{
 public:
     // variant: the look of the source's vapours.
     RisingVapor(const ObjectParams& params, IObjectService* owner, uint8_t variant);

@@ -3,9 +3,11 @@
 #include "game/IObjectService.h"
 #include "game/objects/StateWriting.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat Zero = zloat::FromBits(0);
 constexpr zloat One = ZloatFromInt(1);
@@ -37,7 +39,8 @@ bool SlidingVapor::Tick(zloat dt)
 {
     SlowDown(Braking * dt, FloorSpeed);
     Vapor::Tick(dt);
-    if (phase < One) {
+    if (phase < One)
+    {
         Swell(phase, rate, target, dt);
         alpha = Half + phase * Half;
         reach = One - slide * phase;

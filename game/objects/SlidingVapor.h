@@ -2,11 +2,13 @@
 
 #include "game/objects/Vapor.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 // Breath of a ramp humidifier: slides out across the floor, slows to 50 units per second,
 // swells while it sinks (reach falls), then fades.
-class SlidingVapor : public Vapor {
+class SlidingVapor : public Vapor
+{
 public:
     SlidingVapor(const ObjectParams& params, IObjectService* owner);
 

@@ -3,21 +3,23 @@
 #include "game/IObjectService.h"
 #include "game/objects/StateWriting.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat Zero = zloat::FromBits(0);
 constexpr zloat One = ZloatFromInt(1);
 constexpr zloat Half = zloat::FromBits(0x3F000000);
-constexpr zloat MinSize = zloat::FromBits(0x3C23D70A);  // 0.01
-constexpr zloat MaxSize = zloat::FromBits(0x40200000);  // 2.5
-constexpr zloat Spread = zloat::FromBits(0x3F4CCCCD);   // 0.8
-constexpr zloat RateMean = zloat::FromBits(0x3F19999A); // 0.6
+constexpr zloat MinSize = zloat::FromBits(0x3C23D70A);    // 0.01
+constexpr zloat MaxSize = zloat::FromBits(0x40200000);    // 2.5
+constexpr zloat Spread = zloat::FromBits(0x3F4CCCCD);     // 0.8
+constexpr zloat RateMean = zloat::FromBits(0x3F19999A);   // 0.6
 constexpr zloat RateJitter = zloat::FromBits(0x3F19999A); // 0.6
-constexpr zloat BaseAlpha = zloat::FromBits(0x3F4CCCCD); // 0.8
-constexpr zloat AlphaGain = zloat::FromBits(0x3E4CCCCD); // 0.2
-constexpr zloat Braking = ZloatFromInt(250);             // units per second squared
+constexpr zloat BaseAlpha = zloat::FromBits(0x3F4CCCCD);  // 0.8
+constexpr zloat AlphaGain = zloat::FromBits(0x3E4CCCCD);  // 0.2
+constexpr zloat Braking = ZloatFromInt(250);              // units per second squared
 constexpr zloat FloorSpeed = ZloatFromInt(60);
 constexpr uint8_t Variant = 10;
 
@@ -40,7 +42,8 @@ bool SprayingVapor::Tick(zloat dt)
 {
     SlowDown(Braking * dt, FloorSpeed);
     Vapor::Tick(dt);
-    if (phase < One) {
+    if (phase < One)
+    {
         Swell(phase, rate, target, dt);
         alpha = BaseAlpha + phase * AlphaGain;
         return true;

@@ -2,10 +2,12 @@
 
 #include "game/objects/Vapor.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 // Mist of a sprayer: shoots out, slows to 60 units per second, swells, then fades.
-class SprayingVapor : public Vapor {
+class SprayingVapor : public Vapor
+{
 public:
     SprayingVapor(const ObjectParams& params, IObjectService* owner);
 

@@ -2,7 +2,8 @@
 
 #include "engine/base/StreamWriter.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 void WriteZloat(Corvane::StreamWriter& writer, zloat value)
 {

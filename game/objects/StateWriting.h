@@ -4,11 +4,13 @@
 
 #include <cstdint>
 
-namespace Corvane {
+namespace Corvane
+{
 class StreamWriter;
 }
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 // Field writers of the objects' state records: a zloat as its 4 bits, little-endian; a
 // flag or a small integer as one byte; a 32-bit integer as 4 bytes, little-endian.

@@ -4,16 +4,18 @@
 #include "game/Stand.h"
 #include "zloat/ZloatHelpers.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat Zero = zloat::FromBits(0);
 constexpr zloat Two = ZloatFromInt(2);
 constexpr zloat TwoPi = ZloatPi * Two;
 constexpr zloat QuarterTurn = ZloatPi / Two;
 constexpr zloat ThreeQuarterTurn = (ZloatPi * ZloatFromInt(3)) / Two;
-constexpr zloat TouchBase = zloat::FromBits(0x3DCCCCCD);  // 0.1
+constexpr zloat TouchBase = zloat::FromBits(0x3DCCCCCD);   // 0.1
 constexpr zloat TouchBySize = zloat::FromBits(0x3F000000); // 0.5
 constexpr zloat HeadBySize = zloat::FromBits(0x3F333333);  // 0.7
 constexpr zloat HeadLimit = zloat::FromBits(0x3F4CCCCD);   // 0.8
@@ -64,7 +66,8 @@ void TouchStand(Stand& stand, Object& toucher, bool jumpInAir)
 {
     zloat n = toucher.GetNormalisedSize();
     zloat strength = TouchBase + n * TouchBySize;
-    if (toucher.HasFlag(FlagWormHead)) {
+    if (toucher.HasFlag(FlagWormHead))
+    {
         strength = strength + n * HeadBySize;
         if (HeadLimit < strength)
             strength = HeadLimit;

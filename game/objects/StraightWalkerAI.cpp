@@ -5,9 +5,11 @@
 #include "game/objects/Steering.h"
 #include "game/objects/Walker.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat TimeJitter = zloat::FromBits(0x3F19999A); // 0.6
 
@@ -34,12 +36,14 @@ void StraightWalkerAI::Think(zloat dt)
 {
     if (walker.IsAvoiding() || walker.IsFrightened())
         return;
-    if (walkTimer.Update(dt)) {
+    if (walkTimer.Update(dt))
+    {
         walker.StopWalking();
         walker.SetHeading(owner.RandomAngle());
         turnTimer.Start(owner.Jitter(turnTime, TimeJitter));
     }
-    if (turnTimer.Update(dt)) {
+    if (turnTimer.Update(dt))
+    {
         walker.StopTurning();
         walker.StartWalking();
         walkTimer.Start(owner.Jitter(walkTime, TimeJitter));

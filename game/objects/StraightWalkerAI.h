@@ -3,14 +3,16 @@
 #include "engine/base/Timer.h"
 #include "zloat/Zloat.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 class IObjectService;
 class Object;
 class Walker;
 
 // Walk, stop, turn to a random heading, walk again; flees straight away from a threat.
-class StraightWalkerAI {
+class StraightWalkerAI
+{
 public:
     // turnTime: mean seconds allowed for a turn; walkTime: mean seconds of walking.
     StraightWalkerAI(Walker& walker, IObjectService& owner, zloat turnTime, zloat walkTime);

@@ -4,9 +4,11 @@
 #include "game/objects/LiveTree.h"
 #include "game/objects/StateWriting.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat BoundsBaseSize = ZloatFromInt(85);
 constexpr zloat MinSize = zloat::FromBits(0x3E4CCCCD); // 0.2
@@ -17,7 +19,7 @@ constexpr zloat AnchorBearing = ZloatPi * zloat::FromBits(0x3F400000); // pi x 0
 } // namespace
 
 Tree::Tree(const ObjectParams& params, IObjectService* owner, bool inPot, int32_t type, zloat displayBaseSize,
-    zloat anchorDisplayBaseSize, zloat anchorDistance)
+           zloat anchorDisplayBaseSize, zloat anchorDistance)
     : Stand(params, owner, BoundsBaseSize, displayBaseSize, MinSize, MaxSize), type(type), inPot(inPot)
 {
     flags |= FlagStand;
@@ -26,7 +28,7 @@ Tree::Tree(const ObjectParams& params, IObjectService* owner, bool inPot, int32_
     made->SetSize(size);
     // Placed before it is adopted, so it is filed where it stays.
     made->MoveTo(x + (ZloatCos(AnchorBearing) * anchorDistance) * size,
-        y + (ZloatSin(AnchorBearing) * anchorDistance) * size);
+                 y + (ZloatSin(AnchorBearing) * anchorDistance) * size);
     anchor = made->GetWatcher();
     owner->AdoptObject(made);
 }
@@ -36,13 +38,9 @@ bool Tree::Tick(zloat)
     return true;
 }
 
-void Tree::SetDirection(zloat)
-{
-}
+void Tree::SetDirection(zloat) {}
 
-void Tree::SetSpeed(zloat)
-{
-}
+void Tree::SetSpeed(zloat) {}
 
 void Tree::OnRemove()
 {
@@ -61,9 +59,7 @@ void Tree::WriteState(Corvane::StreamWriter& writer) const
         anchor->object->Object::WriteState(writer);
 }
 
-void Tree::Touch(Object&, zloat)
-{
-}
+void Tree::Touch(Object&, zloat) {}
 
 DryTree1::DryTree1(const ObjectParams& params, IObjectService* owner, bool inPot)
     : Tree(params, owner, inPot, 0, ZloatFromInt(710), ZloatFromInt(670), ZloatFromInt(250))
@@ -82,7 +78,8 @@ DryTree3::DryTree3(const ObjectParams& params, IObjectService* owner, bool inPot
 
 Tree* CreateTree(int32_t type, const ObjectParams& params, IObjectService* owner, bool inPot)
 {
-    switch (type) {
+    switch (type)
+    {
     case 0:
         return new DryTree1(params, owner, inPot);
     case 1:

@@ -6,16 +6,18 @@
 #include <cstdint>
 #include <memory>
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 // A tall obstacle that creatures and worms bump into; it carries an anchor at a fixed
 // offset for the presentation. A dry tree only stands.
-class Tree : public Stand {
+class Tree : public Stand
+{
 public:
     // type: 0..5 (dry 1..3, live 1..3); the anchor lies anchorDistance x size away at 135
     // degrees and is adopted by the owner.
     Tree(const ObjectParams& params, IObjectService* owner, bool inPot, int32_t type, zloat displayBaseSize,
-        zloat anchorDisplayBaseSize, zloat anchorDistance);
+         zloat anchorDisplayBaseSize, zloat anchorDistance);
 
     bool Tick(zloat dt) override;
     void SetDirection(zloat d) override;
@@ -34,17 +36,20 @@ private:
     std::shared_ptr<Watcher> anchor;
 };
 
-class DryTree1 : public Tree {
+class DryTree1 : public Tree
+{
 public:
     DryTree1(const ObjectParams& params, IObjectService* owner, bool inPot);
 };
 
-class DryTree2 : public Tree {
+class DryTree2 : public Tree
+{
 public:
     DryTree2(const ObjectParams& params, IObjectService* owner, bool inPot);
 };
 
-class DryTree3 : public Tree {
+class DryTree3 : public Tree
+{
 public:
     DryTree3(const ObjectParams& params, IObjectService* owner, bool inPot);
 };

@@ -4,9 +4,11 @@
 #include "game/IObjectService.h"
 #include "game/objects/StateWriting.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat BurstTime = zloat::FromBits(0x3F99999A);   // 1.2 s
 constexpr zloat BurstJitter = zloat::FromBits(0x3F000000); // 0.5
@@ -27,7 +29,8 @@ bool Twitch::Update(zloat dt)
     if (burstTimer.Update(dt))
         StartBurst();
     // The jerk timer runs only while the burst has jerks left; one jerk per firing.
-    if (jerksLeft > 0 && jerkTimer.Update(dt)) {
+    if (jerksLeft > 0 && jerkTimer.Update(dt))
+    {
         --jerksLeft;
         value = owner.RandomFraction();
     }

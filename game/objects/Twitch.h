@@ -5,12 +5,14 @@
 
 #include <cstdint>
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 class IObjectService;
 
 // A death twitch: 1 to 3 bursts, about 1.2 s apart, of 1 to 4 random jerks 0.08 s apart.
-class Twitch {
+class Twitch
+{
 public:
     explicit Twitch(IObjectService& owner);
 

@@ -4,9 +4,11 @@
 #include "game/objects/StateWriting.h"
 #include "zloat/ZloatHelpers.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat Zero = zloat::FromBits(0);
 constexpr zloat One = ZloatFromInt(1);
@@ -17,8 +19,8 @@ constexpr zloat LateGrowth = zloat::FromBits(0x3D4CCCCD); // 0.05 per second
 } // namespace
 
 Vapor::Vapor(const ObjectParams& params, IObjectService* owner, zloat minSize, zloat maxSize, uint8_t variant)
-    : Object(params, owner, BaseSize, BaseSize, minSize, maxSize), variant(variant),
-      speed(params.speed * SpeedFactor), heading(params.direction)
+    : Object(params, owner, BaseSize, BaseSize, minSize, maxSize), variant(variant), speed(params.speed * SpeedFactor),
+      heading(params.direction)
 {
     kind = VAPOR;
     exposed = false;
@@ -27,7 +29,8 @@ Vapor::Vapor(const ObjectParams& params, IObjectService* owner, zloat minSize, z
 
 bool Vapor::Tick(zloat dt)
 {
-    if (Zero < speed) {
+    if (Zero < speed)
+    {
         x = x + (ZloatCos(heading) * speed) * dt;
         y = y + (ZloatSin(heading) * speed) * dt;
     }

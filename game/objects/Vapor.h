@@ -4,11 +4,13 @@
 
 #include <cstdint>
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 // A short-lived puff that drifts, swells and fades; it exists only to be drawn and dies
 // once its alpha is no longer above 0.
-class Vapor : public Object {
+class Vapor : public Object
+{
 public:
     // The drift step of every puff; answers true.
     bool Tick(zloat dt) override;

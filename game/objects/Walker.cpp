@@ -6,23 +6,25 @@
 #include "game/objects/Steering.h"
 #include "zloat/ZloatHelpers.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat Zero = zloat::FromBits(0);
 constexpr zloat Half = zloat::FromBits(0x3F000000);
-constexpr zloat EdgeShare = zloat::FromBits(0x3F19999A);    // 0.6
-constexpr zloat FrightTurn = zloat::FromBits(0x3FA66666);   // 1.3
+constexpr zloat EdgeShare = zloat::FromBits(0x3F19999A);        // 0.6
+constexpr zloat FrightTurn = zloat::FromBits(0x3FA66666);       // 1.3
 constexpr zloat FrightTurnBySize = zloat::FromBits(0x3E99999A); // 0.3
-constexpr zloat FrightRun = zloat::FromBits(0x3FC00000);    // 1.5
-constexpr zloat TurnDone = zloat::FromBits(0x3DCCCCCD);     // 0.1 radians
+constexpr zloat FrightRun = zloat::FromBits(0x3FC00000);        // 1.5
+constexpr zloat TurnDone = zloat::FromBits(0x3DCCCCCD);         // 0.1 radians
 constexpr zloat BrakeFactor = ZloatFromInt(3);
 
 } // namespace
 
 Walker::Walker(const ObjectParams& params, IObjectService* owner, zloat boundsBaseSize, zloat displayBaseSize,
-    zloat minSize, zloat maxSize, zloat turnRate, zloat acceleration, zloat topSpeed)
+               zloat minSize, zloat maxSize, zloat turnRate, zloat acceleration, zloat topSpeed)
     : Creature(params, owner, boundsBaseSize, displayBaseSize, minSize, maxSize), speed(params.speed * topSpeed),
       walking(Zero < speed), turnRate(turnRate), acceleration(acceleration), topSpeed(topSpeed)
 {
@@ -117,8 +119,10 @@ bool Walker::FindAvoidHeading(zloat& heading)
     exposed = true;
     QueryResult touched = owner->QueryCircle(x, y, elevation, GetRadius(), true);
 
-    for (Object* object : touched) {
-        if (object != this && object->HasFlag(FlagShelter)) {
+    for (Object* object : touched)
+    {
+        if (object != this && object->HasFlag(FlagShelter))
+        {
             avoiding = false;
             exposed = false;
             insideTrigger = Distance(x, y, object->GetX(), object->GetY()) < object->GetRadius() - GetRadius();
@@ -126,10 +130,12 @@ bool Walker::FindAvoidHeading(zloat& heading)
         }
     }
 
-    for (Object* object : touched) {
+    for (Object* object : touched)
+    {
         if (object == this)
             continue;
-        if (object->HasFlag(FlagStand)) {
+        if (object->HasFlag(FlagStand))
+        {
             heading = (ZloatAtan2(y - object->GetY(), x - object->GetX()) - ZloatPi) + ZloatPi;
             avoiding = true;
             if (exposed)
@@ -137,7 +143,8 @@ bool Walker::FindAvoidHeading(zloat& heading)
                     TouchStand(*stand, *this, false);
             break;
         }
-        if (exposed && ShouldAvoid(*object)) {
+        if (exposed && ShouldAvoid(*object))
+        {
             zloat away = Angle(object->GetX(), object->GetY(), x, y) + ZloatPi;
             heading = avoiding ? MidAngle(heading, away) : away;
             avoiding = true;
@@ -146,7 +153,8 @@ bool Walker::FindAvoidHeading(zloat& heading)
 
     zloat margin = size * boundsBaseSize * EdgeShare;
     zloat edge;
-    if (EdgeHeading(edge, *this, owner->GetWidth(), owner->GetHeight(), margin)) {
+    if (EdgeHeading(edge, *this, owner->GetWidth(), owner->GetHeight(), margin))
+    {
         heading = avoiding ? MidAngle(edge, heading) : edge;
         avoiding = true;
     }
@@ -156,12 +164,16 @@ bool Walker::FindAvoidHeading(zloat& heading)
 void Walker::Walk(zloat dt)
 {
     zloat avoidHeading;
-    if (FindAvoidHeading(avoidHeading)) {
+    if (FindAvoidHeading(avoidHeading))
+    {
         targetHeading = avoidHeading;
         autoTurn = true;
-        if (RaisingAngleDelta(direction, avoidHeading) < ZloatPi) {
+        if (RaisingAngleDelta(direction, avoidHeading) < ZloatPi)
+        {
             walking = true;
-        } else {
+        }
+        else
+        {
             autoTurn = true;
             walking = false;
             speed = Zero;
@@ -171,7 +183,8 @@ void Walker::Walk(zloat dt)
     zloat turn = turnRate;
     zloat limit = topSpeed;
     zloat accel = acceleration;
-    if (frightened) {
+    if (frightened)
+    {
         zloat n = normalisedSize;
         turn = turnRate * (FrightTurn - FrightTurnBySize * n);
         limit = topSpeed * (FrightRun - Half * n);
@@ -179,17 +192,25 @@ void Walker::Walk(zloat dt)
     }
 
     zloat turnStep = turn * dt / size;
-    if (autoTurn) {
+    if (autoTurn)
+    {
         zloat delta = RaisingAngleDelta(direction, targetHeading);
-        if (delta < TurnDone) {
+        if (delta < TurnDone)
+        {
             autoTurn = false;
             walking = true;
-        } else if (delta < ZloatPi) {
+        }
+        else if (delta < ZloatPi)
+        {
             direction = direction - turnStep;
-        } else {
+        }
+        else
+        {
             direction = direction + turnStep;
         }
-    } else {
+    }
+    else
+    {
         if (turnLeft)
             direction = direction - turnStep;
         if (turnRight)
@@ -210,7 +231,8 @@ void Walker::Walk(zloat dt)
 
 void Walker::MoveAhead(zloat dt)
 {
-    if (Zero < speed) {
+    if (Zero < speed)
+    {
         x = x + ZloatCos(direction) * speed * dt;
         y = y + ZloatSin(direction) * speed * dt;
     }

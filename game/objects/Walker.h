@@ -2,17 +2,19 @@
 
 #include "game/objects/Creature.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 // A creature on legs: walks, turns by its inputs or toward a target heading, steers around
 // what it touches and away from the box's edges. Speeds are world units per second, turn
 // rates radians per second at size 1.
-class Walker : public Creature {
+class Walker : public Creature
+{
 public:
     // The object base values, then the walker's construction values; the record's speed
     // is a share of the top speed.
     Walker(const ObjectParams& params, IObjectService* owner, zloat boundsBaseSize, zloat displayBaseSize,
-        zloat minSize, zloat maxSize, zloat turnRate, zloat acceleration, zloat topSpeed);
+           zloat minSize, zloat maxSize, zloat turnRate, zloat acceleration, zloat topSpeed);
 
     bool Tick(zloat dt) override;
     // speed = value x top speed.
@@ -55,7 +57,7 @@ protected:
     void MoveAhead(zloat dt);
 
     zloat speed;
-    bool braking = false; // slows down even while walking
+    bool braking = false;  // slows down even while walking
     bool avoiding = false; // something made the walker steer this tick
     bool insideTrigger = false;
     bool turnLeft = false;

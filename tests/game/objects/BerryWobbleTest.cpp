@@ -5,13 +5,15 @@
 
 #include <gtest/gtest.h>
 
-namespace Vermora::Game::Testing {
+namespace Vermora::Game::Testing
+{
 
 TEST(BerryWobble, ThrobsBelowOneAndWrapsItsPhaseToExactlyZero)
 {
     BerryWobble wobble;
     zloat low = Z(1);
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 40; ++i)
+    {
         wobble.Update(Z(1) / Z(100));
         if (wobble.GetValue() < low)
             low = wobble.GetValue();

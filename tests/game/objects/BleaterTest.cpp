@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-namespace Vermora::Game::Testing {
+namespace Vermora::Game::Testing
+{
 
 TEST(Bleater, FrightsBleatOneTimeInFourOnlyOutsideAPause)
 {
@@ -23,7 +24,8 @@ TEST(Bleater, FrightsBleatOneTimeInFourOnlyOutsideAPause)
     ASSERT_FALSE(bleater.IsWaiting());
 
     int bleats = 0;
-    for (int fright = 0; fright < 200; ++fright) {
+    for (int fright = 0; fright < 200; ++fright)
+    {
         std::mt19937 next = engine.GetRandom();
         bool expected = (next() & 0x7FFFFFFF) % 4 == 0;
         bleater.OnFrighten();

@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-namespace Vermora::Game::Testing {
+namespace Vermora::Game::Testing
+{
 
 TEST(CircleWalkerAI, ChangesSideThroughThePendingTurnInputs)
 {
@@ -20,7 +21,8 @@ TEST(CircleWalkerAI, ChangesSideThroughThePendingTurnInputs)
 
     // The first side period is at most 0.5 x 1.9; a second of thinking passes it.
     int changes = 0;
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 60; ++i)
+    {
         bool left = walker->GetPendingInput(2);
         bool right = walker->GetPendingInput(3);
         ai.Think(Z(1) / Z(60));

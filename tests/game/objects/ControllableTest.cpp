@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-namespace Vermora::Game::Testing {
+namespace Vermora::Game::Testing
+{
 
 using Calls = std::vector<std::string>;
 

@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-namespace Vermora::Game::Testing {
+namespace Vermora::Game::Testing
+{
 
 TEST(Creature, FrightWhileFrightenedRestartsTheHalfSecond)
 {

@@ -8,7 +8,8 @@
 #include <algorithm>
 #include <bit>
 
-namespace Vermora::Game::Testing {
+namespace Vermora::Game::Testing
+{
 
 TEST(Drop, FliesAnArcAndLandsAsASplashPuddle)
 {
@@ -32,7 +33,8 @@ TEST(Drop, FliesAnArcAndLandsAsASplashPuddle)
     EXPECT_EQ(watcher->object, nullptr);
 
     ASSERT_FALSE(layer.objects.empty());
-    EXPECT_TRUE(std::all_of(layer.objects.begin(), layer.objects.end(), [](Object* o) { return o->GetKind() == PUDDLE; }));
+    EXPECT_TRUE(
+        std::all_of(layer.objects.begin(), layer.objects.end(), [](Object* o) { return o->GetKind() == PUDDLE; }));
     auto* splash = static_cast<Puddle*>(layer.objects[0]);
     EXPECT_TRUE(splash->IsSplash());
     EXPECT_EQ(splash->GetColour(), 4);

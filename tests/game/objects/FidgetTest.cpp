@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-namespace Vermora::Game::Testing {
+namespace Vermora::Game::Testing
+{
 
 TEST(Fidget, DrawsFourNumbersAndDriftsWithinZeroToOne)
 {
@@ -16,7 +17,8 @@ TEST(Fidget, DrawsFourNumbersAndDriftsWithinZeroToOne)
 
     zloat low = Z(1);
     zloat high = Z(0);
-    for (int i = 0; i < 1200; ++i) {
+    for (int i = 0; i < 1200; ++i)
+    {
         fidget.Update(Z(1) / Z(60));
         ASSERT_LE(Z(0), fidget.GetValue());
         ASSERT_LE(fidget.GetValue(), Z(1));

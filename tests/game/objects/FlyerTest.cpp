@@ -8,12 +8,14 @@
 
 #include <vector>
 
-namespace Vermora::Game::Testing {
+namespace Vermora::Game::Testing
+{
 
 TEST(Flyer, ClimbsOnceSinksAndLandsWithWingFramesRunningZeroToThree)
 {
     uint32_t hashes[2];
-    for (uint32_t& hash : hashes) {
+    for (uint32_t& hash : hashes)
+    {
         EngineFixture fixture(4800, 1920);
         fixture.script->mapWithoutPlayer = true;
         auto* flyer = new SampleFlyer(ObjectParams(FLY, Z(200), Z(960), Z(1) / Z(2), Z(0), Z(0)), &fixture.engine);
@@ -25,7 +27,8 @@ TEST(Flyer, ClimbsOnceSinksAndLandsWithWingFramesRunningZeroToThree)
         std::vector<int32_t> frames;
         zloat top;
         int ticks = 0;
-        while (flyer->IsFlying() && ticks < 1000) {
+        while (flyer->IsFlying() && ticks < 1000)
+        {
             fixture.engine.Tick(Z(1) / Z(10));
             ++ticks;
             if (frames.size() < 6)

@@ -9,15 +9,18 @@
 #include <bit>
 #include <memory>
 
-namespace Vermora::Game::Testing {
+namespace Vermora::Game::Testing
+{
 
-namespace {
+namespace
+{
 
-constexpr zloat Sixtieth = zloat::FromBits(0x3C888889); // 1/60 s
-constexpr zloat Tenth = zloat::FromBits(0x3DCCCCCD);    // 0.1 s
+constexpr zloat Sixtieth = zloat::FromBits(0x3C888889);    // 1/60 s
+constexpr zloat Tenth = zloat::FromBits(0x3DCCCCCD);       // 0.1 s
 constexpr zloat SwallowRate = zloat::FromBits(0x3E99999A); // 0.3 per second
 
-struct SwallowScene {
+struct SwallowScene
+{
     SwallowScene()
     {
         fixture.script->mapWithoutPlayer = true;
@@ -53,10 +56,12 @@ TEST(Food, SwallowEndsAtSizeExactlyZeroAndTheNextTickRemovesIt)
     // Steps of 0.03 overshoot 1 and are clamped; smaller ones could leave a remainder
     // below the living size that ends the food first.
     int steps = 0;
-    while (scene.food->GetProgress() < Z(1)) {
+    while (scene.food->GetProgress() < Z(1))
+    {
         scene.food->AdvanceSwallow(*scene.eater, Z(0), Tenth);
         ++steps;
-        if (scene.food->GetProgress() < Z(1)) {
+        if (scene.food->GetProgress() < Z(1))
+        {
             scene.fixture.engine.Tick(Tenth);
             ASSERT_NE(scene.watcher->object, nullptr) << "removed early at step " << steps;
         }
@@ -75,7 +80,8 @@ TEST(Food, SwallowEndsAtSizeExactlyZeroAndTheNextTickRemovesIt)
 TEST(Food, SwallowSceneStateIsPinned)
 {
     uint32_t hashes[2];
-    for (uint32_t& hash : hashes) {
+    for (uint32_t& hash : hashes)
+    {
         SwallowScene scene;
         for (int i = 0; i < 30; ++i)
             scene.Step();
@@ -87,7 +93,8 @@ TEST(Food, SwallowSceneStateIsPinned)
 
 TEST(Food, RelativeAngleLiesInMinusPiToPi)
 {
-    struct Case {
+    struct Case
+    {
         zloat foodY;
         bool positive;
         bool exactlyPi;
@@ -100,7 +107,8 @@ TEST(Food, RelativeAngleLiesInMinusPiToPi)
     };
     EngineFixture fixture;
     ProbeObject& eater = fixture.Add("eater", Z(0), Z(0));
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SampleCreature food(ObjectParams(GREENAPHID, Z(-10), c.foodY, Z(1), Z(0), Z(0)), &fixture.engine);
         food.Eaten(&eater, Z(0), SwallowRate, Z(0), Z(0));
         zloat angle = food.GetRelativeAngle();

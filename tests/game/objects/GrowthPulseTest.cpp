@@ -6,9 +6,11 @@
 
 #include <bit>
 
-namespace Vermora::Game::Testing {
+namespace Vermora::Game::Testing
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat Step = zloat::FromBits(0x3C9374BC);      // 0.018
 constexpr zloat Overshoot = zloat::FromBits(0x3F99999A); // 1.2
@@ -34,7 +36,8 @@ TEST(GrowthPulse, SquashesOvershootsAndSettlesExactlyOneStepUp)
     zloat low = Base;
     zloat high = Base;
     int updates = 0;
-    while (pulse.IsActive() && updates < 100) {
+    while (pulse.IsActive() && updates < 100)
+    {
         pulse.Update(Z(1) / Z(60));
         ++updates;
         if (pulse.GetValue() < low)
@@ -54,7 +57,8 @@ TEST(GrowthPulse, ALargeStepEndsEachPhaseOnItsOwnUpdate)
     pulse.Start(Base, Step);
     zloat c = Step * Overshoot;
     const zloat ends[] = {Base - c, (Base + Step) + c, Base + Step};
-    for (zloat end : ends) {
+    for (zloat end : ends)
+    {
         pulse.Update(Z(1));
         EXPECT_EQ(pulse.GetValue(), end);
     }

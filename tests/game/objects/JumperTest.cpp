@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <bit>
 
-namespace Vermora::Game::Testing {
+namespace Vermora::Game::Testing
+{
 
-namespace {
+namespace
+{
 
 SampleJumper& AddJumper(EngineFixture& fixture, zloat x, zloat y, zloat heading)
 {
@@ -53,7 +55,8 @@ TEST(Jumper, JumpLastsOneOverItsRateAndLandsWithoutMoving)
     EXPECT_FALSE(jumper.IsFrightened()) << "frights are ignored in the air";
 
     zloat eighth = Z(1) / Z(8); // progress 0.25 a tick at rate 2
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; ++i)
+    {
         fixture.engine.Tick(eighth);
         EXPECT_TRUE(jumper.IsJumping());
     }

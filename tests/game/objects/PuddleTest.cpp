@@ -7,16 +7,18 @@
 
 #include <memory>
 
-namespace Vermora::Game::Testing {
+namespace Vermora::Game::Testing
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat Tenth = zloat::FromBits(0x3DCCCCCD); // 0.1 s
 
 Puddle* AddPuddle(EngineFixture& fixture, Object* link, bool splash)
 {
-    auto* puddle = new Puddle(ObjectParams(PUDDLE, Z(800), Z(600), Z(1), Z(0), Z(0)), &fixture.engine, 3, link,
-        nullptr, splash);
+    auto* puddle =
+        new Puddle(ObjectParams(PUDDLE, Z(800), Z(600), Z(1), Z(0), Z(0)), &fixture.engine, 3, link, nullptr, splash);
     fixture.engine.AdoptObject(puddle);
     return puddle;
 }
@@ -26,10 +28,11 @@ Puddle* AddPuddle(EngineFixture& fixture, Object* link, bool splash)
 TEST(Puddle, ConstructionDrawsFourNumbers)
 {
     EngineFixture fixture;
-    for (bool splash : {false, true}) {
+    for (bool splash : {false, true})
+    {
         std::mt19937 expected = fixture.engine.GetRandom();
         Puddle puddle(ObjectParams(PUDDLE, Z(800), Z(600), Z(1), Z(0), Z(0)), &fixture.engine, 5, nullptr, nullptr,
-            splash);
+                      splash);
         expected.discard(4);
         EXPECT_EQ(expected, fixture.engine.GetRandom());
         EXPECT_FALSE(puddle.IsExposed());
@@ -54,10 +57,12 @@ TEST(Puddle, LinkedPuddleStaysWetUntilItsCreatureIsGoneThenDries)
     fixture.engine.RemoveObject(&creature);
     int ticks = 0;
     zloat last = full;
-    while (watcher->object && ticks < 1000) {
+    while (watcher->object && ticks < 1000)
+    {
         fixture.engine.Tick(Tenth);
         ++ticks;
-        if (watcher->object) {
+        if (watcher->object)
+        {
             EXPECT_LE(puddle->GetSize(), last);
             last = puddle->GetSize();
         }
@@ -75,7 +80,8 @@ TEST(Puddle, SplashKeepsItsSizeAndFadesOut)
         fixture.engine.Tick(Tenth);
     zloat grown = splash->GetSize();
     int ticks = 4;
-    while (watcher->object && ticks < 1000) {
+    while (watcher->object && ticks < 1000)
+    {
         EXPECT_EQ(splash->GetSize(), grown);
         fixture.engine.Tick(Tenth);
         ++ticks;

@@ -1,8 +1,10 @@
 #include "tests/game/objects/SampleCreatures.h"
 
-namespace Vermora::Game::Testing {
+namespace Vermora::Game::Testing
+{
 
-namespace {
+namespace
+{
 
 zloat Value(int32_t n)
 {
@@ -22,7 +24,7 @@ void SampleCreature::WriteState(Corvane::StreamWriter& writer) const
 }
 
 void SampleCreature::Eaten(Object* eater, zloat eaterHeading, zloat swallowRate, zloat mouthForward,
-    zloat mouthSideways)
+                           zloat mouthSideways)
 {
     StartSwallow(eater, eaterHeading, swallowRate, mouthForward, mouthSideways);
     SendEvent("eaten", eater);
@@ -66,12 +68,11 @@ void SampleCreature::Log(int input, bool value)
 
 SampleWalker::SampleWalker(const ObjectParams& params, IObjectService* owner)
     : Walker(params, owner, Value(100), Value(100), zloat::FromBits(0x3DCCCCCD), Value(1), Value(1), Value(100),
-          Value(50))
+             Value(50))
 {
 }
 
-void SampleWalker::Eaten(Object* eater, zloat eaterHeading, zloat swallowRate, zloat mouthForward,
-    zloat mouthSideways)
+void SampleWalker::Eaten(Object* eater, zloat eaterHeading, zloat swallowRate, zloat mouthForward, zloat mouthSideways)
 {
     StartSwallow(eater, eaterHeading, swallowRate, mouthForward, mouthSideways);
 }
@@ -101,7 +102,7 @@ void RoamingWalker::WriteState(Corvane::StreamWriter& writer) const
 
 SampleJumper::SampleJumper(const ObjectParams& params, IObjectService* owner)
     : Jumper(params, owner, Value(100), Value(100), zloat::FromBits(0x3DCCCCCD), Value(1), Value(1), Value(100),
-          Value(50), Value(100), Value(100), Value(50), Value(2))
+             Value(50), Value(100), Value(100), Value(50), Value(2))
 {
 }
 
@@ -113,16 +114,15 @@ bool SampleJumper::Tick(zloat dt)
     return Creature::Tick(dt);
 }
 
-void SampleJumper::Eaten(Object* eater, zloat eaterHeading, zloat swallowRate, zloat mouthForward,
-    zloat mouthSideways)
+void SampleJumper::Eaten(Object* eater, zloat eaterHeading, zloat swallowRate, zloat mouthForward, zloat mouthSideways)
 {
     StartSwallow(eater, eaterHeading, swallowRate, mouthForward, mouthSideways);
 }
 
 SampleFlyer::SampleFlyer(const ObjectParams& params, IObjectService* owner)
     : Flyer(params, owner, Value(100), Value(100), zloat::FromBits(0x3DCCCCCD), Value(1), Value(1), Value(100),
-          Value(50), Value(80), Value(300), Value(120), Value(10), zloat::FromBits(0x3E4CCCCD),
-          zloat::FromBits(0x3F000000), zloat::FromBits(0x3F000000))
+            Value(50), Value(80), Value(300), Value(120), Value(10), zloat::FromBits(0x3E4CCCCD),
+            zloat::FromBits(0x3F000000), zloat::FromBits(0x3F000000))
 {
 }
 
@@ -134,8 +134,7 @@ bool SampleFlyer::Tick(zloat dt)
     return Creature::Tick(dt);
 }
 
-void SampleFlyer::Eaten(Object* eater, zloat eaterHeading, zloat swallowRate, zloat mouthForward,
-    zloat mouthSideways)
+void SampleFlyer::Eaten(Object* eater, zloat eaterHeading, zloat swallowRate, zloat mouthForward, zloat mouthSideways)
 {
     StartSwallow(eater, eaterHeading, swallowRate, mouthForward, mouthSideways);
 }

@@ -9,17 +9,18 @@
 #include <string>
 #include <vector>
 
-namespace Vermora::Game::Testing {
+namespace Vermora::Game::Testing
+{
 
 // A creature of bounds base size 100 and size range 0.1 to 2 that logs every input setter
 // it gets as "SetInputN true|false" and starts its swallow as every food does.
-class SampleCreature : public Creature {
+class SampleCreature : public Creature
+{
 public:
     SampleCreature(const ObjectParams& params, IObjectService* owner, std::vector<std::string>* calls = nullptr);
 
     void WriteState(Corvane::StreamWriter& writer) const override;
-    void Eaten(Object* eater, zloat eaterHeading, zloat swallowRate, zloat mouthForward,
-        zloat mouthSideways) override;
+    void Eaten(Object* eater, zloat eaterHeading, zloat swallowRate, zloat mouthForward, zloat mouthSideways) override;
 
     void SetInput1(bool value) override;
     void SetInput2(bool value) override;
@@ -37,19 +38,20 @@ private:
 
 // A plain walker (bounds base size 100, size 0.1 to 1, turn rate 1, acceleration 100, top
 // speed 50) that ticks as a walker and answers the food rule.
-class SampleWalker : public Walker {
+class SampleWalker : public Walker
+{
 public:
     SampleWalker(const ObjectParams& params, IObjectService* owner);
 
-    void Eaten(Object* eater, zloat eaterHeading, zloat swallowRate, zloat mouthForward,
-        zloat mouthSideways) override;
+    void Eaten(Object* eater, zloat eaterHeading, zloat swallowRate, zloat mouthForward, zloat mouthSideways) override;
 
     void SetBraking(bool value) { braking = value; }
 };
 
 // A sample walker driven by a StraightWalkerAI (turn time 0.4, walk time 1): it thinks
 // before it walks and flees from whatever frightens it.
-class RoamingWalker : public SampleWalker {
+class RoamingWalker : public SampleWalker
+{
 public:
     RoamingWalker(const ObjectParams& params, IObjectService* owner);
 
@@ -63,24 +65,24 @@ private:
 
 // A jumper (bounds base size 100, size 0.1 to 1; jump length 100 + 100 per normalised size,
 // height 50, rate 2 per second) that runs its jump instead of walking while in the air.
-class SampleJumper : public Jumper {
+class SampleJumper : public Jumper
+{
 public:
     SampleJumper(const ObjectParams& params, IObjectService* owner);
 
     bool Tick(zloat dt) override;
-    void Eaten(Object* eater, zloat eaterHeading, zloat swallowRate, zloat mouthForward,
-        zloat mouthSideways) override;
+    void Eaten(Object* eater, zloat eaterHeading, zloat swallowRate, zloat mouthForward, zloat mouthSideways) override;
 };
 
 // A flyer (bounds base size 100, size 0.1 to 1; top altitude 80, flight acceleration 300,
 // flight top speed 120, climb rate 10 per second, flight turn 0.2, turn period 0.5).
-class SampleFlyer : public Flyer {
+class SampleFlyer : public Flyer
+{
 public:
     SampleFlyer(const ObjectParams& params, IObjectService* owner);
 
     bool Tick(zloat dt) override;
-    void Eaten(Object* eater, zloat eaterHeading, zloat swallowRate, zloat mouthForward,
-        zloat mouthSideways) override;
+    void Eaten(Object* eater, zloat eaterHeading, zloat swallowRate, zloat mouthForward, zloat mouthSideways) override;
 };
 
 } // namespace Vermora::Game::Testing

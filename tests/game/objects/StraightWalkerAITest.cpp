@@ -8,9 +8,11 @@
 
 #include <bit>
 
-namespace Vermora::Game::Testing {
+namespace Vermora::Game::Testing
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat Sixtieth = zloat::FromBits(0x3C888889); // 1/60 s
 
@@ -19,7 +21,8 @@ constexpr zloat Sixtieth = zloat::FromBits(0x3C888889); // 1/60 s
 TEST(StraightWalkerAI, FleesFromAThreatThenRoamsAgain)
 {
     uint32_t hashes[2];
-    for (uint32_t& hash : hashes) {
+    for (uint32_t& hash : hashes)
+    {
         EngineFixture fixture;
         fixture.script->mapWithoutPlayer = true;
         ProbeObject& threat = fixture.Add("worm", Z(1100), Z(900));
@@ -48,7 +51,8 @@ TEST(StraightWalkerAI, IdleWhileTheWalkerIsFrightened)
     EngineFixture fixture;
     fixture.script->mapWithoutPlayer = true;
     ProbeObject& threat = fixture.Add("worm", Z(100), Z(100));
-    auto* walker = new RoamingWalker(ObjectParams(GREENAPHID, Z(1200), Z(900), Z(1) / Z(2), Z(0), Z(0)), &fixture.engine);
+    auto* walker =
+        new RoamingWalker(ObjectParams(GREENAPHID, Z(1200), Z(900), Z(1) / Z(2), Z(0), Z(0)), &fixture.engine);
     fixture.engine.AdoptObject(walker);
     walker->Frighten(threat);
     std::mt19937 before = fixture.engine.GetRandom();

@@ -10,9 +10,11 @@
 #include <cmath>
 #include <memory>
 
-namespace Vermora::Game::Testing {
+namespace Vermora::Game::Testing
+{
 
-namespace {
+namespace
+{
 
 float F(zloat value)
 {
@@ -31,13 +33,15 @@ Object* FindAnchor(EngineFixture& fixture)
 
 TEST(Tree, EachTypeBuildsItsClassWithItsAnchor)
 {
-    struct Case {
+    struct Case
+    {
         int32_t type;
         int32_t displayBaseSize;
         int32_t anchorDistance;
     };
     const Case cases[] = {{0, 710, 250}, {1, 700, 400}, {2, 660, 300}, {3, 870, 250}, {4, 860, 500}, {5, 780, 380}};
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         EngineFixture fixture;
         zloat size = zloat::FromBits(0x3FA66666); // 1.3, the largest tree
         std::unique_ptr<Tree> tree(

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
-namespace Vermora::Game::Testing {
+namespace Vermora::Game::Testing
+{
 
 TEST(Twitch, MakesOneBurstFewerThanItsFirstDrawAndEnds)
 {
     EngineFixture fixture;
-    for (int run = 0; run < 12; ++run) {
+    for (int run = 0; run < 12; ++run)
+    {
         std::mt19937 peek = fixture.engine.GetRandom();
         int32_t counted = int32_t((peek() & 0x7FFFFFFF) % 3) + 2;
         Twitch twitch(fixture.engine);
@@ -17,7 +19,8 @@ TEST(Twitch, MakesOneBurstFewerThanItsFirstDrawAndEnds)
         int jerks = 0;
         int updates = 0;
         zloat last = twitch.GetValue();
-        while (twitch.Update(Z(1) / Z(100)) && updates < 1000) {
+        while (twitch.Update(Z(1) / Z(100)) && updates < 1000)
+        {
             ++updates;
             if (twitch.GetValue() != last)
                 ++jerks;

@@ -14,9 +14,11 @@
 #include <functional>
 #include <memory>
 
-namespace Vermora::Game::Testing {
+namespace Vermora::Game::Testing
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat Sixtieth = zloat::FromBits(0x3C888889); // 1/60 s
 
@@ -35,7 +37,8 @@ int TicksToLive(EngineFixture& fixture, Vapor* puff, const std::function<void(co
 {
     auto watcher = puff->GetWatcher();
     int ticks = 0;
-    while (watcher->object && ticks < 10000) {
+    while (watcher->object && ticks < 10000)
+    {
         fixture.engine.Tick(Sixtieth);
         ++ticks;
         if (watcher->object)
@@ -48,7 +51,8 @@ int TicksToLive(EngineFixture& fixture, Vapor* puff, const std::function<void(co
 
 TEST(Vapor, EachPuffDrawsItsNumbersInConstruction)
 {
-    struct Case {
+    struct Case
+    {
         std::function<Object*(GameEngine&)> make;
         int draws;
         const char* what;
@@ -59,7 +63,8 @@ TEST(Vapor, EachPuffDrawsItsNumbersInConstruction)
         {[](GameEngine& e) { return new RisingVapor(Record(Z(5), Z(1) / Z(40)), &e, 8); }, 1, "rising"},
         {[](GameEngine& e) { return new Dust(Record(Z(1), Z(300)), &e); }, 1, "dust"},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         EngineFixture fixture;
         std::mt19937 expected = fixture.engine.GetRandom();
         std::unique_ptr<Object> puff(c.make(fixture.engine));
@@ -71,7 +76,8 @@ TEST(Vapor, EachPuffDrawsItsNumbersInConstruction)
 
 TEST(Vapor, SprayingAndSlidingPuffsSlowToTheirFloorAndFadeOnlyAfterTheySwelled)
 {
-    struct Case {
+    struct Case
+    {
         Vapor* puff;
         float floorSpeed;
         const char* what;
@@ -82,25 +88,32 @@ TEST(Vapor, SprayingAndSlidingPuffsSlowToTheirFloorAndFadeOnlyAfterTheySwelled)
         {new SprayingVapor(Record(Z(3), Z(1) / Z(2)), &fixture.engine), 60.0f, "spraying"},
         {new SlidingVapor(Record(Z(0), Z(1) / Z(2)), &fixture.engine), 50.0f, "sliding"},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         fixture.engine.AddUnfiledObject(c.puff);
         EXPECT_EQ(c.puff->GetKind(), VAPOR) << c.what;
         zloat lastAlpha; // the first tick replaces the constructor's alpha of 1
         float lastX = F(c.puff->GetX());
         float lastY = F(c.puff->GetY());
         bool fading = false;
-        int ticks = TicksToLive(fixture, c.puff, [&](const Vapor& p) {
-            float step = std::hypot(F(p.GetX()) - lastX, F(p.GetY()) - lastY) * 60.0f;
-            EXPECT_GT(step, c.floorSpeed * 0.999f) << c.what;
-            lastX = F(p.GetX());
-            lastY = F(p.GetY());
-            if (p.GetAlpha() < lastAlpha) {
-                fading = true;
-            } else {
-                EXPECT_FALSE(fading) << c.what << ": alpha climbs only before it starts to fall";
-            }
-            lastAlpha = p.GetAlpha();
-        });
+        int ticks = TicksToLive(fixture, c.puff,
+                                [&](const Vapor& p)
+                                {
+                                    float step = std::hypot(F(p.GetX()) - lastX, F(p.GetY()) - lastY) * 60.0f;
+                                    EXPECT_GT(step, c.floorSpeed * 0.999f) << c.what;
+                                    lastX = F(p.GetX());
+                                    lastY = F(p.GetY());
+                                    if (p.GetAlpha() < lastAlpha)
+                                    {
+                                        fading = true;
+                                    }
+                                    else
+                                    {
+                                        EXPECT_FALSE(fading)
+                                            << c.what << ": alpha climbs only before it starts to fall";
+                                    }
+                                    lastAlpha = p.GetAlpha();
+                                });
         EXPECT_TRUE(fading) << c.what;
         EXPECT_GT(ticks, 60) << c.what;
     }
@@ -112,11 +125,14 @@ TEST(Vapor, RisingPuffKeepsFullAlphaUntilItsReachIsOne)
     fixture.script->mapWithoutPlayer = true;
     auto* puff = new RisingVapor(Record(Z(5), Z(1) / Z(40)), &fixture.engine, 8);
     fixture.engine.AddUnfiledObject(puff);
-    int ticks = TicksToLive(fixture, puff, [](const Vapor& p) {
-        if (p.GetReach() < Z(1)) {
-            EXPECT_EQ(p.GetAlpha(), Z(1));
-        }
-    });
+    int ticks = TicksToLive(fixture, puff,
+                            [](const Vapor& p)
+                            {
+                                if (p.GetReach() < Z(1))
+                                {
+                                    EXPECT_EQ(p.GetAlpha(), Z(1));
+                                }
+                            });
     EXPECT_NEAR(ticks, 400, 2) << "3.3 s of rising, then 3.3 s of fading";
 
     auto* small = new RisingVapor(Record(Z(1) / Z(20), Z(0)), &fixture.engine, 5);

@@ -11,9 +11,11 @@
 
 #include <bit>
 
-namespace Vermora::Game::Testing {
+namespace Vermora::Game::Testing
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat Sixtieth = zloat::FromBits(0x3C888889); // 1/60 s
 
@@ -34,7 +36,8 @@ SampleWalker& AddWalker(EngineFixture& fixture, zloat x, zloat y, zloat size, zl
 TEST(Walker, SteersAroundAStandItBumpsAndShakesIt)
 {
     uint32_t hashes[2];
-    for (uint32_t& hash : hashes) {
+    for (uint32_t& hash : hashes)
+    {
         EngineFixture fixture;
         fixture.script->mapWithoutPlayer = true;
         auto* tree = new LiveTree1(ObjectParams(TREE, Z(600), Z(500), Z(1), Z(0), Z(0)), &fixture.engine, false);
@@ -42,7 +45,8 @@ TEST(Walker, SteersAroundAStandItBumpsAndShakesIt)
         SampleWalker& walker = AddWalker(fixture, Z(500), Z(500), Z(1) / Z(2), Z(0));
 
         bool avoided = false;
-        for (int i = 0; i < 180; ++i) {
+        for (int i = 0; i < 180; ++i)
+        {
             fixture.engine.Tick(Sixtieth);
             avoided = avoided || walker.IsAvoiding();
         }
@@ -58,7 +62,8 @@ TEST(Walker, SteersAroundAStandItBumpsAndShakesIt)
 
 TEST(Walker, SteeringCases)
 {
-    struct Case {
+    struct Case
+    {
         int32_t obstacleX, obstacleY; // relative to the walker at (500, 500) heading east
         bool keepsWalking;
         const char* what;
@@ -71,7 +76,8 @@ TEST(Walker, SteeringCases)
         {25, 0, true, "straight ahead the away heading rounds just above pi: turns while walking"},
         {-25, 0, true, "straight behind keeps it going"},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         EngineFixture fixture;
         SampleWalker& walker = AddWalker(fixture, Z(500), Z(500), Z(1) / Z(2), Z(0));
         fixture.Add("obstacle", Z(500 + c.obstacleX), Z(500 + c.obstacleY));
@@ -128,7 +134,8 @@ TEST(Walker, TurnsFasterWhenSmaller)
 
 TEST(EdgeHeading, Cases)
 {
-    struct Case {
+    struct Case
+    {
         int32_t x, y;
         bool near;
         zloat heading;
@@ -145,7 +152,8 @@ TEST(EdgeHeading, Cases)
         {995, 795, true, MidAngle((ZloatPi * Z(3)) / Z(2), ZloatPi), "bottom-right corner"},
     };
     EngineFixture fixture;
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         ProbeObject probe(ObjectParams(NOTHING, Z(c.x), Z(c.y), Z(1), Z(0), Z(0)), &fixture.engine, nullptr);
         zloat heading = untouched;
         EXPECT_EQ(EdgeHeading(heading, probe, Z(1000), Z(800), Z(10)), c.near) << c.what;
