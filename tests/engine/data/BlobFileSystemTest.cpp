@@ -1,13 +1,11 @@
 #include "engine/data/BlobFileSystem.h"
 
 #include "engine/base/Exception.h"
-#include "engine/base/MemoryFile.h"
+#include "tests/engine/data/support/TestData.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
-#include <sstream>
 #include <vector>
 
 using namespace Corvane;
@@ -17,10 +15,7 @@ namespace
 {
 ptr<File> MakeFile(const Bytes& bytes)
 {
-    ptr<MemoryFile> file = new MemoryFile(uint32_t(bytes.size()));
-    if (!bytes.empty())
-        std::memcpy(file->GetData(), bytes.data(), bytes.size());
-    return file;
+    return TestData::MakeFile(std::string(bytes.begin(), bytes.end()));
 }
 
 // The data area, the header, then "BLOB" and the header size.
@@ -33,31 +28,10 @@ Bytes Archive(const Bytes& data, const Bytes& header)
     return bytes;
 }
 
-std::string Text(const ptr<File>& file)
-{
-    return std::string(static_cast<const char*>(file->GetData()), file->GetSize());
-}
-
-std::string Stack(Exception* error)
-{
-    ptr<Exception> owned = ptr<Exception>::FromRaw(error);
-    std::ostringstream text;
-    owned->PrintStack(text);
-    return text.str();
-}
-
 // The error chain of opening the bytes, or "" when they open.
 std::string OpenError(const Bytes& bytes)
 {
-    try
-    {
-        ptr<Data::BlobFileSystem> archive = new Data::BlobFileSystem(MakeFile(bytes));
-        return "";
-    }
-    catch (Exception* error)
-    {
-        return Stack(error);
-    }
+    return TestData::ErrorOf([&] { ptr<Data::BlobFileSystem> archive(new Data::BlobFileSystem(MakeFile(bytes))); });
 }
 } // namespace
 
@@ -108,9 +82,9 @@ TEST(BlobFileSystem, MembersAreWindowsIntoTheArchive)
 
     ptr<File> worm = archive->TryLoadFile("Lev/a");
     ASSERT_TRUE(worm);
-    EXPECT_EQ(Text(worm), "worm");
+    EXPECT_EQ(TestData::Text(worm), "worm");
     EXPECT_EQ(worm->GetData(), static_cast<const uint8_t*>(archiveFile->GetData()) + 5) << "no copy";
-    EXPECT_EQ(Text(archive->LoadFile("Data")), "ell") << "the later entry wins";
+    EXPECT_EQ(TestData::Text(archive->LoadFile("Data")), "ell") << "the later entry wins";
 
     EXPECT_FALSE(archive->TryLoadFile("lev/a")) << "names are compared byte for byte";
     EXPECT_FALSE(archive->TryLoadFile("Lev\\a"));
@@ -125,22 +99,6 @@ TEST(BlobFileSystem, MembersAreWindowsIntoTheArchive)
 TEST(BlobFileSystem, MissingNamesAndUnsupportedOperations)
 {
     ptr<Data::BlobFileSystem> archive = new Data::BlobFileSystem(MakeFile({0, 0x42, 0x4C, 0x4F, 0x42, 1, 0, 0, 0}));
-    try
-    {
-        archive->LoadFile("a.xml");
-        ADD_FAILURE() << "a missing name loads";
-    }
-    catch (Exception* error)
-    {
-        EXPECT_EQ(Stack(error), "Can't load file a.xml");
-    }
-    try
-    {
-        archive->SaveFile(MakeFile({1}), "a.xml");
-        ADD_FAILURE() << "saving succeeds";
-    }
-    catch (Exception* error)
-    {
-        EXPECT_EQ(Stack(error), "Saving files in this filesystem is not supported");
-    }
+    EXPECT_EQ(TestData::ErrorOf([&] { archive->LoadFile("a.xml"); }), "Can't load file a.xml");
+    EXPECT_EQ(TestData::ErrorOf([&] { archive->SaveFile(MakeFile({1}), "a.xml"); }), "Saving files in this filesystem is not supported");
 }

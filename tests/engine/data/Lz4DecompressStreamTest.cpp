@@ -2,7 +2,6 @@
 
 #include "engine/base/Exception.h"
 #include "engine/base/FileInputStream.h"
-#include "engine/base/MemoryFile.h"
 #include "engine/base/MemoryStream.h"
 #include "engine/base/StreamWriter.h"
 #include "tests/engine/data/support/TestData.h"
@@ -12,8 +11,6 @@
 
 #include <lz4.h>
 
-#include <cstring>
-#include <sstream>
 
 using namespace Corvane;
 using Corvane::Data::Lz4DecompressStream;
