@@ -1,8 +1,11 @@
 #include "game/ObjectFactory.h"
 
+#include "game/objects/Berry.h"
 #include "game/objects/Creature.h"
 #include "game/objects/Drop.h"
+#include "game/objects/Egg.h"
 #include "game/objects/Puddle.h"
+#include "game/objects/WormHead.h"
 
 namespace Vermora::Game {
 
@@ -12,6 +15,9 @@ void RegisterObjectFamilies(ObjectFactory& factory)
     Creature::Register(factory);
     Puddle::Register(factory);
     Drop::Register(factory);
+    WormHead::Register(factory);
+    Egg::Register(factory);
+    Berry::Register(factory);
 }
 
 } // namespace Vermora::Game

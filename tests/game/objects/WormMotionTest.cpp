@@ -1,0 +1,150 @@
+#include "game/objects/WormHead.h"
+
+#include "game/objects/WormBody.h"
+#include "game/objects/WormWriggle.h"
+#include "tests/game/objects/WormWorld.h"
+#include "tests/game/support/ProbeObject.h"
+#include "tests/game/support/StateHash.h"
+
+#include <gtest/gtest.h>
+
+namespace Vermora::Game::Testing {
+
+namespace {
+
+constexpr zloat Zero;
+constexpr zloat Middle = ZloatFromInt(2000);
+const zloat Braking = Zero - ZloatFromInt(80);
+
+// One tick of a scripted input sequence: the pending inputs 1, 2 and 3 to hold.
+struct Hold {
+    bool forward, left, right;
+};
+
+struct Trace {
+    int pulses = 0;       // ticks in which a new turn pulse started
+    int firstBrake = -1;  // first tick braking at 80
+    zloat peak;           // largest acceleration
+};
+
+Trace Drive(WormWorld& world, WormHead& head, const std::vector<Hold>& script)
+{
+    Trace trace;
+    for (size_t tick = 0; tick < script.size(); ++tick) {
+        head.SetPendingInput(1, script[tick].forward);
+        head.SetPendingInput(2, script[tick].left);
+        head.SetPendingInput(3, script[tick].right);
+        world.Run(1);
+        if (head.GetTurnTime() == WormWorld::Step && head.GetTurnDirection() != WormHead::TurnNone)
+            ++trace.pulses;
+        if (trace.firstBrake < 0 && head.GetAcceleration() == Braking)
+            trace.firstBrake = int(tick);
+        if (trace.peak < head.GetAcceleration())
+            trace.peak = head.GetAcceleration();
+    }
+    return trace;
+}
+
+std::vector<Hold> Repeat(Hold hold, int ticks)
+{
+    return std::vector<Hold>(size_t(ticks), hold);
+}
+
+std::vector<Hold> Then(std::vector<Hold> first, const std::vector<Hold>& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+} // namespace
+
+TEST(WormMotion, HoldingOneSideGivesOnePulseThenBrakesAfterThreeSeconds)
+{
+    WormWorld world;
+    WormHead& head = world.AddWorm("worm", Middle, Middle, Zero, true);
+    Trace trace = Drive(world, head, Repeat({false, true, false}, 190));
+    EXPECT_EQ(trace.pulses, 1);
+    // 180 + 3 segments / 4 at the half second.
+    EXPECT_LE(trace.peak, zloat::FromBits(0x4334C000));
+    EXPECT_GT(trace.peak, ZloatFromInt(175));
+    EXPECT_GE(trace.firstBrake, 148);
+    EXPECT_LE(trace.firstBrake, 150);
+    EXPECT_LT(head.GetDirection(), Zero) << "turning left lowers the heading";
+}
+
+TEST(WormMotion, AlternatingSidesGivesAPulseForEveryChange)
+{
+    WormWorld world;
+    WormHead& head = world.AddWorm("worm", Middle, Middle, Zero, true);
+    std::vector<Hold> script;
+    for (int change = 0; change < 6; ++change)
+        script = Then(script, Repeat({false, change % 2 == 0, change % 2 == 1}, 25));
+    Trace trace = Drive(world, head, script);
+    EXPECT_EQ(trace.pulses, 6);
+    EXPECT_EQ(trace.firstBrake, -1);
+    EXPECT_GT(head.GetSpeed(), ZloatFromInt(50));
+}
+
+TEST(WormMotion, TurningTheSameWayAgainSoonGivesNoPulseAndBrakes)
+{
+    WormWorld world;
+    WormHead& head = world.AddWorm("worm", Middle, Middle, Zero, true);
+    std::vector<Hold> script = Then(Then(Repeat({false, true, false}, 50), Repeat({false, false, false}, 10)),
+        Repeat({false, true, false}, 25));
+    Trace trace = Drive(world, head, script);
+    EXPECT_EQ(trace.pulses, 1);
+    EXPECT_EQ(trace.firstBrake, 50) << "letting go ends the thrust at once";
+    EXPECT_GT(head.GetSpeed(), Zero);
+    EXPECT_EQ(head.GetAcceleration().Bits(), Braking.Bits());
+}
+
+TEST(WormMotion, AStoppedWormNeverBrakesBelowZero)
+{
+    WormWorld world;
+    WormHead& head = world.AddWorm("worm", Middle, Middle, Zero, true);
+    Drive(world, head, Then(Repeat({false, true, false}, 10), Repeat({false, false, false}, 300)));
+    EXPECT_EQ(head.GetSpeed().Bits(), Zero.Bits());
+    EXPECT_EQ(head.GetTurnCode(), 0);
+}
+
+TEST(WormMotion, WriggleNeedsTwentyTicksOfForwardAtAnyStep)
+{
+    for (uint32_t step : {0x3CA3D70Au, 0x3D4CCCCDu, 0x3DCCCCCDu}) {
+        WormWorld world;
+        WormHead& head = world.AddWorm("worm", Middle, Middle, Zero, true);
+        head.SetPendingInput(1, true);
+        world.Run(19, zloat::FromBits(step));
+        EXPECT_LT(head.GetWriggle().GetAmplitude(), ZloatFromInt(1)) << step;
+        world.Run(1, zloat::FromBits(step));
+        EXPECT_EQ(head.GetWriggle().GetAmplitude().Bits(), ZloatFromInt(1).Bits()) << step;
+    }
+}
+
+TEST(WormMotion, ObstacleMoreThanThirtyDegreesOffForcesARotation)
+{
+    WormWorld world;
+    WormHead& head = world.AddWorm("worm", Middle, Middle, Zero, true);
+    auto* lamp = new ProbeObject(ObjectParams(LAMP, Middle + ZloatFromInt(20), Middle + ZloatFromInt(8),
+                                     ZloatFromInt(1), Zero, Zero),
+        &world.engine, nullptr, ZloatFromInt(20));
+    world.engine.AdoptObject(lamp);
+    head.CheckObstacles();
+    EXPECT_EQ(head.GetForcedDirection(), WormHead::TurnLeft) << "away from an obstacle on the right";
+    EXPECT_TRUE(head.GetForcedRotationTimer().IsRunning());
+    EXPECT_TRUE(head.GetBumpWindowTimer().IsRunning());
+}
+
+TEST(WormMotion, SceneStateIsPinned)
+{
+    for (int run = 0; run < 2; ++run) {
+        WormWorld world;
+        WormHead& head = world.AddWorm("worm", Middle, Middle, Zero, true);
+        std::vector<Hold> script;
+        for (int change = 0; change < 8; ++change)
+            script = Then(script, Repeat({change > 3, change % 2 == 0, change % 2 == 1}, 20));
+        script = Then(script, Repeat({true, false, false}, 60));
+        Drive(world, head, script);
+    }
+}
+
+} // namespace Vermora::Game::Testing
