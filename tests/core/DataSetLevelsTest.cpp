@@ -1,0 +1,72 @@
+#include "common/GameFiles.h"
+#include "core/Languages.h"
+#include "core/LevelSet.h"
+#include "core/LocalizedConstants.h"
+#include "game/LevelScript.h"
+#include "tests/game/support/ErrorOf.h"
+#include "tests/game/support/FakeScriptServices.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace Vermora {
+
+namespace {
+
+// The data folder as the game folder for the test's lifetime.
+class InDataFolder {
+public:
+    InDataFolder() : previous(std::filesystem::current_path()) { std::filesystem::current_path(VERMORA_SOURCE_DIR "/data"); }
+    ~InDataFolder() { std::filesystem::current_path(previous); }
+
+private:
+    std::filesystem::path previous;
+};
+
+} // namespace
+
+// Every level of the list: its texts load in every language and its script runs its callbacks
+// with the texts it asks for.
+TEST(DataSetLevels, ScriptsRunWithTheirTexts)
+{
+    InDataFolder inData;
+    GameFiles files("", "Vermora.dat");
+    LoadLanguages("Texts/languages.xml", files);
+    EXPECT_EQ(LanguageIndex("rus"), 0u) << "dialogue cards need rus";
+    EXPECT_EQ(LanguageIndex("eng"), 1u);
+    LevelSet levels;
+    levels.Load(files, "Levels/levels.xml");
+    LocalizedConstants constants(files);
+    for (const char* base : {"Texts/Preload/preload", "Texts/Menu/menu", "Texts/GUI/gui", "Texts/Editor/editor"})
+        constants.LoadCommon(base);
+    for (const LevelInfo& level : levels.GetLevels())
+        constants.LoadCommon(level.infoBase);
+
+    Game::Testing::FakeEngineScriptService engine;
+    Game::Testing::FakeOtherScriptService other;
+    Game::LevelScript::SetServices({&engine, &other, &files, &constants});
+    for (const LevelInfo& level : levels.GetLevels()) {
+        constants.ClearLevel();
+        constants.LoadLevel(level.constantsBase);
+        for (uint32_t language = 0; language < LanguageCount(); ++language) {
+            SetCurrentLanguage(language);
+            EXPECT_NE(constants.Get(level.titleKey), "") << level.key;
+            EXPECT_NE(constants.Get(level.descriptionKey), "") << level.key;
+            Game::LevelScript script;
+            std::string error = Testing::ErrorOf([&] {
+                script.Load(level.scriptPath);
+                script.CallInit();
+                script.CallProcessTick();
+                script.CallWatchEvent("eaten", 2, "Player1", 3, "rival");
+                script.CallProgressInfo();
+            });
+            EXPECT_EQ(error, "") << level.key << " in " << LanguageCode(language);
+            EXPECT_NE(script.GetMusic(), "") << level.key;
+        }
+    }
+    Game::LevelScript::SetServices({});
+    SetCurrentLanguage(0);
+}
+
+} // namespace Vermora
