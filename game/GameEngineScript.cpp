@@ -2,13 +2,29 @@
 
 #include "common/Exception.h"
 #include "game/IViewer.h"
+#include "game/objects/BerryRoot.h"
 #include "game/objects/Food.h"
+#include "game/objects/WormHead.h"
+
+#include <memory>
 
 namespace Vermora::Game {
 
 namespace {
 
 constexpr zloat Tenth = zloat::FromBits(0x3DCCCCCD); // 0.1
+constexpr zloat Half = zloat::FromBits(0x3F000000);
+constexpr zloat BerryBase = zloat::FromBits(0x3D23D70A);  // 0.04, also the jitter's centre
+constexpr zloat BerryScale = zloat::FromBits(0x404CCCCD); // 3.2
+constexpr zloat BerryRootBase = ZloatFromInt(210);
+constexpr zloat TerrainCellSize = ZloatFromInt(240);
+constexpr int32_t BerryAttempts = 50;
+
+// Berry roots grow on mud (0), dirt (5) and grass (6) only.
+bool BerryGround(int32_t terrain)
+{
+    return terrain == 0 || terrain == 5 || terrain == 6;
+}
 
 // A request on an object whose class the world does not have yet.
 [[noreturn]] void RaiseMissingClass(const char* request, const char* what)
@@ -31,7 +47,28 @@ Object* GameEngine::FindScriptObject(const std::string& name, ObjectKind kind, u
 
 void GameEngine::CreateRandomBerry()
 {
-    RaiseMissingClass("CreateRandomBerry", "black berry roots (Game::BerryRoot)");
+    for (int32_t attempt = 0; attempt < BerryAttempts; ++attempt) {
+        zloat direction = RandomAngle();
+        int32_t row = Random(Binary32ToInt32(currentLayer->height));
+        int32_t column = Random(Binary32ToInt32(currentLayer->width));
+        zloat jitter = Jitter(BerryBase, Half);
+        ObjectParams params(BERRYROOT, ZloatFromInt(column), ZloatFromInt(row), (BerryBase + jitter) * BerryScale,
+            direction, zloat());
+        auto root = std::make_unique<BerryRoot>(params, this, false, 1);
+
+        root->SetSize(params.size);
+        bool taken = false;
+        for (Object* found : QueryCircle(params.x, params.y, root->GetElevation(), (BerryRootBase * root->GetSize()) * Half, true))
+            taken = taken || found != root.get();
+        root->SetSize(zloat());
+
+        const TerrainCell& ground = box->front.Terrain(Binary32ToInt32(params.x / TerrainCellSize),
+            Binary32ToInt32(params.y / TerrainCellSize));
+        if (!taken && BerryGround(ground.terrain)) {
+            AdoptObject(root.release());
+            return;
+        }
+    }
 }
 
 void GameEngine::CreateRandomInvisibleAphid()
@@ -83,16 +120,17 @@ void GameEngine::SetFeederState(const std::string& name, bool, bool, zloat)
         RaiseMissingClass("SetFeederState", "feeders (Game::Feeder)");
 }
 
-bool GameEngine::GetWormLength(const std::string& name, int32_t&)
+bool GameEngine::GetWormLength(const std::string& name, int32_t& length)
 {
     if (!box)
         return false;
     for (Object* object : box->front.objects) {
-        if (!object->HasFlag(FlagWormHead))
-            continue;
+        const auto* head = object->HasFlag(FlagWormHead) ? dynamic_cast<const WormHead*>(object) : nullptr;
         // "Player1" and "Player2" name the worms in the player slots.
-        if (ScriptNameOf(*object) == name || object->GetName() == name)
-            RaiseMissingClass("GetWormLength", "worm heads (Game::WormHead)");
+        if (head && (ScriptNameOf(*object) == name || object->GetName() == name)) {
+            length = head->GetSegmentCount();
+            return true;
+        }
     }
     return false;
 }

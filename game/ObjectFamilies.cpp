@@ -1,5 +1,6 @@
 #include "game/ObjectFactory.h"
 
+#include "game/CountRules.h"
 #include "game/objects/Berry.h"
 #include "game/objects/Creature.h"
 #include "game/objects/Drop.h"
@@ -12,6 +13,7 @@ namespace Vermora::Game {
 // Each object family adds one call here to its own registration function.
 void RegisterObjectFamilies(ObjectFactory& factory)
 {
+    RegisterCountRules(factory);
     Creature::Register(factory);
     Puddle::Register(factory);
     Drop::Register(factory);

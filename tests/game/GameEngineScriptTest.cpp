@@ -1,8 +1,10 @@
 #include "game/GameEngine.h"
 
-#include "game/objects/Food.h"
+#include "game/objects/BerryRoot.h"
+#include "tests/game/objects/WormWorld.h"
 #include "tests/game/support/EngineFixture.h"
 #include "tests/game/support/ErrorOf.h"
+#include "tests/game/support/TestFood.h"
 
 #include <gtest/gtest.h>
 
@@ -13,17 +15,6 @@ namespace Vermora::Game::Testing {
 using Vermora::Testing::ErrorOf;
 
 namespace {
-
-// Edible, so that being eaten matters to CanAttachPlayerTo.
-class TestFood : public Food {
-public:
-    TestFood(const ObjectParams& params, IObjectService* owner) : Food(params, owner, Z(10), Z(10), Z(0), Z(10))
-    {
-        flags |= FlagEdible;
-    }
-    void WriteState(Corvane::StreamWriter&) const override {}
-    void Eaten(Object*, zloat, zloat, zloat, zloat) override { StartSwallow(nullptr, Z(0), Z(1), Z(0), Z(0)); }
-};
 
 struct ClockCase {
     uint32_t clockBits;
@@ -130,6 +121,50 @@ TEST(GameEngineScript, DevicesByName)
 
     world.Add("display", Z(300), Z(100), Z(5), DISPLAY);
     EXPECT_NE(ErrorOf([&] { service.SetDisplayText("display", "x", 0); }).find("Game::Display"), std::string::npos);
+}
+
+TEST(GameEngineScript, WormLengthByNameOrPlayerSlot)
+{
+    WormWorld world;
+    WormHead& player = world.AddWorm("hero", Z(500), Z(500), Z(0), true);
+    WormHead& other = world.AddWorm("rival", Z(1500), Z(500), Z(0), false, GREENWORMHEAD);
+    other.SetSegmentCount(9);
+    IEngineScriptService& service = world.engine;
+    int32_t length = -5;
+    EXPECT_TRUE(service.GetWormLength("Player1", length));
+    EXPECT_EQ(length, player.GetSegmentCount());
+    EXPECT_TRUE(service.GetWormLength("hero", length));
+    EXPECT_TRUE(service.GetWormLength("rival", length));
+    EXPECT_EQ(length, 9);
+    EXPECT_FALSE(service.GetWormLength("Player2", length));
+    EXPECT_TRUE(service.CanAttachPlayerTo("rival"));
+    other.Eaten(nullptr, Z(0), Z(1), Z(0), Z(0));
+    EXPECT_FALSE(service.CanAttachPlayerTo("rival")) << "a worm whose neck was eaten";
+}
+
+TEST(GameEngineScript, RandomBerryOnlyOnMudDirtOrGrass)
+{
+    EngineFixture world(960, 960);
+    for (TerrainCell& cell : world.engine.GetBox()->front.terrain)
+        cell.terrain = 1;
+    IEngineScriptService& service = world.engine;
+    service.CreateRandomBerry();
+    EXPECT_TRUE(world.engine.GetBox()->front.objects.empty());
+    std::mt19937 expected;
+    expected.discard(200);
+    EXPECT_TRUE(world.engine.GetRandom() == expected) << "50 attempts of 4 draws";
+
+    world.engine.GetBox()->front.terrain[5].terrain = 6;
+    for (int i = 0; i < 3; ++i)
+        service.CreateRandomBerry();
+    ASSERT_FALSE(world.engine.GetBox()->front.objects.empty());
+    for (Object* object : world.engine.GetBox()->front.objects) {
+        auto* root = dynamic_cast<BerryRoot*>(object);
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(root->GetBlack(), 1);
+        EXPECT_EQ(root->GetSize(), root->GetMinSize());
+        EXPECT_EQ(Binary32ToInt32(root->GetX() / Z(240)) * 4 + Binary32ToInt32(root->GetY() / Z(240)), 5);
+    }
 }
 
 } // namespace Vermora::Game::Testing
