@@ -5,9 +5,11 @@
 #include "game/objects/StateWriting.h"
 #include "zloat/ZloatHelpers.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat Zero;
 constexpr zloat One = ZloatFromInt(1);
@@ -36,12 +38,15 @@ bool Berry::Tick(zloat dt)
 {
     if (inMouth)
         return Food::Tick(dt);
-    if (growProgress < One) {
+    if (growProgress < One)
+    {
         growProgress = growProgress + GrowRate * dt;
         if (One < growProgress)
             growProgress = One;
         SetSize(EaseOutQuad(growProgress) * targetSize);
-    } else {
+    }
+    else
+    {
         wobble.Update(dt);
         shownWobble = wobble.GetValue();
     }
@@ -66,12 +71,11 @@ void Berry::WriteState(Corvane::StreamWriter& writer) const
 
 void Berry::Register(ObjectFactory& factory)
 {
-    factory.RegisterObject(BERRY, [](const ObjectParams& params, IObjectService& owner, Object*) -> Object* {
-        return new Berry(params, &owner);
-    });
-    factory.RegisterSplashColor(BERRY, [](const Object& object) {
-        return static_cast<const Berry&>(object).GetType() == 1 ? 4 : 7;
-    });
+    factory.RegisterObject(BERRY,
+                           [](const ObjectParams& params, IObjectService& owner, Object*) -> Object*
+                           { return new Berry(params, &owner); });
+    factory.RegisterSplashColor(BERRY, [](const Object& object)
+                                { return static_cast<const Berry&>(object).GetType() == 1 ? 4 : 7; });
 }
 
 } // namespace Vermora::Game

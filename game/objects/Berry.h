@@ -5,12 +5,14 @@
 
 #include <cstdint>
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 class ObjectFactory;
 
 // A berry: swells to its size in 2.5 s and then throbs until something eats it.
-class Berry : public Food {
+class Berry : public Food
+{
 public:
     // The kind is BERRY and the heading 0 whatever the record says; the size starts at
     // its minimum and grows to the record's.
@@ -18,8 +20,7 @@ public:
 
     bool Tick(zloat dt) override;
     void WriteState(Corvane::StreamWriter& writer) const override;
-    void Eaten(Object* eater, zloat eaterHeading, zloat swallowRate, zloat mouthForward,
-        zloat mouthSideways) override;
+    void Eaten(Object* eater, zloat eaterHeading, zloat swallowRate, zloat mouthForward, zloat mouthSideways) override;
 
     // Builds berries for IObjectService::CreateObject and gives them their splash colour.
     static void Register(ObjectFactory& factory);

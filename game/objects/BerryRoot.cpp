@@ -6,9 +6,11 @@
 #include "game/objects/StateWriting.h"
 #include "zloat/ZloatHelpers.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat Zero;
 constexpr zloat One = ZloatFromInt(1);
@@ -27,11 +29,14 @@ BerryRoot::BerryRoot(const ObjectParams& params, IObjectService* owner, bool edi
       targetSize(size), progress(editing ? One : Zero), editing(editing), black(black)
 {
     exposed = false;
-    if (editing) {
+    if (editing)
+    {
         MakeBerry();
         if (Object* made = GetBerry())
             made->SetSize(size * BerryShare);
-    } else {
+    }
+    else
+    {
         Object::SetSize(Zero);
     }
 }
@@ -60,11 +65,14 @@ void BerryRoot::ShowProgress()
 
 bool BerryRoot::Tick(zloat dt)
 {
-    if (growing) {
-        if (progress < One) {
+    if (growing)
+    {
+        if (progress < One)
+        {
             progress = progress + SproutRate * dt;
             // A sum landing exactly on 1 also ends the sprouting.
-            if (One <= progress) {
+            if (One <= progress)
+            {
                 progress = One;
                 growing = false;
             }

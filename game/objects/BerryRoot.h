@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <memory>
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 // A berry plant: sprouts to its size in 2.5 s, puts out one berry half way, and once the
 // berry is gone withers for 20 s and leaves. Never seen by exposed-only queries.
-class BerryRoot : public Object {
+class BerryRoot : public Object
+{
 public:
     // editing: built by the editor, which shows the plant complete with its berry.
     BerryRoot(const ObjectParams& params, IObjectService* owner, bool editing, int32_t black);

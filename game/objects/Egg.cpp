@@ -5,16 +5,18 @@
 #include "game/objects/WormHead.h"
 #include "zloat/ZloatHelpers.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat Zero;
 constexpr zloat One = ZloatFromInt(1);
 constexpr zloat BoundsBaseSize = ZloatFromInt(235);
 constexpr zloat DisplayBaseSize = ZloatFromInt(320);
-constexpr zloat MinSize = zloat::FromBits(0x3D8F5C29); // 0.07
-constexpr zloat MaxSize = zloat::FromBits(0x3E99999A); // 0.3
+constexpr zloat MinSize = zloat::FromBits(0x3D8F5C29);        // 0.07
+constexpr zloat MaxSize = zloat::FromBits(0x3E99999A);        // 0.3
 constexpr zloat PulseOvershoot = zloat::FromBits(0x3F4CCCCD); // 0.8
 constexpr zloat PulseStep = zloat::FromBits(0x3C23D70A);      // 0.01
 constexpr zloat PulsePause = zloat::FromBits(0x3F000000);     // 0.5 s
@@ -65,30 +67,38 @@ bool Egg::Tick(zloat dt)
 {
     if (inMouth)
         return Food::Tick(dt);
-    if (cracked) {
-        if (WormHead* worm = GetHatchling()) {
+    if (cracked)
+    {
+        if (WormHead* worm = GetHatchling())
+        {
             if (Distance(x, y, worm->GetX(), worm->GetY()) <= boundsBaseSize * size)
                 return alive;
             worm->SetHatchling(false);
         }
         return ShrinkShell(dt);
     }
-    if (normalisedSize < One && !growthPulse.IsActive()) {
-        if (pulseTimer.Update(dt)) {
+    if (normalisedSize < One && !growthPulse.IsActive())
+    {
+        if (pulseTimer.Update(dt))
+        {
             growthPulse.Start(size, PulseStep);
             SendEvent("pulse", this);
         }
-    } else {
+    }
+    else
+    {
         growthPulse.Update(dt);
         SetSize(growthPulse.GetValue());
-        if (One <= normalisedSize) {
+        if (One <= normalisedSize)
+        {
             cracked = true;
             SendEvent("crack", this);
             SendEvent("birth", this);
             return alive;
         }
     }
-    if (WobbleSize <= size) {
+    if (WobbleSize <= size)
+    {
         fidget.Update(dt);
         wobble = fidget.GetValue() * WobbleScale;
     }

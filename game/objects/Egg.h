@@ -7,14 +7,16 @@
 
 #include <memory>
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 class ObjectFactory;
 class WormHead;
 
 // A worm's egg: grows in small pulses to its largest size, cracks and lets the engine
 // hatch a young worm from it, then waits for the hatchling to crawl out and shrinks away.
-class Egg : public Food {
+class Egg : public Food
+{
 public:
     // kind: REDEGG, GREENEGG or WHITEEGG (it wins over the record's); mother may be null.
     Egg(ObjectKind kind, const ObjectParams& params, IObjectService* owner, bool player, Object* mother);
@@ -22,8 +24,7 @@ public:
     bool Tick(zloat dt) override;
     void WriteState(Corvane::StreamWriter& writer) const override;
     // Sends "eaten" before the swallow starts.
-    void Eaten(Object* eater, zloat eaterHeading, zloat swallowRate, zloat mouthForward,
-        zloat mouthSideways) override;
+    void Eaten(Object* eater, zloat eaterHeading, zloat swallowRate, zloat mouthForward, zloat mouthSideways) override;
 
     // The worm that laid the egg while it is not eaten; else null.
     Object* GetParent() const;

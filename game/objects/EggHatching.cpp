@@ -1,16 +1,17 @@
-#include "game/objects/Egg.h"
-
 #include "game/GameEngine.h"
 #include "game/ObjectFactory.h"
+#include "game/objects/Egg.h"
 #include "game/objects/WormHead.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat Zero;
-constexpr zloat InnerPuddle = zloat::FromBits(0x3F4CCCCD); // 0.8
-constexpr zloat OuterPuddle = zloat::FromBits(0x3FB33333); // 1.4
+constexpr zloat InnerPuddle = zloat::FromBits(0x3F4CCCCD);   // 0.8
+constexpr zloat OuterPuddle = zloat::FromBits(0x3FB33333);   // 1.4
 constexpr zloat HatchlingSize = zloat::FromBits(0x3E333333); // 0.175
 
 constexpr ObjectKind EggKinds[] = {REDEGG, GREENEGG, WHITEEGG};
@@ -26,11 +27,12 @@ void Hatch(GameEngine& engine, Egg& egg)
     engine.SpawnPuddle(egg.GetX(), egg.GetY(), egg.GetSize() * InnerPuddle, colour, false, &egg, nullptr);
     engine.SpawnPuddle(egg.GetX(), egg.GetY(), egg.GetSize() * OuterPuddle, colour, true, &egg, nullptr);
     ObjectParams params(WormKindOf(egg.GetKind()), egg.GetX(), egg.GetY(), HatchlingSize,
-        egg.GetDirection() + egg.GetWobble(), Zero);
+                        egg.GetDirection() + egg.GetWobble(), Zero);
     Object* player = engine.GetPlayerCreature();
     bool forPlayer = player && (player == &egg || player == egg.GetParent());
     auto* hatchling = new WormHead(params, &engine, forPlayer, true);
-    if (forPlayer) {
+    if (forPlayer)
+    {
         engine.AttachPlayer(hatchling);
         engine.OnObjectEvent(&egg, "player_hatched", &egg);
     }
@@ -46,10 +48,12 @@ void Hatch(GameEngine& engine, Egg& egg)
 void Egg::Register(ObjectFactory& factory)
 {
     for (ObjectKind kind : EggKinds)
-        factory.RegisterEventRule(kind, [](GameEngine& engine, Object& source, const std::string& event, Object*) {
-            if (event == "birth")
-                Hatch(engine, static_cast<Egg&>(source));
-        });
+        factory.RegisterEventRule(kind,
+                                  [](GameEngine& engine, Object& source, const std::string& event, Object*)
+                                  {
+                                      if (event == "birth")
+                                          Hatch(engine, static_cast<Egg&>(source));
+                                  });
 }
 
 } // namespace Vermora::Game

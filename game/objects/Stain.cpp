@@ -2,9 +2,11 @@
 
 #include "game/objects/StateWriting.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat BaseSize = ZloatFromInt(256);
 constexpr zloat MinSize = zloat::FromBits(0x3F19999A); // 0.6

@@ -4,11 +4,13 @@
 
 #include <cstdint>
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 // An inert floor mark; it only carries values for its view and is never seen by
 // exposed-only queries.
-class Stain : public Object {
+class Stain : public Object
+{
 public:
     // coloured: true for "stain", false for "white-stain".
     Stain(const ObjectParams& params, IObjectService* owner, int32_t variation, bool coloured);

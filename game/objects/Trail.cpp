@@ -2,11 +2,13 @@
 
 #include "zloat/ZloatHelpers.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 void PushTrailPoint(Trail& trail, bool atFront, zloat x, zloat y, zloat step)
 {
-    if (trail.empty()) {
+    if (trail.empty())
+    {
         trail.push_back({x, y});
         return;
     }
@@ -15,7 +17,8 @@ void PushTrailPoint(Trail& trail, bool atFront, zloat x, zloat y, zloat step)
     if (trail.size() < 2)
         return;
     const WorldPoint& neighbour = atFront ? trail[1] : trail[trail.size() - 2];
-    if (step < Distance(neighbour.x, neighbour.y, x, y)) {
+    if (step < Distance(neighbour.x, neighbour.y, x, y))
+    {
         if (atFront)
             trail.push_front({x, y});
         else

@@ -4,10 +4,12 @@
 
 #include <deque>
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 // A point of the world, in world units.
-struct WorldPoint {
+struct WorldPoint
+{
     zloat x;
     zloat y;
 };

@@ -1,6 +1,7 @@
 #include "game/objects/WormBiteRecord.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 void WormBiteRecord::Tick(zloat) {}
 

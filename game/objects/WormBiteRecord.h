@@ -2,10 +2,12 @@
 
 #include "zloat/Zloat.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 // The last bites of a worm, for its view. Minimal form: it records no bite yet.
-class WormBiteRecord {
+class WormBiteRecord
+{
 public:
     void Tick(zloat dt);
 };

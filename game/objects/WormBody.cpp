@@ -10,9 +10,11 @@
 #include "game/objects/WormWriggle.h"
 #include "zloat/ZloatHelpers.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat Zero;
 constexpr zloat One = ZloatFromInt(1);
@@ -60,7 +62,7 @@ bool SamePoint(const WorldPoint& a, const WorldPoint& b)
 } // namespace
 
 WormBody::WormBody(WormHead& head, WormEggLayer& eggLayer, WormGrowth& growth, WormWriggle& wriggle,
-    IEventWatcher& watcher, IObjectService& owner)
+                   IEventWatcher& watcher, IObjectService& owner)
     : head(head), eggLayer(eggLayer), growth(growth), wriggle(wriggle), watcher(watcher), owner(owner)
 {
     WormSegment* front = MakeSegment(head.GetSize() * FirstShrink, 1);
@@ -135,13 +137,15 @@ void WormBody::AddSegment(bool resizeHead)
     WormSegment* tail = GetTailSegment();
     WormSegment* before = tail ? tail->GetPrevious() : nullptr;
     added->SetLinks(before, tail);
-    if (before) {
+    if (before)
+    {
         added->SetSize(before->GetSize());
         added->MoveTo(before->GetX(), before->GetY());
         added->SetDirection(before->GetDirection());
         before->SetLinks(nullptr, added);
     }
-    if (tail) {
+    if (tail)
+    {
         added->SetIndex(tail->GetIndex());
         tail->SetLinks(added, nullptr);
         tail->SetIndex(tail->GetIndex() + 1);
@@ -178,14 +182,16 @@ void WormBody::CutAll()
 
 bool WormBody::CheckChain()
 {
-    for (const Link& link : segments) {
+    for (const Link& link : segments)
+    {
         if (!link)
             throw Common::Exception("Dead segment (no watcher) in the segments chain");
         if (!link->object)
             throw Common::Exception("Dead segment (watch null) in the segments chain");
     }
     size_t kept = 0;
-    while (kept < segments.size()) {
+    while (kept < segments.size())
+    {
         WormSegment* segment = SegmentOf(segments[kept]);
         if (segment->IsEaten() || !segment->IsAlive())
             break;
@@ -210,12 +216,14 @@ void WormBody::CheckTail()
     bool whole = CheckChain();
     if (!head.IsNeckIntact())
         return;
-    if (!whole) {
+    if (!whole)
+    {
         cut = true;
         watcher.OnEvent("tale_cutted");
         UpdateSpeed();
     }
-    if (cut) {
+    if (cut)
+    {
         WormSegment* tail = GetTailSegment();
         if (tail && tail->IsTailTip())
             cut = false;
@@ -231,9 +239,11 @@ void WormBody::UpdateSpeed()
 
 void WormBody::Tick(zloat dt)
 {
-    if (IsSegmentGrowing()) {
+    if (IsSegmentGrowing())
+    {
         growIn = growIn + GrowInRate * dt;
-        if (One < growIn) {
+        if (One < growIn)
+        {
             growIn = Zero;
             growingSegment.reset();
         }
@@ -261,20 +271,27 @@ void WormBody::UpdateSegmentSizes(bool apply)
     int32_t threshold = segmentCount >= UntaperedTail + 1 ? segmentCount - UntaperedTail : 0;
     bool egg = eggLayer.IsTravelling();
     zloat e = eggLayer.GetEggPosition();
-    for (WormSegment* segment : GetSegments()) {
+    for (WormSegment* segment : GetSegments())
+    {
         if (threshold < segment->GetIndex())
             s = s * FirstShrink;
-        if (egg) {
+        if (egg)
+        {
             // Segments farther from the egg keep their sizes while it travels.
             zloat f = ZloatAbs(ZloatFromInt(segment->GetIndex()) - e);
-            if (f <= BulgeReach) {
+            if (f <= BulgeReach)
+            {
                 zloat h = e <= BulgeRamp ? e / BulgeRamp : One;
                 zloat t = (((One - f / BulgeReach) * h) * headSize) * BulgeHeight;
                 segment->SetSize(Max(s, t));
             }
-        } else if (apply) {
+        }
+        else if (apply)
+        {
             segment->SetSize(s);
-        } else {
+        }
+        else
+        {
             segment->SetTargetSize(s);
         }
     }
@@ -289,23 +306,28 @@ void WormBody::ComputeGaps()
     WormSegment* growing = SegmentOf(growingSegment);
     gaps.clear();
     bool isFirst = true;
-    for (WormSegment* segment : GetSegments()) {
+    for (WormSegment* segment : GetSegments())
+    {
         zloat i = ZloatFromInt(segment->GetIndex());
         zloat lift = Zero;
         zloat m = One;
-        if (jump.IsWaveRunning()) {
+        if (jump.IsWaveRunning())
+        {
             zloat apart = ZloatAbs(i - jump.GetWavePosition());
-            if (apart <= WormConst::JumpWaveHalfWidth) {
+            if (apart <= WormConst::JumpWaveHalfWidth)
+            {
                 zloat g = One - apart / WormConst::JumpWaveHalfWidth;
                 lift = jump.GetWaveHeight() * ((Zero - g) * g + Two * g);
             }
         }
-        if (i <= runUpCount) {
+        if (i <= runUpCount)
+        {
             zloat h = isFirst ? Half : (runUpCount - i) / runUpCount;
             m = One - (jump.GetEasedCharge() * h) * RunUpBunch;
             lift = Max(lift, (jump.GetShownCharge() * (h * h)) * RunUpLift);
         }
-        if (Zero < amplitude && i <= WriggleLength) {
+        if (Zero < amplitude && i <= WriggleLength)
+        {
             zloat r = isFirst ? Half : (WriggleLength - i) / WriggleLength;
             zloat t = ZloatFromInt(segment->GetIndex() / 8) * WrigglePeriod;
             zloat b = ZloatAbs(i - (t + phase));
@@ -317,9 +339,12 @@ void WormBody::ComputeGaps()
         }
         segment->SetElevation(lift);
         zloat gap;
-        if (isFirst) {
+        if (isFirst)
+        {
             gap = ((WormConst::FirstGapFactor[colour] * WormConst::SegmentGap[colour]) * segment->GetSize()) * m;
-        } else {
+        }
+        else
+        {
             gap = (WormConst::SegmentGap[colour] * segment->GetSize()) * m;
             if (segment == growing)
                 gap = gap * growIn;
@@ -335,7 +360,8 @@ void WormBody::PlaceSegments()
         return;
     size_t q = 0;
     size_t r = 1;
-    if (SamePoint(trail[q], trail[r])) {
+    if (SamePoint(trail[q], trail[r]))
+    {
         if (trail.size() < 3)
             return;
         r = 2;
@@ -353,14 +379,17 @@ void WormBody::PlaceSegments()
     zloat need = gaps[0];
     zloat reach = head.IsHatchling() ? HatchlingReach : NewWormReach;
 
-    for (;;) {
+    for (;;)
+    {
         WorldPoint from = cursor.x < Zero ? trail[q] : cursor;
         zloat o = Distance(from.x, from.y, target.x, target.y);
-        if (need < walked + o) {
+        if (need < walked + o)
+        {
             zloat u = (need - walked) / o;
             cursor = {from.x + (target.x - from.x) * u, from.y + (target.y - from.y) * u};
             placed->MoveTo(cursor.x, cursor.y);
-            if (!next && q != 0) {
+            if (!next && q != 0)
+            {
                 const WorldPoint& w = trail[q - 1];
                 const WorldPoint& qp = trail[q];
                 zloat toTarget = Distance(qp.x, qp.y, target.x, target.y);
@@ -379,21 +408,26 @@ void WormBody::PlaceSegments()
             continue;
         }
         walked = walked + o;
-        if (!beyondEnd) {
-            if (r + 1 == trail.size()) {
+        if (!beyondEnd)
+        {
+            if (r + 1 == trail.size())
+            {
                 const WorldPoint& before = trail[r - 1];
                 const WorldPoint& last = trail[r];
                 zloat length = Distance(before.x, before.y, last.x, last.y);
                 zloat dx = One;
                 zloat dy = One;
-                if (length != Zero) {
+                if (length != Zero)
+                {
                     dx = (last.x - before.x) / length;
                     dy = (last.y - before.y) / length;
                 }
                 target = {last.x + dx * reach, last.y + dy * reach};
                 q = r;
                 beyondEnd = true;
-            } else {
+            }
+            else
+            {
                 q = r;
                 r = r + 1;
                 target = trail[r];
@@ -406,8 +440,8 @@ void WormBody::PlaceSegments()
 
     for (WormSegment* segment : GetSegments())
         if (WormSegment* behind = segment->GetNext())
-            segment->SetDirection(
-                ZloatAtan2(behind->GetY() - segment->GetY(), behind->GetX() - segment->GetX()) - ZloatPi);
+            segment->SetDirection(ZloatAtan2(behind->GetY() - segment->GetY(), behind->GetX() - segment->GetX()) -
+                                  ZloatPi);
 }
 
 void WormBody::TrimTrail(size_t from)
@@ -416,8 +450,10 @@ void WormBody::TrimTrail(size_t from)
     zloat sum = Zero;
     size_t taken = from + 1;
     bool ranOff = false;
-    while (sum < limit) {
-        if (taken >= trail.size()) {
+    while (sum < limit)
+    {
+        if (taken >= trail.size())
+        {
             ranOff = true;
             break;
         }
@@ -427,7 +463,8 @@ void WormBody::TrimTrail(size_t from)
         ++taken;
     }
     trailSurplus = sum;
-    if (ranOff) {
+    if (ranOff)
+    {
         trailLongEnough = false;
         return;
     }

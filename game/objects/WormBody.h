@@ -6,7 +6,8 @@
 #include <memory>
 #include <vector>
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 class IEventWatcher;
 class IObjectService;
@@ -19,13 +20,14 @@ class WormWriggle;
 // A worm's chain of segments and the trail they follow: places the segments at their gaps
 // along the trail, sizes them (tapering to the tail, swelling around a travelling egg),
 // lifts them for the jump and the wriggle, grows the chain and notices cuts.
-class WormBody {
+class WormBody
+{
 public:
     using Link = std::shared_ptr<Object::Watcher>;
 
     // Makes the first three segments (adopted into the current layer) and the first trail.
-    WormBody(WormHead& head, WormEggLayer& eggLayer, WormGrowth& growth, WormWriggle& wriggle,
-        IEventWatcher& watcher, IObjectService& owner);
+    WormBody(WormHead& head, WormEggLayer& eggLayer, WormGrowth& growth, WormWriggle& wriggle, IEventWatcher& watcher,
+             IObjectService& owner);
 
     // The first step of a living head's tick: reports a cut tail.
     void CheckTail();

@@ -5,27 +5,29 @@
 #include <array>
 #include <cstdint>
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 // Per-colour worm constants (colour 0 black, 1 green, 2 red) shared by the head, the
 // segments, the jaws and the controllers.
-class WormConst {
+class WormConst
+{
 public:
     static constexpr int32_t ColourCount = 3;
     using PerColour = std::array<zloat, ColourCount>;
 
     // Gap between the head and the first segment, as a share of the segment gap.
-    static constexpr PerColour FirstGapFactor{
-        zloat::FromBits(0x3F400000), zloat::FromBits(0x3F266667), zloat::FromBits(0x3EF5C290)};
+    static constexpr PerColour FirstGapFactor{zloat::FromBits(0x3F400000), zloat::FromBits(0x3F266667),
+                                              zloat::FromBits(0x3EF5C290)};
     // Mouth size and the can-eat size ratio.
-    static constexpr PerColour MouthFactor{
-        zloat::FromBits(0x3F333333), zloat::FromBits(0x3F19999A), zloat::FromBits(0x3F333333)};
+    static constexpr PerColour MouthFactor{zloat::FromBits(0x3F333333), zloat::FromBits(0x3F19999A),
+                                           zloat::FromBits(0x3F333333)};
     // Largest edible size ratio.
-    static constexpr PerColour FoodRatioLimit{
-        zloat::FromBits(0x3FA3D70B), zloat::FromBits(0x3FA3D70B), zloat::FromBits(0x3FA3D70B)};
+    static constexpr PerColour FoodRatioLimit{zloat::FromBits(0x3FA3D70B), zloat::FromBits(0x3FA3D70B),
+                                              zloat::FromBits(0x3FA3D70B)};
     // Bite distance.
-    static constexpr PerColour BiteReachFactor{
-        zloat::FromBits(0x3F59999A), zloat::FromBits(0x3F400000), zloat::FromBits(0x3F666666)};
+    static constexpr PerColour BiteReachFactor{zloat::FromBits(0x3F59999A), zloat::FromBits(0x3F400000),
+                                               zloat::FromBits(0x3F666666)};
     // Gap between segments per unit of size, world units.
     static constexpr PerColour SegmentGap{ZloatFromInt(100), ZloatFromInt(102), ZloatFromInt(100)};
 
@@ -40,8 +42,7 @@ public:
 
     static constexpr zloat HeadMinSize = zloat::FromBits(0x3E333333); // 0.175
     // 0.4375 + 0.004605 x 3, one rounded step at a time (0x3EE712C2).
-    static constexpr zloat HeadMaxSize =
-        zloat::FromBits(0x3EE00000) + SizeStepPerSegment * ZloatFromInt(3);
+    static constexpr zloat HeadMaxSize = zloat::FromBits(0x3EE00000) + SizeStepPerSegment * ZloatFromInt(3);
 };
 
 } // namespace Vermora::Game

@@ -3,11 +3,13 @@
 #include "game/objects/Controllable.h"
 #include "zloat/Zloat.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 // Decides where a worm goes: the player's or the computer's. It takes the head's five
 // inputs through the Controllable setters.
-class WormController : public Controllable {
+class WormController : public Controllable
+{
 public:
     // Once per living tick of the head, after the body's tail check.
     virtual void Think(zloat dt) = 0;

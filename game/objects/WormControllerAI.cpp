@@ -1,6 +1,7 @@
 #include "game/objects/WormControllerAI.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 WormControllerAI::WormControllerAI(IObjectService& owner, WormHead& head) : owner(owner), head(head) {}
 

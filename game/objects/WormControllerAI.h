@@ -3,13 +3,15 @@
 #include "game/objects/WormConst.h"
 #include "game/objects/WormController.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 class IObjectService;
 class WormHead;
 
 // The computer's worm controller. Minimal form: it gives the worm no orders.
-class WormControllerAI : public WormController, public WormConst {
+class WormControllerAI : public WormController, public WormConst
+{
 public:
     WormControllerAI(IObjectService& owner, WormHead& head);
 

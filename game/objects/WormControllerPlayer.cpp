@@ -4,13 +4,15 @@
 #include "game/objects/WormHead.h"
 #include "game/objects/WormJump.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 WormControllerPlayer::WormControllerPlayer(IObjectService& owner, WormHead& head) : owner(owner), head(head) {}
 
 void WormControllerPlayer::SetInput1(bool value)
 {
-    if (value && head.IsFreeTurnMode()) {
+    if (value && head.IsFreeTurnMode())
+    {
         head.SetFreeTurnMode(false);
         if (head.GetInput2() || head.GetInput3())
             owner.OnObjectEvent(&head, "sharp_turn", &head);
@@ -35,11 +37,14 @@ void WormControllerPlayer::SetInput3(bool value)
 void WormControllerPlayer::SetInput4(bool value)
 {
     WormJump& jump = head.GetJump();
-    if (value && !inputs[3]) {
+    if (value && !inputs[3])
+    {
         if (owner.IsJumpingEnabled())
             jump.StartCharging();
         jumpHeld = true;
-    } else if (!value && inputs[3]) {
+    }
+    else if (!value && inputs[3])
+    {
         jumpHeld = false;
         if (owner.IsJumpingEnabled() && !jump.IsInTheAir() && !jump.IsCancelled())
             jump.Release();

@@ -3,7 +3,8 @@
 #include "game/objects/WormConst.h"
 #include "game/objects/WormController.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 class IObjectService;
 class WormHead;
@@ -11,7 +12,8 @@ class WormHead;
 // Turns a player's five inputs into worm actions: forward and sharp turns (1), turning
 // (2 left, 3 right), jumping (4) and adrenaline (5). Minimal form: the inputs are mapped;
 // the adrenaline gauge, egg presses and frantic-turn braking are not kept yet.
-class WormControllerPlayer : public WormController, public WormConst {
+class WormControllerPlayer : public WormController, public WormConst
+{
 public:
     WormControllerPlayer(IObjectService& owner, WormHead& head);
 

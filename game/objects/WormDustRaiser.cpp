@@ -8,9 +8,11 @@
 
 #include <array>
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat Half = zloat::FromBits(0x3F000000);
 constexpr zloat LandingSpread = ZloatPi * zloat::FromBits(0x3E4CCCCD); // pi x 0.2
@@ -18,7 +20,8 @@ constexpr zloat TurningSpread = ZloatPi * zloat::FromBits(0x3DCCCCCD); // pi x 0
 constexpr zloat TurningDustSize = zloat::FromBits(0x3FC00000);         // 1.5
 constexpr zloat DustDelay = zloat::FromBits(0x3E99999A);               // 0.3 s
 constexpr std::array<zloat, 4> TurningFactors{zloat::FromBits(0x3F4CCCCD), zloat::FromBits(0x3F800000),
-    zloat::FromBits(0x3ECCCCCD), zloat::FromBits(0x3E4CCCCD)}; // 0.8, 1, 0.4, 0.2
+                                              zloat::FromBits(0x3ECCCCCD),
+                                              zloat::FromBits(0x3E4CCCCD)}; // 0.8, 1, 0.4, 0.2
 
 } // namespace
 
@@ -30,7 +33,8 @@ void WormDustRaiser::OnEvent(const std::string& event)
         return;
     // Per puff: the count test's Random(2), then RandomAngle, then Jitter, then the
     // puff's own draws.
-    for (int32_t made = 0; made < 2 + owner.Random(2); ++made) {
+    for (int32_t made = 0; made < 2 + owner.Random(2); ++made)
+    {
         zloat a = owner.RandomAngle();
         zloat angle = (head.GetDirection() + a) - LandingSpread;
         zloat size = owner.Jitter(head.GetSize() * ZloatFromInt(2), Half);
@@ -40,13 +44,15 @@ void WormDustRaiser::OnEvent(const std::string& event)
 
 void WormDustRaiser::Tick(zloat dt)
 {
-    if (dustTimer.IsRunning()) {
+    if (dustTimer.IsRunning())
+    {
         if (head.IsFreeTurnMode())
             dustTimer.Stop();
         else if (dustTimer.Update(dt))
             RaiseTurningDust();
     }
-    if (head.GetTurnDirection() != savedTurnDirection || head.IsFreeTurnMode() != savedFreeTurnMode) {
+    if (head.GetTurnDirection() != savedTurnDirection || head.IsFreeTurnMode() != savedFreeTurnMode)
+    {
         savedTurnDirection = head.GetTurnDirection();
         savedFreeTurnMode = head.IsFreeTurnMode();
         dustTimer.Stop();
@@ -59,7 +65,8 @@ void WormDustRaiser::RaiseTurningDust()
 {
     zloat side = savedTurnDirection == WormHead::TurnLeft ? ZloatFromInt(1) : ZloatFromInt(-1);
     WormSegment* segment = head.GetBody().GetFirstSegment();
-    for (zloat factor : TurningFactors) {
+    for (zloat factor : TurningFactors)
+    {
         if (!segment)
             break;
         zloat angle = segment->GetDirection() + TurningSpread * side;
@@ -74,7 +81,7 @@ void WormDustRaiser::RaiseTurningDust()
 void WormDustRaiser::Spawn(const Object& object, zloat distance, zloat angle, zloat speed, zloat size)
 {
     ObjectParams params(DUST, object.GetX() + ZloatCos(angle) * distance, object.GetY() + ZloatSin(angle) * distance,
-        size, angle, speed);
+                        size, angle, speed);
     owner.AdoptObject(new Dust(params, &owner));
 }
 

@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <string>
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 class IObjectService;
 class Object;
@@ -13,7 +14,8 @@ class WormHead;
 
 // Raises dust puffs around a worm when its jump lands and along its first segments while
 // it turns with forward pushed.
-class WormDustRaiser {
+class WormDustRaiser
+{
 public:
     WormDustRaiser(WormHead& head, IObjectService& owner);
 

@@ -5,9 +5,11 @@
 #include "game/objects/WormBody.h"
 #include "game/objects/WormHead.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat Zero;
 constexpr zloat One = ZloatFromInt(1);
@@ -28,7 +30,8 @@ void WormEggLayer::AddDigested(zloat)
     if (shownReadiness == One || !owner.IsEggLayingEnabled())
         return;
     readiness = readiness + ReadinessStep;
-    if (One < readiness) {
+    if (One < readiness)
+    {
         readiness = One;
         watcher.OnEvent("egg_ready");
     }
@@ -46,10 +49,12 @@ void WormEggLayer::Push()
 
 void WormEggLayer::Tick(zloat dt)
 {
-    if (travelling) {
+    if (travelling)
+    {
         eggPosition = eggPosition + EggSpeed * dt;
         int32_t count = head.GetBody().GetSegmentCount();
-        if (!dropped && ZloatFromInt(count) < eggPosition) {
+        if (!dropped && ZloatFromInt(count) < eggPosition)
+        {
             watcher.OnEvent("drop_egg");
             dropped = true;
             readiness = Zero;
@@ -58,11 +63,14 @@ void WormEggLayer::Tick(zloat dt)
         if (ZloatFromInt(count + TravelBeyondTail) < eggPosition)
             travelling = false;
     }
-    if (shownReadiness < readiness) {
+    if (shownReadiness < readiness)
+    {
         shownReadiness = shownReadiness + ShownRate * dt;
         if (readiness < shownReadiness)
             shownReadiness = readiness;
-    } else {
+    }
+    else
+    {
         shownReadiness = readiness;
     }
 }

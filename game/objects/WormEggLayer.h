@@ -2,7 +2,8 @@
 
 #include "zloat/Zloat.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 class IEventWatcher;
 class IObjectService;
@@ -10,7 +11,8 @@ class WormHead;
 
 // Fills the egg-readiness gauge from digested food and moves a pushed egg down the body
 // until it drops out at the tail.
-class WormEggLayer {
+class WormEggLayer
+{
 public:
     WormEggLayer(WormHead& head, IObjectService& owner, IEventWatcher& watcher);
 

@@ -7,7 +7,8 @@
 #include "game/objects/WormHead.h"
 #include "game/objects/WormSegment.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 WormGrowth::WormGrowth(WormHead& head, IObjectService& owner, WormEggLayer& eggLayer)
     : head(head), owner(owner), eggLayer(eggLayer)
@@ -25,8 +26,8 @@ void WormGrowth::AddMass(zloat mass)
 void WormGrowth::Tick(zloat)
 {
     WormBody& body = head.GetBody();
-    if (head.GetMass() <= store && body.IsTrailLongEnough() && !eggLayer.IsTravelling() &&
-        !body.IsSegmentGrowing()) {
+    if (head.GetMass() <= store && body.IsTrailLongEnough() && !eggLayer.IsTravelling() && !body.IsSegmentGrowing())
+    {
         if (body.GetSegmentCount() < WormConst::MaxSegments)
             body.AddSegment(false);
         store = store - head.GetMass();

@@ -2,18 +2,21 @@
 
 #include "zloat/Zloat.h"
 
-namespace Corvane {
+namespace Corvane
+{
 class StreamWriter;
 }
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 class IObjectService;
 class WormEggLayer;
 class WormHead;
 
 // Turns eaten mass into new segments, one head's mass per segment, up to 60.
-class WormGrowth {
+class WormGrowth
+{
 public:
     WormGrowth(WormHead& head, IObjectService& owner, WormEggLayer& eggLayer);
 

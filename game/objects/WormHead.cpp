@@ -17,9 +17,11 @@
 #include "game/objects/WormStomach.h"
 #include "game/objects/WormWriggle.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat Zero;
 constexpr zloat BoundsBaseSize = ZloatFromInt(190);
@@ -32,7 +34,8 @@ constexpr zloat SinkRate = ZloatFromInt(15);                    // elevation per
 constexpr zloat SmallestSize = zloat::FromBits(0x38D1B717);     // 0.0001
 constexpr zloat ReleaseLimit = zloat::FromBits(0x3ECCCCCD);     // 0.4
 
-struct KindModes {
+struct KindModes
+{
     int32_t colour;
     int32_t targeting;
     int32_t eating;
@@ -40,7 +43,8 @@ struct KindModes {
 
 KindModes ModesOf(ObjectKind kind)
 {
-    switch (kind) {
+    switch (kind)
+    {
     case BLACKWORMHEAD:
         return {0, 1, 1};
     case GREENWORMHEAD:
@@ -120,7 +124,8 @@ bool WormHead::Tick(zloat dt)
 {
     ApplyControllerSwap();
     biteRecord->Tick(dt);
-    if (inMouth) {
+    if (inMouth)
+    {
         if (!alive)
             return false;
         alive = SmallestSize < size;
@@ -129,7 +134,8 @@ bool WormHead::Tick(zloat dt)
     if (!neckIntact)
         return DeadTick(dt);
     WormSegment* first = body->GetFirstSegment();
-    if (!first || !first->GetNext()) {
+    if (!first || !first->GetNext())
+    {
         Die();
         return Creature::Tick(dt);
     }
@@ -146,7 +152,8 @@ bool WormHead::LivingTick(zloat dt)
     ApproachWantedSize(dt);
     growth->Tick(dt);
     Steer(dt);
-    if (Zero < speed || size != sizeBefore) {
+    if (Zero < speed || size != sizeBefore)
+    {
         zloat oldX = x;
         zloat oldY = y;
         x = x + (ZloatCos(direction) * speed) * dt;
@@ -155,7 +162,8 @@ bool WormHead::LivingTick(zloat dt)
             body->AddTrailPoint();
         CheckObstacles();
     }
-    if (forcedRotationTimer.Update(dt)) {
+    if (forcedRotationTimer.Update(dt))
+    {
         forcedDirection = TurnNone;
         forceRotateSent = false;
     }
@@ -183,7 +191,8 @@ bool WormHead::DeadTick(zloat dt)
     stomach->ReleaseAll(ReleaseLimit);
     if (HasFlag(FlagPlayerDriven) && controller->GetInput5())
         controller->SetInput5(false);
-    if (shrinkToSize < size && !body->GetFirstSegment()) {
+    if (shrinkToSize < size && !body->GetFirstSegment())
+    {
         zloat shrunk = size - Shrink * dt;
         SetSize(shrunk < shrinkToSize ? shrinkToSize : shrunk);
     }
@@ -192,12 +201,15 @@ bool WormHead::DeadTick(zloat dt)
 
 void WormHead::ApproachWantedSize(zloat dt)
 {
-    if (size < wantedSize) {
+    if (size < wantedSize)
+    {
         zloat grown = size + Growth * dt;
         if (wantedSize < grown)
             grown = wantedSize;
         StoreSize(Clamp(grown, minSize, maxSize));
-    } else if (wantedSize < size) {
+    }
+    else if (wantedSize < size)
+    {
         zloat massBefore = GetMass();
         zloat shrunk = size - Shrink * dt;
         if (shrunk < wantedSize)
@@ -246,7 +258,8 @@ void WormHead::Eaten(Object* eater, zloat eaterHeading, zloat swallowRate, zloat
 {
     StartSwallow(eater, eaterHeading, swallowRate, mouthForward, mouthSideways);
     OnEvent("eaten");
-    if (neckIntact) {
+    if (neckIntact)
+    {
         OnEvent("death");
         body->CutAll();
         neckIntact = false;
@@ -312,7 +325,8 @@ void WormHead::WriteState(Corvane::StreamWriter& writer) const
 {
     Creature::WriteState(writer);
     writer.WriteShortly(uint32_t(route.size()));
-    for (const WorldPoint& point : route) {
+    for (const WorldPoint& point : route)
+    {
         WriteZloat(writer, point.x);
         WriteZloat(writer, point.y);
     }

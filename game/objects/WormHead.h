@@ -9,7 +9,8 @@
 #include <memory>
 #include <vector>
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 class ObjectFactory;
 class WormBiteRecord;
@@ -27,9 +28,15 @@ class WormWriggle;
 // A worm: the head creature that owns the controller, the body with its segments and the
 // other worm parts, and drives them all from its tick. Parts report their events to the
 // head, which sends them on as its own.
-class WormHead : public Creature, public IEventWatcher, public WormConst {
+class WormHead : public Creature, public IEventWatcher, public WormConst
+{
 public:
-    enum TurnDirection : int32_t { TurnNone = 0, TurnLeft = 1, TurnRight = 2 };
+    enum TurnDirection : int32_t
+    {
+        TurnNone = 0,
+        TurnLeft = 1,
+        TurnRight = 2
+    };
 
     // Raises Common::Exception for a kind other than the three worm-head kinds.
     WormHead(const ObjectParams& params, IObjectService* owner, bool player, bool hatchling);
@@ -40,8 +47,7 @@ public:
     void SetSize(zloat value) override;
     void SetSpeed(zloat value) override;
     void WriteState(Corvane::StreamWriter& writer) const override;
-    void Eaten(Object* eater, zloat eaterHeading, zloat swallowRate, zloat mouthForward,
-        zloat mouthSideways) override;
+    void Eaten(Object* eater, zloat eaterHeading, zloat swallowRate, zloat mouthForward, zloat mouthSideways) override;
     void Frighten(Object& source) override;
     void OnPlayerAttached() override;
     void OnPlayerDetached() override;
@@ -117,7 +123,12 @@ public:
     const Corvane::Timer& GetBumpWindowTimer() const { return bumpWindowTimer; }
 
 private:
-    enum class ControllerSwap { None, Player, Computer };
+    enum class ControllerSwap
+    {
+        None,
+        Player,
+        Computer
+    };
 
     void ApplyControllerSwap();
     void ApproachWantedSize(zloat dt);

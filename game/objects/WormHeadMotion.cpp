@@ -1,19 +1,20 @@
-#include "game/objects/WormHead.h"
-
 #include "game/IObjectService.h"
 #include "game/Stand.h"
 #include "game/objects/Steering.h"
 #include "game/objects/WormBody.h"
 #include "game/objects/WormDustRaiser.h"
+#include "game/objects/WormHead.h"
 #include "game/objects/WormJump.h"
 #include "game/objects/WormSegment.h"
 #include "game/objects/WormStomach.h"
 #include "game/objects/WormWriggle.h"
 #include "zloat/ZloatHelpers.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat Zero;
 constexpr zloat One = ZloatFromInt(1);
@@ -48,16 +49,16 @@ constexpr zloat BaseBumpDuration = zloat::FromBits(0x3D4CCCCD); // 0.05 s
 constexpr zloat BumpGrowth = zloat::FromBits(0x3FE66666);       // 1.8
 constexpr zloat BumpReport = BaseBumpDuration * Two;
 constexpr zloat BumpLongest = BaseBumpDuration * ZloatFromInt(4);
-constexpr zloat ForcedShare = zloat::FromBits(0x3ECCCCCD);   // 0.4
-constexpr zloat ForcedGrowth = zloat::FromBits(0x3F19999A);  // 0.6
-constexpr zloat BumpWindow = Half;                           // seconds
+constexpr zloat ForcedShare = zloat::FromBits(0x3ECCCCCD);    // 0.4
+constexpr zloat ForcedGrowth = zloat::FromBits(0x3F19999A);   // 0.6
+constexpr zloat BumpWindow = Half;                            // seconds
 constexpr zloat FlightEndSpeed = zloat::FromBits(0x3F4CCCCD); // 0.8
 
 // Kinds 32 to 52 that stop a worm; the rest of that range and every other kind are soft.
 bool IsHardObstacle(ObjectKind kind)
 {
     return (kind >= REDBUGFEEDER && kind <= LAMP) || kind == DISPLAYSTAND || kind == TREE || kind == SPRAYER ||
-        kind == SPRAYERBASE;
+           kind == SPRAYERBASE;
 }
 
 zloat PulsePeak(int32_t segments)
@@ -77,24 +78,32 @@ void WormHead::StartTurnPulse()
 
 void WormHead::SetTurnInput(int32_t side, bool pressed)
 {
-    if (side != 0) {
+    if (side != 0)
+    {
         rightHeld = pressed;
         turnDirection = pressed ? TurnRight : (leftHeld ? TurnLeft : TurnNone);
-    } else {
+    }
+    else
+    {
         leftHeld = pressed;
         turnDirection = pressed ? TurnLeft : (rightHeld ? TurnRight : TurnNone);
     }
-    if (turnDirection == TurnRight) {
+    if (turnDirection == TurnRight)
+    {
         if (turnCode == 1)
             return;
         turnCode = 1;
         StartTurnPulse();
-    } else if (turnDirection == TurnLeft) {
+    }
+    else if (turnDirection == TurnLeft)
+    {
         if (turnCode == 2)
             return;
         turnCode = 2;
         StartTurnPulse();
-    } else {
+    }
+    else
+    {
         thrustHold = Zero;
         acceleration = Zero;
     }
@@ -102,9 +111,11 @@ void WormHead::SetTurnInput(int32_t side, bool pressed)
 
 void WormHead::ReapplyTurnInputs()
 {
-    if (leftHeld) {
+    if (leftHeld)
+    {
         turnDirection = TurnLeft;
-        if (turnCode != 2) {
+        if (turnCode != 2)
+        {
             turnCode = 2;
             StartTurnPulse();
         }
@@ -126,7 +137,8 @@ zloat WormHead::TurnRate() const
 void WormHead::Steer(zloat dt)
 {
     zloat topSpeed = body->GetTopSpeed();
-    if (forcedDirection != TurnNone) {
+    if (forcedDirection != TurnNone)
+    {
         zloat rate = ForcedRateSpan * EaseOutQuad(One - normalisedSize) + ForcedRateMin;
         zloat side = forcedDirection == TurnRight ? One : Zero - One;
         direction = direction + (rate * ((speed / topSpeed) * dt)) * side;
@@ -135,7 +147,8 @@ void WormHead::Steer(zloat dt)
     jump->Tick(dt, speed);
 
     elevation = Zero;
-    if (jump->IsWaveRunning()) {
+    if (jump->IsWaveRunning())
+    {
         zloat b = ZloatAbs(jump->GetWavePosition());
         if (b <= WaveHalfWidth)
             elevation = jump->GetWaveHeight() * EaseOutQuad(One - b / WaveHalfWidth);
@@ -145,26 +158,32 @@ void WormHead::Steer(zloat dt)
         elevation = chargeLift;
 
     zloat amplitude = wriggle->GetAmplitude();
-    if (Zero < amplitude) {
+    if (Zero < amplitude)
+    {
         zloat p = wriggle->GetPhase();
         zloat sign = Zero < p ? Zero - One : One;
         zloat near = ZloatAbs(p);
         zloat far = ZloatAbs(p + WrigglePeriod * sign);
         zloat t = far < near ? far : near;
-        if (t <= WriggleReach) {
+        if (t <= WriggleReach)
+        {
             zloat rest = One - t / WriggleReach;
             elevation = elevation + (WriggleLift * (rest * rest)) * amplitude;
         }
     }
 
     int32_t segments = body->GetSegmentCount();
-    if (turnDirection == TurnNone || forcedDirection != TurnNone) {
+    if (turnDirection == TurnNone || forcedDirection != TurnNone)
+    {
         turnGrace = turnGrace - dt;
-        if (turnGrace < Zero) {
+        if (turnGrace < Zero)
+        {
             turnGrace = Zero;
             turnCode = 0;
         }
-    } else {
+    }
+    else
+    {
         zloat side = turnDirection == TurnRight ? One : Zero - One;
         direction = direction + (TurnRate() * dt) * side;
         turnTime = turnTime + dt;
@@ -173,7 +192,8 @@ void WormHead::Steer(zloat dt)
         acceleration = (One - ZloatAbs(turnTime - Half) * Two) * PulsePeak(segments);
     }
 
-    if (Zero < thrustHold) {
+    if (Zero < thrustHold)
+    {
         thrustHold = thrustHold - dt;
         if (thrustHold < Zero)
             thrustHold = Zero;
@@ -182,12 +202,16 @@ void WormHead::Steer(zloat dt)
         acceleration = Braking;
 
     bool pureForward = GetInput1() && !GetInput2() && !GetInput3();
-    if (!pureForward) {
-        if (wriggle->IsForward()) {
+    if (!pureForward)
+    {
+        if (wriggle->IsForward())
+        {
             acceleration = Braking;
             wriggle->SetForward(false);
         }
-    } else {
+    }
+    else
+    {
         wriggle->SetForward(true);
         zloat thrust = PulsePeak(segments);
         zloat k = speed < topSpeed * SlowShare ? SlowThrust : FastThrust;
@@ -196,7 +220,8 @@ void WormHead::Steer(zloat dt)
 
     wriggle->Tick(dt);
 
-    if (speed < Zero) {
+    if (speed < Zero)
+    {
         speed = Zero;
         acceleration = Zero;
         turnTime = Zero;
@@ -222,19 +247,23 @@ void WormHead::CheckObstacles()
     bool hard = false;
     zloat avoid;
     QueryResult nearby = owner->QueryCircle(probeX, probeY, elevation, probeRadius, true);
-    for (Object* object : nearby) {
+    for (Object* object : nearby)
+    {
         if (object == this || !object->IsExposed() || object->HasFlag(FlagHolder))
             continue;
         if (object->HasFlag(FlagWormPart) && object->HasFlag(FlagWormSegment) &&
             static_cast<WormSegment*>(object)->GetHead() == this)
             continue;
-        if (IsHardObstacle(object->GetKind())) {
+        if (IsHardObstacle(object->GetKind()))
+        {
             if (!hard)
                 found = false;
             hard = true;
             if (object->HasFlag(FlagStand))
                 TouchStand(*static_cast<Stand*>(object), *this, jump->IsInTheAir());
-        } else if (hard || stomach->CanEat(object)) {
+        }
+        else if (hard || stomach->CanEat(object))
+        {
             continue;
         }
         zloat away = Angle(x, y, object->GetX(), object->GetY());
@@ -243,9 +272,12 @@ void WormHead::CheckObstacles()
     }
 
     zloat edge;
-    if (EdgeHeading(edge, *this, owner->GetWidth(), owner->GetHeight(), probeRadius)) {
+    if (EdgeHeading(edge, *this, owner->GetWidth(), owner->GetHeight(), probeRadius))
+    {
         avoid = found ? MidAngle(edge, avoid) : edge;
-    } else if (!found) {
+    }
+    else if (!found)
+    {
         return;
     }
 
@@ -253,9 +285,11 @@ void WormHead::CheckObstacles()
     if (d <= FacingAway || d >= FacingAwayHigh)
         return;
 
-    if (!forcedRotationTimer.IsRunning() && bumpWindowTimer.IsRunning()) {
+    if (!forcedRotationTimer.IsRunning() && bumpWindowTimer.IsRunning())
+    {
         bumpDuration = bumpDuration * BumpGrowth;
-        if (BumpReport < bumpDuration) {
+        if (BumpReport < bumpDuration)
+        {
             OnEvent("force_rotate");
             forceRotateSent = true;
         }
@@ -266,8 +300,10 @@ void WormHead::CheckObstacles()
     forcedRotationTimer.Start(bumpDuration * ForcedShare + (bumpDuration * ForcedGrowth) * normalisedSize);
     bumpWindowTimer.Start(BumpWindow);
 
-    if (jump->IsInTheAir()) {
-        if (!forceRotateSent) {
+    if (jump->IsInTheAir())
+    {
+        if (!forceRotateSent)
+        {
             OnEvent("force_rotate");
             forceRotateSent = true;
         }

@@ -1,18 +1,19 @@
-#include "game/objects/WormHead.h"
-
 #include "game/GameEngine.h"
 #include "game/ObjectFactory.h"
 #include "game/objects/Egg.h"
 #include "game/objects/WormBody.h"
+#include "game/objects/WormHead.h"
 #include "game/objects/WormSegment.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat Zero;
 constexpr zloat Half = zloat::FromBits(0x3F000000);
-constexpr zloat DeathPuddle = zloat::FromBits(0x3FB33333); // 1.4
+constexpr zloat DeathPuddle = zloat::FromBits(0x3FB33333);  // 1.4
 constexpr zloat SplashPuddle = zloat::FromBits(0x3FA66666); // 1.3
 
 constexpr ObjectKind HeadKinds[] = {BLACKWORMHEAD, GREENWORMHEAD, REDWORMHEAD};
@@ -29,7 +30,8 @@ void PassPlayerToEgg(GameEngine& engine, WormHead& head)
     if (!box)
         return;
     Egg* biggest = nullptr;
-    for (Object* object : box->front.objects) {
+    for (Object* object : box->front.objects)
+    {
         if (!object->HasFlag(FlagEgg))
             continue;
         auto* egg = static_cast<Egg*>(object);
@@ -56,17 +58,22 @@ void LayEgg(GameEngine& engine, WormHead& head)
 void ApplyHeadRule(GameEngine& engine, Object& source, const std::string& event)
 {
     auto& head = static_cast<WormHead&>(source);
-    if (event == "death") {
+    if (event == "death")
+    {
         if (Box* box = engine.GetBox())
             box->ForgetWatched(head);
-        engine.SpawnPuddle(head.GetX(), head.GetY(), head.GetSize() * DeathPuddle, engine.GetSplashColor(head),
-            false, &head, head.GetFirstSegment());
+        engine.SpawnPuddle(head.GetX(), head.GetY(), head.GetSize() * DeathPuddle, engine.GetSplashColor(head), false,
+                           &head, head.GetFirstSegment());
         if (head.HasFlag(FlagPlayerDriven))
             PassPlayerToEgg(engine, head);
-    } else if (event == "eaten") {
+    }
+    else if (event == "eaten")
+    {
         if (head.HasFlag(FlagPlayerDriven))
             PassPlayerToEgg(engine, head);
-    } else if (event == "drop_egg") {
+    }
+    else if (event == "drop_egg")
+    {
         LayEgg(engine, head);
     }
 }
@@ -75,23 +82,26 @@ void ApplyHeadRule(GameEngine& engine, Object& source, const std::string& event)
 
 void WormHead::Register(ObjectFactory& factory)
 {
-    for (ObjectKind kind : HeadKinds) {
-        factory.RegisterEventRule(kind, [](GameEngine& engine, Object& source, const std::string& event, Object*) {
-            ApplyHeadRule(engine, source, event);
-        });
-        factory.RegisterAliveTest(
-            kind, [](const Object& object) { return static_cast<const WormHead&>(object).IsNeckIntact(); });
+    for (ObjectKind kind : HeadKinds)
+    {
+        factory.RegisterEventRule(kind, [](GameEngine& engine, Object& source, const std::string& event, Object*)
+                                  { ApplyHeadRule(engine, source, event); });
+        factory.RegisterAliveTest(kind, [](const Object& object)
+                                  { return static_cast<const WormHead&>(object).IsNeckIntact(); });
     }
-    factory.RegisterSplashColor(WORMSEGMENT, [](const Object& object) {
-        switch (static_cast<const WormSegment&>(object).GetColour()) {
-        case 1:
-            return 5;
-        case 2:
-            return 0;
-        default:
-            return 3;
-        }
-    });
+    factory.RegisterSplashColor(WORMSEGMENT,
+                                [](const Object& object)
+                                {
+                                    switch (static_cast<const WormSegment&>(object).GetColour())
+                                    {
+                                    case 1:
+                                        return 5;
+                                    case 2:
+                                        return 0;
+                                    default:
+                                        return 3;
+                                    }
+                                });
 }
 
 } // namespace Vermora::Game

@@ -2,7 +2,8 @@
 
 #include "game/objects/WormStomach.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 WormJaws::WormJaws(WormHead& head, WormStomach& stomach) : head(head), stomach(stomach) {}
 

@@ -2,14 +2,16 @@
 
 #include "game/objects/WormConst.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 class WormHead;
 class WormStomach;
 
 // A worm's bite logic. Minimal form: the jaws stay at rest and only run the stomach's
 // digestion; they seek, bite and twitch nothing.
-class WormJaws : public WormConst {
+class WormJaws : public WormConst
+{
 public:
     WormJaws(WormHead& head, WormStomach& stomach);
 

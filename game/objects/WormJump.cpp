@@ -5,9 +5,11 @@
 #include "game/objects/WormHead.h"
 #include "zloat/ZloatHelpers.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat Zero;
 constexpr zloat One = ZloatFromInt(1);
@@ -23,8 +25,8 @@ constexpr zloat CrawlStep = ZloatFromInt(180);             // per tick, not per 
 constexpr zloat ChargeRate = zloat::FromBits(0x3F8CCCCD);  // 1.1 per second
 constexpr zloat FinalShare = zloat::FromBits(0x3F4CCCCD);  // 0.8
 constexpr zloat WaveHeightBase = ZloatFromInt(60);
-constexpr zloat WaveFloor = zloat::FromBits(0x3DCCCCCD);   // 0.1
-constexpr zloat WaveShare = zloat::FromBits(0x3F666666);   // 0.9
+constexpr zloat WaveFloor = zloat::FromBits(0x3DCCCCCD); // 0.1
+constexpr zloat WaveShare = zloat::FromBits(0x3F666666); // 0.9
 constexpr zloat SlowestLanding = ZloatFromInt(120);
 constexpr zloat RecoveryRate = Half;
 constexpr zloat DropRate = ZloatFromInt(5);
@@ -61,26 +63,34 @@ void WormJump::EndFlight()
 
 void WormJump::Tick(zloat dt, zloat& speed)
 {
-    if (inTheAir) {
-        if (boost) {
+    if (inTheAir)
+    {
+        if (boost)
+        {
             speed = speed + BoostRate * dt;
-            if (takeOffSpeed < speed) {
+            if (takeOffSpeed < speed)
+            {
                 boost = false;
                 takeOffSpeed = Zero;
             }
-        } else {
+        }
+        else
+        {
             speed = speed - deceleration * dt;
-            if (speed < landingSpeed) {
+            if (speed < landingSpeed)
+            {
                 inTheAir = false;
                 speed = landingSpeed;
                 head.SetTurnCode(0);
             }
         }
     }
-    if (waveRunning) {
+    if (waveRunning)
+    {
         wavePosition = wavePosition + WaveSpeed * dt;
         waveHeight = waveHeight - WaveFall * dt;
-        if (waveHeight < Zero) {
+        if (waveHeight < Zero)
+        {
             waveRunning = false;
             waveHeight = Zero;
             watcher.OnEvent("dropping");
@@ -102,7 +112,8 @@ void WormJump::Charge(zloat dt, zloat& speed)
 {
     speed = speed - (ChargeBrake * head.GetSize()) * dt;
     zloat crawl = ChargeCrawl * (Half + CrawlGrowth * head.GetNormalisedSize());
-    if (speed < crawl && head.GetTurnDirection() != WormHead::TurnNone) {
+    if (speed < crawl && head.GetTurnDirection() != WormHead::TurnNone)
+    {
         speed = speed + CrawlStep;
         if (crawl < speed)
             speed = crawl;
@@ -132,12 +143,15 @@ void WormJump::Charge(zloat dt, zloat& speed)
     if (chargedEnough && shownCharge == One)
         overchargeTime = overchargeTime + ChargeRate * dt;
 
-    if (One < overchargeTime) {
+    if (One < overchargeTime)
+    {
         charging = false;
         cancelled = true;
         takeOffSpeed = Zero;
         watcher.OnEvent("jump_canceling");
-    } else if (chargedEnough && released) {
+    }
+    else if (chargedEnough && released)
+    {
         charging = false;
         inTheAir = true;
         waveRunning = true;
@@ -147,9 +161,11 @@ void WormJump::Charge(zloat dt, zloat& speed)
 
 void WormJump::Recover(zloat dt)
 {
-    if (cancelled) {
+    if (cancelled)
+    {
         chargeTime = chargeTime - RecoveryRate * dt;
-        if (chargeTime < Zero) {
+        if (chargeTime < Zero)
+        {
             chargeTime = Zero;
             head.ReapplyTurnInputs();
         }
@@ -157,7 +173,9 @@ void WormJump::Recover(zloat dt)
         zloat c = chargeTime;
         zloat fourth = (c * c) * (c * c);
         shownCharge = fourth * fourth;
-    } else {
+    }
+    else
+    {
         chargeTime = chargeTime - DropRate * dt;
         if (chargeTime < Zero)
             chargeTime = Zero;

@@ -2,14 +2,16 @@
 
 #include "zloat/Zloat.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 class IEventWatcher;
 class WormHead;
 
 // A worm's jump: charges while its input is held, launches the worm with a boost, runs a
 // wave down the body and lands it; held too long at full charge it is cancelled.
-class WormJump {
+class WormJump
+{
 public:
     WormJump(WormHead& head, IEventWatcher& watcher);
 

@@ -5,9 +5,11 @@
 #include "game/objects/WormGrowth.h"
 #include "game/objects/WormHead.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat BoundsBaseSize = ZloatFromInt(180);
 constexpr zloat DisplayBaseSize = ZloatFromInt(220);
@@ -18,8 +20,7 @@ constexpr zloat SinkRate = ZloatFromInt(15);                // elevation per sec
 constexpr zloat Zero;
 
 // The linked object when it is present, not eaten and alive.
-template <class T>
-T* Follow(const WormSegment::Link& link)
+template <class T> T* Follow(const WormSegment::Link& link)
 {
     if (!link || !link->object)
         return nullptr;
@@ -30,7 +31,7 @@ T* Follow(const WormSegment::Link& link)
 } // namespace
 
 WormSegment::WormSegment(const ObjectParams& params, IObjectService* owner, WormHead& head,
-    std::shared_ptr<WormGrowth> growth, int32_t colour, int32_t index)
+                         std::shared_ptr<WormGrowth> growth, int32_t colour, int32_t index)
     : Food(params, owner, BoundsBaseSize, DisplayBaseSize, SmallestSize, HeadMaxSize), headLink(head.GetWatcher()),
       growth(std::move(growth)), colour(colour), index(index)
 {
@@ -75,30 +76,38 @@ void WormSegment::Detach()
 
 bool WormSegment::Tick(zloat dt)
 {
-    if (inMouth) {
+    if (inMouth)
+    {
         if (!alive)
             return false;
         alive = SmallestSize < size;
         return alive;
     }
-    if (attached) {
+    if (attached)
+    {
         // The bleed timer runs only while bleeding is due.
-        if (bleedCount > 0 && bleedTimer.Update(dt)) {
+        if (bleedCount > 0 && bleedTimer.Update(dt))
+        {
             --bleedCount;
             SendEvent("bleed", this);
             if (bleedCount == 0)
                 tailTip = true;
         }
-        if (size < targetSize) {
+        if (size < targetSize)
+        {
             zloat grown = size + SizeRate * dt;
             Object::SetSize(targetSize < grown ? targetSize : grown);
-        } else if (targetSize < size) {
+        }
+        else if (targetSize < size)
+        {
             zloat massBefore = GetMass();
             zloat shrunk = size - SizeRate * dt;
             Object::SetSize(shrunk < targetSize ? targetSize : shrunk);
             growth->AddMass(massBefore - GetMass());
         }
-    } else if (Zero < elevation) {
+    }
+    else if (Zero < elevation)
+    {
         elevation = elevation - SinkRate * dt;
         if (elevation < Zero)
             elevation = Zero;
@@ -114,8 +123,7 @@ void WormSegment::SetSize(zloat value)
 
 void WormSegment::SetSpeed(zloat) {}
 
-void WormSegment::Eaten(Object* eater, zloat eaterHeading, zloat swallowRate, zloat mouthForward,
-    zloat mouthSideways)
+void WormSegment::Eaten(Object* eater, zloat eaterHeading, zloat swallowRate, zloat mouthForward, zloat mouthSideways)
 {
     StartSwallow(eater, eaterHeading, swallowRate, mouthForward, mouthSideways);
     SendEvent("eaten", eater);

@@ -6,28 +6,29 @@
 
 #include <memory>
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 class WormGrowth;
 class WormHead;
 
 // One link of a worm's body: an independent food that follows the head's trail while it
 // is attached, and lies in the world as food once it is cut off.
-class WormSegment : public Food, public WormConst {
+class WormSegment : public Food, public WormConst
+{
 public:
     using Link = std::shared_ptr<Object::Watcher>;
 
     // growth: the worm's growth, shared so that the record stays readable after the head
     // is gone.
-    WormSegment(const ObjectParams& params, IObjectService* owner, WormHead& head,
-        std::shared_ptr<WormGrowth> growth, int32_t colour, int32_t index);
+    WormSegment(const ObjectParams& params, IObjectService* owner, WormHead& head, std::shared_ptr<WormGrowth> growth,
+                int32_t colour, int32_t index);
 
     bool Tick(zloat dt) override;
     void SetSize(zloat value) override;
     void SetSpeed(zloat value) override;
     void WriteState(Corvane::StreamWriter& writer) const override;
-    void Eaten(Object* eater, zloat eaterHeading, zloat swallowRate, zloat mouthForward,
-        zloat mouthSideways) override;
+    void Eaten(Object* eater, zloat eaterHeading, zloat swallowRate, zloat mouthForward, zloat mouthSideways) override;
 
     // The linked object when it is present, not eaten and alive; else null.
     WormHead* GetHead() const;

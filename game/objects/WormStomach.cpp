@@ -4,9 +4,11 @@
 #include "game/objects/WormHead.h"
 #include "game/objects/WormSegment.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat HeadBoundsBaseSize = ZloatFromInt(190);
 constexpr zloat HeadRatioFactor = zloat::FromBits(0x3F933333); // 1.15
@@ -34,21 +36,23 @@ bool WormStomach::CanEat(const Object* object) const
         return false;
     int32_t colour = head.GetColour();
     int32_t eatingMode = head.GetEatingMode();
-    if (object->HasFlag(FlagWormPart)) {
+    if (object->HasFlag(FlagWormPart))
+    {
         const WormHead* worm = object->HasFlag(FlagWormHead) ? static_cast<const WormHead*>(object)
-                                                              : static_cast<const WormSegment*>(object)->GetHead();
+                                                             : static_cast<const WormSegment*>(object)->GetHead();
         if (worm == &head || eatingMode == 0)
             return false;
         if (eatingMode == 2 && worm && worm->GetColour() == colour)
             return false;
     }
     zloat ratio = (object->GetBoundsBaseSize() * object->GetSize()) /
-        ((HeadBoundsBaseSize * head.GetSize()) * WormConst::MouthFactor[colour]);
+                  ((HeadBoundsBaseSize * head.GetSize()) * WormConst::MouthFactor[colour]);
     if (object->HasFlag(FlagWormHead))
         ratio = ratio * HeadRatioFactor;
     if (WormConst::FoodRatioLimit[colour] < ratio)
         return false;
-    if (object->HasFlag(FlagEgg)) {
+    if (object->HasFlag(FlagEgg))
+    {
         const Egg& egg = *static_cast<const Egg*>(object);
         if (egg.IsCracked())
             return true;

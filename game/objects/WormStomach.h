@@ -2,14 +2,16 @@
 
 #include "zloat/Zloat.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 class Object;
 class WormHead;
 
 // Food in a worm's mouth and the game's one can-eat test. Minimal form: the can-eat test
 // is complete; nothing is swallowed yet, so digesting and letting go have nothing to do.
-class WormStomach {
+class WormStomach
+{
 public:
     explicit WormStomach(WormHead& head);
 

@@ -2,9 +2,11 @@
 
 #include "zloat/ZloatHelpers.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat Zero;
 constexpr zloat One = ZloatFromInt(1);
@@ -17,10 +19,14 @@ constexpr zloat PhaseEnd = ZloatFromInt(8);
 
 void WormWriggle::Tick(zloat dt)
 {
-    if (forward) {
+    if (forward)
+    {
         ApproachUp(amplitude, RiseStep, One);
-    } else {
-        if (amplitude == Zero) {
+    }
+    else
+    {
+        if (amplitude == Zero)
+        {
             phase = Zero;
             return;
         }

@@ -2,11 +2,13 @@
 
 #include "zloat/Zloat.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 // The forward-wriggle oscillator: while the worm pushes forward its amplitude rises and
 // its phase runs 0..8; the body's wave and the head's lift follow it.
-class WormWriggle {
+class WormWriggle
+{
 public:
     // The amplitude steps are per tick, not per second.
     void Tick(zloat dt);

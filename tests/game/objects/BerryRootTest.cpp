@@ -9,9 +9,11 @@
 
 #include <bit>
 
-namespace Vermora::Game::Testing {
+namespace Vermora::Game::Testing
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat Zero;
 constexpr zloat One = ZloatFromInt(1);
@@ -24,7 +26,8 @@ double F(zloat value)
 
 BerryRoot& AddRoot(WormWorld& world, bool editing, int32_t black, zloat size = One)
 {
-    auto* root = new BerryRoot(ObjectParams(BERRYROOT, Middle, Middle, size, Zero, Zero), &world.engine, editing, black);
+    auto* root =
+        new BerryRoot(ObjectParams(BERRYROOT, Middle, Middle, size, Zero, Zero), &world.engine, editing, black);
     world.engine.AdoptObject(root);
     return *root;
 }
@@ -33,12 +36,14 @@ BerryRoot& AddRoot(WormWorld& world, bool editing, int32_t black, zloat size = O
 
 TEST(BerryRoot, SproutsBearsOneBerryAndWithersOnceItIsEaten)
 {
-    for (int run = 0; run < 2; ++run) {
+    for (int run = 0; run < 2; ++run)
+    {
         WormWorld world;
         BerryRoot& root = AddRoot(world, false, 1);
         EXPECT_EQ(root.GetSize().Bits(), zloat::FromBits(0x38D1B717).Bits());
         int ticks = 0;
-        while (!root.GetBerry() && ticks < 200) {
+        while (!root.GetBerry() && ticks < 200)
+        {
             world.Run(1);
             ++ticks;
         }
@@ -54,6 +59,7 @@ TEST(BerryRoot, SproutsBearsOneBerryAndWithersOnceItIsEaten)
         EXPECT_NEAR(F(berry->GetSize()), 0.7, 1e-6);
         world.Run(100);
         EXPECT_EQ(world.ObjectsOf(BERRY).size(), 1u) << "one berry only";
+        EXPECT_STATE_HASH(world.engine, 0x5BFAD94A);
 
         berry->Eaten(nullptr, Zero, zloat::FromBits(0x3E99999A), Zero, Zero);
         world.Run(990);

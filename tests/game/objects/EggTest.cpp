@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
-namespace Vermora::Game::Testing {
+namespace Vermora::Game::Testing
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat Zero;
 constexpr zloat Middle = ZloatFromInt(2000);
@@ -35,11 +37,13 @@ std::vector<std::string> EggEvents(const WormWorld& world)
 
 TEST(Egg, PulsesUntilItCracksAndHatchesAWorm)
 {
-    for (int run = 0; run < 2; ++run) {
+    for (int run = 0; run < 2; ++run)
+    {
         WormWorld world;
         Egg& egg = AddEgg(world, WHITEEGG, zloat::FromBits(0x3E851EB8), false); // 0.26
         int ticks = 0;
-        while (!egg.IsCracked() && ticks < 2000) {
+        while (!egg.IsCracked() && ticks < 2000)
+        {
             world.Run(1);
             ++ticks;
         }
@@ -56,6 +60,7 @@ TEST(Egg, PulsesUntilItCracksAndHatchesAWorm)
         zloat shell = egg.GetSize();
         world.Run(50);
         EXPECT_EQ(egg.GetSize().Bits(), shell.Bits()) << "the shell waits for the hatchling";
+        EXPECT_STATE_HASH(world.engine, 0x27DA78A1);
     }
 }
 
@@ -66,7 +71,7 @@ TEST(Egg, AtItsLargestItCracksOnItsFirstTickAndHatchesThePlayers)
     world.engine.AttachPlayer(&egg);
     world.Run(1);
     EXPECT_EQ(EggEvents(world), (std::vector<std::string>{"viewer crack egg egg", "viewer birth egg egg",
-                                    "viewer player_hatched egg egg"}));
+                                                          "viewer player_hatched egg egg"}));
     Object* player = world.engine.GetPlayerCreature();
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->GetKind(), REDWORMHEAD);
@@ -92,7 +97,8 @@ TEST(Egg, EatenIsSentBeforeTheSwallowStarts)
     WormWorld world;
     Egg& egg = AddEgg(world, WHITEEGG, zloat::FromBits(0x3E851EB8), false);
     bool inMouthAtEvent = true;
-    world.script->onWatchEvent = [&](const std::string& event) {
+    world.script->onWatchEvent = [&](const std::string& event)
+    {
         if (event == "eaten")
             inMouthAtEvent = egg.IsInMouth();
     };

@@ -13,9 +13,11 @@
 #include <bit>
 #include <cmath>
 
-namespace Vermora::Game::Testing {
+namespace Vermora::Game::Testing
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat Zero;
 constexpr zloat Middle = ZloatFromInt(2000);
@@ -29,7 +31,8 @@ double F(zloat value)
 double DistanceToTrail(const Trail& trail, double x, double y)
 {
     double best = 1e30;
-    for (size_t i = 0; i + 1 < trail.size(); ++i) {
+    for (size_t i = 0; i + 1 < trail.size(); ++i)
+    {
         double ax = F(trail[i].x), ay = F(trail[i].y), bx = F(trail[i + 1].x), by = F(trail[i + 1].y);
         double dx = bx - ax, dy = by - ay;
         double length = dx * dx + dy * dy;
@@ -47,7 +50,8 @@ void Swallow(Food& food)
 // Alternating turns, a quarter second each, then a long left turn.
 void Wriggle(WormWorld& world, WormHead& head, int changes)
 {
-    for (int change = 0; change < changes; ++change) {
+    for (int change = 0; change < changes; ++change)
+    {
         head.SetPendingInput(2, change % 2 == 0);
         head.SetPendingInput(3, change % 2 == 1);
         world.Run(12);
@@ -70,7 +74,8 @@ TEST(WormBody, SegmentsFollowTheHeadsTrailThroughATurn)
     double previousX = F(head.GetX()), previousY = F(head.GetY());
     std::vector<WormSegment*> segments = body.GetSegments();
     ASSERT_EQ(segments.size(), 12u);
-    for (size_t i = 0; i < segments.size(); ++i) {
+    for (size_t i = 0; i < segments.size(); ++i)
+    {
         double x = F(segments[i]->GetX()), y = F(segments[i]->GetY());
         EXPECT_LT(DistanceToTrail(body.GetTrail(), x, y), 0.01) << "segment " << i;
         double apart = std::hypot(x - previousX, y - previousY);
@@ -89,7 +94,8 @@ TEST(WormBody, LastTwentySegmentsTaper)
     head.GetBody().AddSegments(22);
     head.GetBody().Layout();
     zloat expected = head.GetSize();
-    for (WormSegment* segment : head.GetBody().GetSegments()) {
+    for (WormSegment* segment : head.GetBody().GetSegments())
+    {
         if (segment->GetIndex() > 5)
             expected = expected * zloat::FromBits(0x3F75C28F);
         EXPECT_EQ(segment->GetSize().Bits(), expected.Bits()) << segment->GetIndex();
@@ -117,11 +123,12 @@ TEST(WormBody, BitingThroughTheChainCutsTheTailWhichBleeds)
     EXPECT_EQ(body.GetTailSegment(), &tail);
     int bleeds = 0;
     int ticks = 0;
-    while (body.IsCut() && ticks < 500) {
+    while (body.IsCut() && ticks < 500)
+    {
         world.Run(1);
         ++ticks;
         bleeds = int(std::count_if(world.log.begin(), world.log.end(),
-            [](const std::string& line) { return line.rfind("viewer bleed", 0) == 0; }));
+                                   [](const std::string& line) { return line.rfind("viewer bleed", 0) == 0; }));
     }
     EXPECT_EQ(bleeds, 16);
     EXPECT_TRUE(tail.IsTailTip());
@@ -181,13 +188,15 @@ TEST(WormBody, GrowingSegmentTakesHalfASecondToReachItsGap)
 
 TEST(WormBody, SceneStateIsPinned)
 {
-    for (int run = 0; run < 2; ++run) {
+    for (int run = 0; run < 2; ++run)
+    {
         WormWorld world;
         WormHead& head = world.AddWorm("worm", Middle, Middle, Zero, true);
         head.GetBody().AddSegments(9);
         Wriggle(world, head, 12);
         Swallow(*head.GetBody().GetSegments()[8]);
         world.Run(60);
+        EXPECT_STATE_HASH(world.engine, 0xA703C671);
     }
 }
 

@@ -10,9 +10,11 @@
 
 #include <gtest/gtest.h>
 
-namespace Vermora::Game::Testing {
+namespace Vermora::Game::Testing
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat Zero;
 constexpr zloat Middle = ZloatFromInt(1200);
@@ -28,10 +30,12 @@ TEST(WormGrowth, FoodGrowsTheWormOneSegmentAtATimeUpToSixty)
     int lastCount = body.GetSegmentCount();
     int lastGrowth = -100;
     int shortestPause = 1000;
-    for (int tick = 0; tick < 4000 && body.GetSegmentCount() < 60; ++tick) {
+    for (int tick = 0; tick < 4000 && body.GetSegmentCount() < 60; ++tick)
+    {
         head.GetGrowth().AddMass(ZloatFromInt(10));
         world.Run(1);
-        if (body.GetSegmentCount() != lastCount) {
+        if (body.GetSegmentCount() != lastCount)
+        {
             EXPECT_EQ(body.GetSegmentCount(), lastCount + 1);
             shortestPause = std::min(shortestPause, tick - lastGrowth);
             lastCount = body.GetSegmentCount();
@@ -41,14 +45,16 @@ TEST(WormGrowth, FoodGrowsTheWormOneSegmentAtATimeUpToSixty)
     EXPECT_EQ(body.GetSegmentCount(), 60);
     EXPECT_EQ(head.GetSegmentCount(), 60);
     EXPECT_GE(shortestPause, 25) << "a new segment grows in for half a second first";
-    for (int tick = 0; tick < 100; ++tick) {
+    for (int tick = 0; tick < 100; ++tick)
+    {
         head.GetGrowth().AddMass(ZloatFromInt(1000));
         EXPECT_LE(head.GetGrowth().GetStore(), head.GetMass());
         world.Run(1);
     }
     EXPECT_EQ(body.GetSegmentCount(), 60);
     EXPECT_EQ(head.GetWantedSize().Bits(),
-        (WormConst::HeadMinSize + ZloatFromInt(60) * WormConst::SizeStepPerSegment).Bits());
+              (WormConst::HeadMinSize + ZloatFromInt(60) * WormConst::SizeStepPerSegment).Bits());
+    EXPECT_STATE_HASH(world.engine, 0x6B7176CA);
 }
 
 TEST(WormGrowth, DigestedFoodReadiesAnEggThatTravelsAndDropsAtTheTail)
@@ -70,7 +76,8 @@ TEST(WormGrowth, DigestedFoodReadiesAnEggThatTravelsAndDropsAtTheTail)
     WormSegment* tail = head.GetBody().GetTailSegment();
     zloat tailX = tail->GetX();
     int ticks = 0;
-    while (!layer.IsDropped() && ticks < 100) {
+    while (!layer.IsDropped() && ticks < 100)
+    {
         tailX = tail->GetX();
         world.Run(1);
         ++ticks;

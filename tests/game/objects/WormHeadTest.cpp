@@ -11,9 +11,11 @@
 
 #include <gtest/gtest.h>
 
-namespace Vermora::Game::Testing {
+namespace Vermora::Game::Testing
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat Zero;
 constexpr zloat Middle = ZloatFromInt(2000);
@@ -53,12 +55,14 @@ TEST(WormHead, NewWormHasThreeSegmentsBeforeItInTheLayer)
 
 TEST(WormHead, KindGivesColourAndModes)
 {
-    struct Case {
+    struct Case
+    {
         ObjectKind kind;
         int32_t colour, targeting, eating;
     };
     const Case cases[] = {{BLACKWORMHEAD, 0, 1, 1}, {GREENWORMHEAD, 1, 0, 0}, {REDWORMHEAD, 2, 2, 1}};
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         WormWorld world;
         WormHead& head = world.AddWorm("worm", Middle, Middle, Zero, false, c.kind);
         EXPECT_EQ(head.GetColour(), c.colour) << c.kind;
@@ -126,8 +130,8 @@ TEST(WormHead, EatingALivingHeadReportsEatenThenDeathAndADeadOneOnlyEaten)
     for (const std::string& line : world.log)
         if (line.rfind("viewer eaten", 0) == 0 || line.rfind("viewer death", 0) == 0)
             events.push_back(line);
-    EXPECT_EQ(events,
-        (std::vector<std::string>{"viewer eaten living living", "viewer death living living", "viewer eaten dead dead"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"viewer eaten living living", "viewer death living living",
+                                                "viewer eaten dead dead"}));
     EXPECT_FALSE(living.IsNeckIntact());
 }
 
@@ -158,7 +162,8 @@ TEST(WormHead, PlayerMovedAwayDuringAControllerCallKeepsThatControllerAlive)
     WormWorld world;
     WormHead& first = world.AddWorm("first", Middle, Middle, Zero, true);
     WormHead& second = world.AddWorm("second", Middle, ZloatFromInt(1000), Zero, false);
-    world.script->onWatchEvent = [&](const std::string& event) {
+    world.script->onWatchEvent = [&](const std::string& event)
+    {
         if (event == "sharp_turn")
             world.engine.AttachPlayer(&second);
     };
@@ -177,7 +182,8 @@ TEST(WormHead, PlayerMovedAwayDuringAControllerCallKeepsThatControllerAlive)
 
 TEST(WormHead, SceneStateIsPinned)
 {
-    for (int run = 0; run < 2; ++run) {
+    for (int run = 0; run < 2; ++run)
+    {
         WormWorld world;
         WormHead& head = world.AddWorm("worm", Middle, Middle, Zero, true);
         head.SetPendingInput(3, true);
@@ -185,6 +191,7 @@ TEST(WormHead, SceneStateIsPinned)
         head.SetPendingInput(3, false);
         head.SetPendingInput(2, true);
         world.Run(40);
+        EXPECT_STATE_HASH(world.engine, 0x5236C71B);
     }
 }
 

@@ -10,9 +10,11 @@
 
 #include <bit>
 
-namespace Vermora::Game::Testing {
+namespace Vermora::Game::Testing
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat Zero;
 constexpr zloat Middle = ZloatFromInt(2000);
@@ -25,7 +27,8 @@ double F(zloat value)
 // Turns left and right for a second so that the worm moves, then holds the jump.
 void RunUpAndCharge(WormWorld& world, WormHead& head, int chargeTicks)
 {
-    for (int change = 0; change < 4; ++change) {
+    for (int change = 0; change < 4; ++change)
+    {
         head.SetPendingInput(2, change % 2 == 0);
         head.SetPendingInput(3, change % 2 == 1);
         world.Run(12);
@@ -39,7 +42,8 @@ void RunUpAndCharge(WormWorld& world, WormHead& head, int chargeTicks)
 
 TEST(WormJump, FlightEndsAtOnceOnAHardObstacle)
 {
-    for (int run = 0; run < 2; ++run) {
+    for (int run = 0; run < 2; ++run)
+    {
         WormWorld world;
         WormHead& head = world.AddWorm("worm", Middle, Middle, Zero, true);
         WormJump& jump = head.GetJump();
@@ -54,12 +58,13 @@ TEST(WormJump, FlightEndsAtOnceOnAHardObstacle)
         ASSERT_TRUE(jump.IsInTheAir());
         zloat ahead = ZloatFromInt(45);
         ObjectParams params(TREE, head.GetX() + ZloatCos(head.GetDirection()) * ahead,
-            head.GetY() + ZloatSin(head.GetDirection()) * ahead, ZloatFromInt(1), Zero, Zero);
+                            head.GetY() + ZloatSin(head.GetDirection()) * ahead, ZloatFromInt(1), Zero, Zero);
         auto* obstacle = new ProbeObject(params, &world.engine, nullptr, ZloatFromInt(30));
         obstacle->SetReach(ZloatFromInt(200));
         world.engine.AdoptObject(obstacle);
         int flight = 0;
-        while (jump.IsInTheAir() && flight < 20) {
+        while (jump.IsInTheAir() && flight < 20)
+        {
             world.Run(1);
             ++flight;
         }
@@ -68,7 +73,8 @@ TEST(WormJump, FlightEndsAtOnceOnAHardObstacle)
         EXPECT_EQ(jump.GetDeceleration().Bits(), ZloatFromInt(10000).Bits());
         EXPECT_NE(head.GetForcedDirection(), WormHead::TurnNone);
         int fall = 0;
-        while (world.Count("viewer dropping worm worm") == 0 && fall < 100) {
+        while (world.Count("viewer dropping worm worm") == 0 && fall < 100)
+        {
             world.Run(1);
             ++fall;
         }
@@ -76,6 +82,7 @@ TEST(WormJump, FlightEndsAtOnceOnAHardObstacle)
         size_t puffs = world.ObjectsOf(DUST).size();
         EXPECT_GE(puffs, 2u) << "the landing raises two or three puffs";
         EXPECT_LE(puffs, 3u);
+        EXPECT_STATE_HASH(world.engine, 0x89254963);
     }
 }
 
@@ -101,7 +108,8 @@ TEST(WormJump, HeldTooLongTheChargeIsCancelledAndRecovers)
     WormJump& jump = head.GetJump();
     head.SetPendingInput(4, true);
     int ticks = 0;
-    while (!jump.IsCancelled() && ticks < 500) {
+    while (!jump.IsCancelled() && ticks < 500)
+    {
         world.Run(1);
         ++ticks;
     }

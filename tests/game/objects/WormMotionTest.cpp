@@ -1,6 +1,5 @@
-#include "game/objects/WormHead.h"
-
 #include "game/objects/WormBody.h"
+#include "game/objects/WormHead.h"
 #include "game/objects/WormWriggle.h"
 #include "tests/game/objects/WormWorld.h"
 #include "tests/game/support/ProbeObject.h"
@@ -8,29 +7,34 @@
 
 #include <gtest/gtest.h>
 
-namespace Vermora::Game::Testing {
+namespace Vermora::Game::Testing
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat Zero;
 constexpr zloat Middle = ZloatFromInt(2000);
 const zloat Braking = Zero - ZloatFromInt(80);
 
 // One tick of a scripted input sequence: the pending inputs 1, 2 and 3 to hold.
-struct Hold {
+struct Hold
+{
     bool forward, left, right;
 };
 
-struct Trace {
-    int pulses = 0;       // ticks in which a new turn pulse started
-    int firstBrake = -1;  // first tick braking at 80
-    zloat peak;           // largest acceleration
+struct Trace
+{
+    int pulses = 0;      // ticks in which a new turn pulse started
+    int firstBrake = -1; // first tick braking at 80
+    zloat peak;          // largest acceleration
 };
 
 Trace Drive(WormWorld& world, WormHead& head, const std::vector<Hold>& script)
 {
     Trace trace;
-    for (size_t tick = 0; tick < script.size(); ++tick) {
+    for (size_t tick = 0; tick < script.size(); ++tick)
+    {
         head.SetPendingInput(1, script[tick].forward);
         head.SetPendingInput(2, script[tick].left);
         head.SetPendingInput(3, script[tick].right);
@@ -90,7 +94,7 @@ TEST(WormMotion, TurningTheSameWayAgainSoonGivesNoPulseAndBrakes)
     WormWorld world;
     WormHead& head = world.AddWorm("worm", Middle, Middle, Zero, true);
     std::vector<Hold> script = Then(Then(Repeat({false, true, false}, 50), Repeat({false, false, false}, 10)),
-        Repeat({false, true, false}, 25));
+                                    Repeat({false, true, false}, 25));
     Trace trace = Drive(world, head, script);
     EXPECT_EQ(trace.pulses, 1);
     EXPECT_EQ(trace.firstBrake, 50) << "letting go ends the thrust at once";
@@ -109,7 +113,8 @@ TEST(WormMotion, AStoppedWormNeverBrakesBelowZero)
 
 TEST(WormMotion, WriggleNeedsTwentyTicksOfForwardAtAnyStep)
 {
-    for (uint32_t step : {0x3CA3D70Au, 0x3D4CCCCDu, 0x3DCCCCCDu}) {
+    for (uint32_t step : {0x3CA3D70Au, 0x3D4CCCCDu, 0x3DCCCCCDu})
+    {
         WormWorld world;
         WormHead& head = world.AddWorm("worm", Middle, Middle, Zero, true);
         head.SetPendingInput(1, true);
@@ -124,8 +129,8 @@ TEST(WormMotion, ObstacleMoreThanThirtyDegreesOffForcesARotation)
 {
     WormWorld world;
     WormHead& head = world.AddWorm("worm", Middle, Middle, Zero, true);
-    auto* lamp = new ProbeObject(ObjectParams(LAMP, Middle + ZloatFromInt(20), Middle + ZloatFromInt(8),
-                                     ZloatFromInt(1), Zero, Zero),
+    auto* lamp = new ProbeObject(
+        ObjectParams(LAMP, Middle + ZloatFromInt(20), Middle + ZloatFromInt(8), ZloatFromInt(1), Zero, Zero),
         &world.engine, nullptr, ZloatFromInt(20));
     world.engine.AdoptObject(lamp);
     head.CheckObstacles();
@@ -134,9 +139,26 @@ TEST(WormMotion, ObstacleMoreThanThirtyDegreesOffForcesARotation)
     EXPECT_TRUE(head.GetBumpWindowTimer().IsRunning());
 }
 
+TEST(WormMotion, TurningWithForwardPushedRaisesDustAlongTheFirstSegments)
+{
+    struct Case
+    {
+        bool forward;
+        size_t puffs;
+    };
+    for (const Case& c : {Case{true, 3}, Case{false, 0}})
+    {
+        WormWorld world;
+        WormHead& head = world.AddWorm("worm", Middle, Middle, Zero, true);
+        Drive(world, head, Repeat({c.forward, true, false}, 20));
+        EXPECT_EQ(world.ObjectsOf(DUST).size(), c.puffs) << "forward " << c.forward;
+    }
+}
+
 TEST(WormMotion, SceneStateIsPinned)
 {
-    for (int run = 0; run < 2; ++run) {
+    for (int run = 0; run < 2; ++run)
+    {
         WormWorld world;
         WormHead& head = world.AddWorm("worm", Middle, Middle, Zero, true);
         std::vector<Hold> script;
@@ -144,6 +166,7 @@ TEST(WormMotion, SceneStateIsPinned)
             script = Then(script, Repeat({change > 3, change % 2 == 0, change % 2 == 1}, 20));
         script = Then(script, Repeat({true, false, false}, 60));
         Drive(world, head, script);
+        EXPECT_STATE_HASH(world.engine, 0x39AA9248);
     }
 }
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <memory>
 
-namespace Vermora::Game::Testing {
+namespace Vermora::Game::Testing
+{
 
 WormWorld::WormWorld(int32_t width, int32_t height)
 {
@@ -16,7 +17,7 @@ WormWorld::WormWorld(int32_t width, int32_t height)
 }
 
 WormHead& WormWorld::AddWorm(const std::string& name, zloat x, zloat y, zloat heading, bool player, ObjectKind kind,
-    bool hatchling)
+                             bool hatchling)
 {
     ObjectParams params(kind, x, y, zloat::FromBits(0x3E333333), heading, zloat());
     params.name = name;

@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
-namespace Vermora::Game::Testing {
+namespace Vermora::Game::Testing
+{
 
 // A level script whose egg-laying switch the test sets.
-class WormLevelScript : public FakeLevelScript {
+class WormLevelScript : public FakeLevelScript
+{
 public:
     using FakeLevelScript::FakeLevelScript;
     bool IsEggLayingEnabled() const override { return eggLaying; }
@@ -20,7 +22,8 @@ public:
 };
 
 // A running engine on an empty box for worm scenes: a fake viewer and script share one log.
-class WormWorld {
+class WormWorld
+{
 public:
     static constexpr zloat Step = zloat::FromBits(0x3CA3D70A); // 0.02 s
 
@@ -28,7 +31,7 @@ public:
 
     // A worm adopted into the front layer; a player's worm becomes player 1's creature.
     WormHead& AddWorm(const std::string& name, zloat x, zloat y, zloat heading, bool player,
-        ObjectKind kind = BLACKWORMHEAD, bool hatchling = false);
+                      ObjectKind kind = BLACKWORMHEAD, bool hatchling = false);
     void Run(int ticks, zloat dt = Step);
     // How many log lines name that viewer event.
     int Count(const std::string& line) const;
