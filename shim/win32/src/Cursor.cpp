@@ -158,7 +158,9 @@ HICON CreateIconIndirect(const ICONINFO* info)
     {
         icon->cursor.reset(SDL_CreateColorCursor(surface.get(), static_cast<int>(info->xHotspot),
                                                  static_cast<int>(info->yHotspot)));
-        if (icon->cursor == nullptr)
+        // A driver that draws no pointer (offscreen, dummy) has no default cursor and makes none; the
+        // handle is still a cursor, and showing it changes nothing on screen.
+        if (icon->cursor == nullptr && SDL_GetDefaultCursor() != nullptr)
         {
             SetLastError(ERROR_NOT_SUPPORTED);
             return nullptr;

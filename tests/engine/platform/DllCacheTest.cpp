@@ -27,7 +27,7 @@ std::string LoadError(const std::string& name)
     }
     catch (Exception* error)
     {
-        ptr<Exception> held(error);
+        ptr<Exception> held = ptr<Exception>::FromRaw(error);
         std::ostringstream text;
         error->PrintStack(text);
         return text.str();
@@ -52,7 +52,8 @@ TEST(DllCache, RegisteredModulesExportTheirFunctions)
     EXPECT_EQ(DllCache::Load("fake.dll"), module);
     FARPROC entry = GetProcAddress(module, "FakeEntry");
     ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(reinterpret_cast<int (*)()>(reinterpret_cast<void (*)()>(entry))(), 1);
+    int callsBefore = fakeCalls;
+    EXPECT_EQ(reinterpret_cast<int (*)()>(reinterpret_cast<void (*)()>(entry))(), callsBefore + 1);
     EXPECT_EQ(GetProcAddress(module, "Other"), nullptr);
     EXPECT_NE(GetProcAddress(DllCache::Load("user32.dll"), "GetDpiForWindow"), nullptr);
 }

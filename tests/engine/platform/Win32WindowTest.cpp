@@ -38,10 +38,24 @@ public:
 
 std::string Message(Exception* error)
 {
-    ptr<Exception> held(error);
+    ptr<Exception> held = ptr<Exception>::FromRaw(error);
     std::ostringstream text;
     error->PrintStack(text);
     return text.str();
+}
+
+// Runs steps that must succeed; an engine error fails the test with its chain instead of escaping unowned.
+template <typename Steps>
+void WithoutEngineError(Steps steps)
+{
+    try
+    {
+        steps();
+    }
+    catch (Exception* error)
+    {
+        FAIL() << Message(error);
+    }
 }
 
 // (device, type, payload) of every event of the current frame.
@@ -64,8 +78,11 @@ protected:
     void SetUp() override
     {
         Win32Shim::Testing::SetMessageBoxesEnabled(false);
-        window = Win32Window::CreateForDirectX("Test window", 100, 100, 320, 240);
-        manager = ptr<Input::Win32RawManager>(new Input::Win32RawManager(window->GetHandle()));
+        WithoutEngineError([this] {
+            window = Win32Window::CreateForDirectX("Test window", 100, 100, 320, 240);
+            manager = ptr<Input::Win32RawManager>(new Input::Win32RawManager(window->GetHandle()));
+        });
+        ASSERT_NE(manager, nullptr);
         window->SetInputManager(manager);
         handler = ptr<CountingHandler>(new CountingHandler());
         Turn();
@@ -261,9 +278,10 @@ TEST_F(Win32WindowTest, IconsAndCursorsNeedTheWindowImageFormat)
     ptr<Graphics::RawTextureData> linear(new Graphics::RawTextureData(
         nullptr, PixelFormat(PixelFormat::Pixel::RGBA, PixelFormat::Format::Unorm, PixelFormat::Size::Bits32, false), 4,
         2, 0, 1, 0));
-    ptr<Window::Cursor> cursor = window->CreateCursor(*image, 1, 1);
-    window->SetCursor(cursor);
-    window->SetIcon(window->CreateIcon(*image));
+    WithoutEngineError([&] {
+        window->SetCursor(window->CreateCursor(*image, 1, 1));
+        window->SetIcon(window->CreateIcon(*image));
+    });
     try
     {
         window->CreateIcon(*linear);
