@@ -3,9 +3,23 @@
 #include "game/CountRules.h"
 #include "game/objects/Berry.h"
 #include "game/objects/Creature.h"
+#include "game/objects/Display.h"
+#include "game/objects/DisplayStand.h"
 #include "game/objects/Drop.h"
 #include "game/objects/Egg.h"
+#include "game/objects/Feeder.h"
+#include "game/objects/FeederStand.h"
+#include "game/objects/FloorHumidifier.h"
+#include "game/objects/FloorReel.h"
+#include "game/objects/FloorTube.h"
+#include "game/objects/Humidifier.h"
+#include "game/objects/Lamp.h"
+#include "game/objects/Light.h"
 #include "game/objects/Puddle.h"
+#include "game/objects/Sprayer.h"
+#include "game/objects/TriggerFeeder.h"
+#include "game/objects/Ventiduct.h"
+#include "game/objects/Ventipane.h"
 #include "game/objects/WormHead.h"
 
 namespace Vermora::Game {
@@ -20,6 +34,20 @@ void RegisterObjectFamilies(ObjectFactory& factory)
     WormHead::Register(factory);
     Egg::Register(factory);
     Berry::Register(factory);
+    Display::Register(factory);
+    DisplayStand::Register(factory);
+    Light::Register(factory);
+    Lamp::Register(factory);
+    Feeder::Register(factory);
+    TriggerFeeder::Register(factory);
+    FeederStand::Register(factory);
+    Sprayer::Register(factory);
+    Humidifier::Register(factory);
+    Ventiduct::Register(factory);
+    Ventipane::Register(factory);
+    FloorReel::Register(factory);
+    FloorTube::Register(factory);
+    FloorHumidifier::Register(factory);
 }
 
 } // namespace Vermora::Game

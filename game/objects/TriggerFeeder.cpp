@@ -1,0 +1,43 @@
+#include "game/objects/TriggerFeeder.h"
+
+#include "game/ObjectFactory.h"
+
+namespace Vermora::Game
+{
+
+namespace
+{
+
+constexpr zloat BoundsBaseSize = ZloatFromInt(440);
+constexpr zloat DisplayBaseSize = ZloatFromInt(460);
+constexpr zloat MinSize = zloat::FromBits(0x3DCCCCCD); // 0.1
+constexpr zloat MaxSize = ZloatFromInt(1);
+
+} // namespace
+
+TriggerFeeder::TriggerFeeder(const ObjectParams& params, IObjectService* owner)
+    : Object(params, owner, BoundsBaseSize, DisplayBaseSize, MinSize, MaxSize)
+{
+    flags |= FlagShelter;
+}
+
+void TriggerFeeder::Register(ObjectFactory& factory)
+{
+    factory.RegisterObject(TRIGGERFEEDER,
+                           [](const ObjectParams& params, IObjectService& owner, Object*) -> Object*
+                           { return new TriggerFeeder(params, &owner); });
+}
+
+bool TriggerFeeder::Tick(zloat)
+{
+    return true;
+}
+
+void TriggerFeeder::SetDirection(zloat) {}
+
+void TriggerFeeder::WriteState(Corvane::StreamWriter& writer) const
+{
+    Object::WriteState(writer);
+}
+
+} // namespace Vermora::Game
