@@ -125,8 +125,8 @@ TEST(Object, StateRecordOfTheBase)
     ObjectParams params(BERRY, Z(2), Z(-1), Z(1), Z(0), Z(0));
     params.name = "ab";
     ProbeObject probe(params, nullptr, nullptr, Z(4));
-    ByteStream stream;
-    Corvane::StreamWriter writer(&stream);
+    Corvane::ptr<ByteStream> stream(new ByteStream);
+    Corvane::StreamWriter writer(stream);
     probe.Object::WriteState(writer);
     const std::vector<uint8_t> expected = {0x00, 0x09, 0x02, 'a', 'b', 0x01, 0x01,
         0x00, 0x00, 0x00, 0x40, // x 2
@@ -141,7 +141,7 @@ TEST(Object, StateRecordOfTheBase)
         0x17, 0xB7, 0xD1, 0x38, // min 0.0001
         0x00, 0x00, 0xC8, 0x42, // max 100
         0x00};
-    EXPECT_EQ(stream.bytes, expected);
+    EXPECT_EQ(stream->bytes, expected);
 }
 
 } // namespace

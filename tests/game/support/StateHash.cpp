@@ -26,8 +26,8 @@ public:
 
 uint32_t BoxStateHash(GameEngine& engine)
 {
-    HashStream stream;
-    Corvane::StreamWriter writer(&stream);
+    Corvane::ptr<HashStream> stream(new HashStream);
+    Corvane::StreamWriter writer(stream);
     if (Box* box = engine.GetBox())
         for (const std::vector<Object*>* list : {&box->back.objects, &box->front.objects, &box->unfiled})
             for (Object* object : *list)
@@ -35,8 +35,8 @@ uint32_t BoxStateHash(GameEngine& engine)
     std::ostringstream generator;
     generator << engine.GetRandom();
     std::string text = generator.str();
-    stream.Write(text.data(), uint32_t(text.size()));
-    return stream.hash;
+    stream->Write(text.data(), uint32_t(text.size()));
+    return stream->hash;
 }
 
 std::string Hex(uint32_t value)
