@@ -77,7 +77,6 @@ TEST(EventRouting, PuddleRulesBySourceKind)
         {GREENAPHID, "eaten", 0x3F99999A, false, 5},
         {FLY, "eaten", 0x3F99999A, false, 4},
         {WHITEEGG, "eaten", 0x3FA66666, false, 3},
-        {WORMSEGMENT, "bleed", 0x3F4CCCCD, false, 3},
         {REDWORMHEAD, "eaten", 0x3F800000, false, 0},
     };
     for (const Case& c : cases) {
@@ -94,11 +93,17 @@ TEST(EventRouting, PuddleRulesBySourceKind)
             made.push_back("puddle");
             return new ProbeObject(params, &owner, nullptr);
         });
-        ProbeObject& source = world.Add("source", Z(500), Z(500), Z(5), c.kind);
-        world.engine.OnObjectEvent(&source, c.event, nullptr);
+        // A berry's colour comes from its own class, so the berry row uses a real one; a segment's comes
+        // from its worm and is covered with the worm body.
+        Object* source = c.kind == BERRY
+                             ? world.engine.CreateObject(ObjectParams(BERRY, Z(500), Z(500), Z(1), Z(0), Z(0)), nullptr)
+                             : &world.Add("source", Z(500), Z(500), Z(5), c.kind);
+        ASSERT_NE(source, nullptr);
+        source->SetSize(Z(1)); // a new berry starts at size 0 and grows
+        world.engine.OnObjectEvent(source, c.event, nullptr);
         EXPECT_FALSE(made.empty()) << ObjectKindName(c.kind);
         made.clear();
-        world.engine.OnObjectEvent(&source, "squeal", nullptr);
+        world.engine.OnObjectEvent(source, "squeal", nullptr);
         EXPECT_TRUE(made.empty()) << ObjectKindName(c.kind);
     }
 }
