@@ -3,7 +3,10 @@
 #include "common/Exception.h"
 #include "game/IViewer.h"
 #include "game/objects/BerryRoot.h"
+#include "game/objects/Display.h"
+#include "game/objects/Feeder.h"
 #include "game/objects/Food.h"
+#include "game/objects/Lamp.h"
 #include "game/objects/WormHead.h"
 
 #include <memory>
@@ -20,16 +23,25 @@ constexpr zloat BerryRootBase = ZloatFromInt(210);
 constexpr zloat TerrainCellSize = ZloatFromInt(240);
 constexpr int32_t BerryAttempts = 50;
 
+// A request that needs a class the game does not have yet.
+[[noreturn]] void RaiseMissingClass(const char* request, const char* what)
+{
+    throw Common::Exception(std::string(request) + " needs " + what + ", which the game does not have yet");
+}
+
 // Berry roots grow on mud (0), dirt (5) and grass (6) only.
 bool BerryGround(int32_t terrain)
 {
     return terrain == 0 || terrain == 5 || terrain == 6;
 }
 
-// A request on an object whose class the world does not have yet.
-[[noreturn]] void RaiseMissingClass(const char* request, const char* what)
+// Indication 1 routes "triggered_indication", 2 "released_indication", from and about the display.
+void Indicate(IObjectService& service, Display& display, int32_t indication)
 {
-    throw Common::Exception(std::string(request) + " needs " + what + ", which the game does not have yet");
+    if (indication == 1)
+        service.OnObjectEvent(&display, "triggered_indication", &display);
+    else if (indication == 2)
+        service.OnObjectEvent(&display, "released_indication", &display);
 }
 
 } // namespace
@@ -76,48 +88,62 @@ void GameEngine::CreateRandomInvisibleAphid()
     RaiseMissingClass("CreateRandomInvisibleAphid", "white aphids (Game::Aphid) and the engine's camera (Game::Viewport)");
 }
 
-bool GameEngine::GetDisplayState(const std::string& name, uint8_t&, std::string&)
+bool GameEngine::GetDisplayState(const std::string& name, uint8_t& on, std::string& text)
 {
-    if (!FindScriptObject(name, DISPLAY, 0))
+    Display* display = dynamic_cast<Display*>(FindScriptObject(name, DISPLAY, 0));
+    if (!display)
         return false;
-    RaiseMissingClass("GetDisplayState", "displays (Game::Display)");
+    on = display->IsOn() ? 1 : 0;
+    text = display->GetText();
+    return true;
 }
 
-void GameEngine::SetDisplayState(const std::string& name, uint8_t, const std::string&, int32_t)
+void GameEngine::SetDisplayState(const std::string& name, uint8_t on, const std::string& text, int32_t indication)
 {
-    if (FindScriptObject(name, DISPLAY, 0))
-        RaiseMissingClass("SetDisplayState", "displays (Game::Display)");
+    if (Display* display = dynamic_cast<Display*>(FindScriptObject(name, DISPLAY, 0))) {
+        display->SetOn(on != 0);
+        display->SetText(text);
+        Indicate(*this, *display, indication);
+    }
 }
 
-void GameEngine::SetDisplayMode(const std::string& name, uint8_t, int32_t)
+void GameEngine::SetDisplayMode(const std::string& name, uint8_t on, int32_t indication)
 {
-    if (FindScriptObject(name, DISPLAY, 0))
-        RaiseMissingClass("SetDisplayMode", "displays (Game::Display)");
+    if (Display* display = dynamic_cast<Display*>(FindScriptObject(name, DISPLAY, 0))) {
+        display->SetOn(on != 0);
+        Indicate(*this, *display, indication);
+    }
 }
 
-void GameEngine::SetDisplayText(const std::string& name, const std::string&, int32_t)
+void GameEngine::SetDisplayText(const std::string& name, const std::string& text, int32_t indication)
 {
-    if (FindScriptObject(name, DISPLAY, 0))
-        RaiseMissingClass("SetDisplayText", "displays (Game::Display)");
+    if (Display* display = dynamic_cast<Display*>(FindScriptObject(name, DISPLAY, 0))) {
+        display->SetText(text);
+        Indicate(*this, *display, indication);
+    }
 }
 
-bool GameEngine::GetLampState(const std::string& name, uint8_t&)
+bool GameEngine::GetLampState(const std::string& name, uint8_t& mode)
 {
-    if (!FindScriptObject(name, LAMP, 0))
+    auto* lamp = dynamic_cast<Lamp*>(FindScriptObject(name, LAMP, 0));
+    if (!lamp)
         return false;
-    RaiseMissingClass("GetLampState", "lamps (Game::Lamp)");
+    mode = lamp->GetLampState();
+    return true;
 }
 
-void GameEngine::SetLampState(const std::string& name, uint8_t)
+void GameEngine::SetLampState(const std::string& name, uint8_t mode)
 {
-    if (FindScriptObject(name, LAMP, 0))
-        RaiseMissingClass("SetLampState", "lamps (Game::Lamp)");
+    if (auto* lamp = dynamic_cast<Lamp*>(FindScriptObject(name, LAMP, 0)))
+        lamp->SetLampState(mode);
 }
 
-void GameEngine::SetFeederState(const std::string& name, bool, bool, zloat)
+void GameEngine::SetFeederState(const std::string& name, bool power, bool announce, zloat rate)
 {
-    if (FindScriptObject(name, NOTHING, FlagFeeder))
-        RaiseMissingClass("SetFeederState", "feeders (Game::Feeder)");
+    if (auto* feeder = dynamic_cast<Feeder*>(FindScriptObject(name, NOTHING, FlagFeeder))) {
+        feeder->SetPower(power, announce);
+        feeder->SetRate(rate);
+    }
 }
 
 bool GameEngine::GetWormLength(const std::string& name, int32_t& length)

@@ -1,7 +1,13 @@
 #include "game/GameEngine.h"
 
 #include "game/objects/BerryRoot.h"
+#include "game/objects/Display.h"
+#include "game/objects/Feeder.h"
+#include "game/objects/Lamp.h"
+#include "common/GameFiles.h"
+#include "game/LevelScript.h"
 #include "tests/game/objects/WormWorld.h"
+#include "tests/game/support/DataFolder.h"
 #include "tests/game/support/EngineFixture.h"
 #include "tests/game/support/ErrorOf.h"
 #include "tests/game/support/TestFood.h"
@@ -102,25 +108,63 @@ TEST(GameEngineScript, AttachingThePlayer)
 TEST(GameEngineScript, DevicesByName)
 {
     EngineFixture world;
-    world.Add("screen", Z(100), Z(100));
+    world.Add("screen", Z(100), Z(100), Z(5), DISPLAY);
     IEngineScriptService& service = world.engine;
     uint8_t on = 9;
     std::string text = "kept";
-    EXPECT_FALSE(service.GetDisplayState("screen", on, text)) << "not a display";
+    EXPECT_FALSE(service.GetDisplayState("screen", on, text)) << "a display kind that is no display";
     EXPECT_EQ(on, 9);
     EXPECT_EQ(text, "kept");
     uint8_t mode = 9;
     EXPECT_FALSE(service.GetLampState("screen", mode));
     int32_t length = 0;
     EXPECT_FALSE(service.GetWormLength("screen", length));
-    EXPECT_FALSE(service.GetWormLength("Player1", length));
-    service.SetDisplayState("screen", 1, "x", 1);
-    service.SetLampState("screen", 0);
-    service.SetFeederState("screen", true, false, Z(1));
+    service.SetDisplayState("nobody", 1, "x", 1);
+    service.SetLampState("nobody", 0);
+    service.SetFeederState("nobody", true, false, Z(1));
     EXPECT_TRUE(world.log.empty());
+}
 
-    world.Add("display", Z(300), Z(100), Z(5), DISPLAY);
-    EXPECT_NE(ErrorOf([&] { service.SetDisplayText("display", "x", 0); }).find("Game::Display"), std::string::npos);
+TEST(GameEngineScript, DisplaysLampsAndFeeders)
+{
+    EngineFixture world;
+    auto make = [&world](ObjectKind kind, const std::string& name, int32_t x) {
+        ObjectParams params(kind, Z(x), Z(600), Z(1), Z(0), Z(0));
+        params.name = name;
+        return world.engine.CreateObject(params, nullptr);
+    };
+    auto* display = dynamic_cast<Display*>(make(DISPLAY, "board", 300));
+    auto* lamp = dynamic_cast<Lamp*>(make(LAMP, "lamp", 900));
+    auto* feeder = dynamic_cast<Feeder*>(make(GREENAPHIDFEEDER, "farm", 1500));
+    ASSERT_TRUE(display && lamp && feeder);
+    world.log.clear();
+    IEngineScriptService& service = world.engine;
+
+    service.SetDisplayState("board", 2, "Go!", 1);
+    EXPECT_TRUE(display->IsOn());
+    EXPECT_EQ(display->GetText(), "Go!");
+    service.SetDisplayMode("board", 0, 2);
+    service.SetDisplayText("board", "Stop", 3);
+    uint8_t on = 9;
+    std::string text;
+    EXPECT_TRUE(service.GetDisplayState("board", on, text));
+    EXPECT_EQ(on, 0);
+    EXPECT_EQ(text, "Stop");
+    EXPECT_EQ(world.log, (std::vector<std::string>{"viewer triggered_indication board board",
+                             "script triggered_indication 43 board 43 board", "viewer released_indication board board",
+                             "script released_indication 43 board 43 board"}));
+
+    uint8_t mode = 9;
+    service.SetLampState("lamp", 2);
+    EXPECT_TRUE(service.GetLampState("lamp", mode));
+    EXPECT_EQ(mode, 2);
+
+    service.SetFeederState("farm", false, false, Bits(0x3F000000));
+    EXPECT_FALSE(feeder->IsPowerOn());
+    service.SetFeederState("farm", true, false, Z(1));
+    EXPECT_TRUE(feeder->IsPowerOn());
+    EXPECT_EQ(feeder->GetPowerLevel(), Z(1)) << "switched on at once without an announcement";
+    EXPECT_EQ(feeder->GetRate(), Z(1));
 }
 
 TEST(GameEngineScript, WormLengthByNameOrPlayerSlot)
@@ -165,6 +209,29 @@ TEST(GameEngineScript, RandomBerryOnlyOnMudDirtOrGrass)
         EXPECT_EQ(root->GetSize(), root->GetMinSize());
         EXPECT_EQ(Binary32ToInt32(root->GetX() / Z(240)) * 4 + Binary32ToInt32(root->GetY() / Z(240)), 5);
     }
+}
+
+// A script that answers every indication with another one fails the level instead of
+// overflowing the stack.
+TEST(GameEngineScript, EndlessIndicationFailsTheLevel)
+{
+    Vermora::Testing::DataFolder folder;
+    folder.Write("Levels/loop.lua", "function Init() SetDisplayMode('board', 1, 1) end\n"
+                                    "function WatchEvent(event) SetDisplayMode('board', 1, 1) end");
+    GameFiles files("", "Vermora.dat");
+    GameEngine engine;
+    LevelScript::SetServices({&engine, nullptr, &files, nullptr});
+    auto script = std::make_unique<LevelScript>();
+    LevelScript& host = *script;
+    engine.CreateBox(Z(2400), Z(2400), std::move(script));
+    ObjectParams params(DISPLAY, Z(300), Z(300), Z(1), Z(0), Z(0));
+    params.name = "board";
+    engine.CreateObject(params, nullptr);
+    host.Load("Levels/loop.lua");
+    std::string error = ErrorOf([&] { host.CallInit(); });
+    EXPECT_NE(error.find("stack overflow"), std::string::npos) << error;
+    EXPECT_FALSE(host.IsInitialised());
+    LevelScript::SetServices({});
 }
 
 } // namespace Vermora::Game::Testing
