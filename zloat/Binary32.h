@@ -42,10 +42,11 @@ constexpr uint32_t ShiftRightJam(uint32_t a, uint32_t dist)
     return dist < 31 ? (a >> dist) | ((a << (-dist & 31)) != 0) : (a != 0);
 }
 
-// Rounds x (below 2^63) to nearest even at bit `shift` and drops the bits below.
-constexpr uint64_t RoundShift(uint64_t x, unsigned shift)
+// Rounds x to nearest even at bit shift and adds base there, for a base with its low bit
+// clear (sign and exponent minus one, to which the significand's leading one adds one).
+constexpr uint64_t RoundPackAt(uint64_t x, uint32_t base, unsigned shift)
 {
-    return (x + ((uint64_t(1) << (shift - 1)) - 1) + ((x >> shift) & 1)) >> shift;
+    return (x + (uint64_t(base) << shift) + (uint64_t(1) << (shift - 1)) - 1 + ((x >> shift) & 1)) >> shift;
 }
 
 // Result of a two-operand operation of which at least one operand is a NaN.
@@ -338,36 +339,59 @@ constexpr uint64_t IntegerSqrt(uint64_t n)
     return root;
 }
 
-// Reciprocal square root 2^34 / sqrt(i) at i = 64 ... 256, for linear interpolation over the
-// top eight bits of a significand in [2^30, 2^32).
-constexpr std::array<uint32_t, 193> MakeRecipSqrtTable()
+struct SqrtKnot
 {
-    std::array<uint32_t, 193> table{};
+    uint32_t value;
+    uint32_t slope;
+};
+
+// Knots for linear interpolation of sqrt(n * 2^32), n being the significand with its leading
+// one at bit 31 (even exponent) or 30 (odd exponent). Indexed by the exponent's low bit and
+// the top seven fraction bits, as they lie in bits 23 ... 16 of the word.
+constexpr std::array<SqrtKnot, 256> MakeSqrtTable()
+{
+    std::array<SqrtKnot, 256> table{};
     for (uint32_t i = 0; i < table.size(); ++i)
-        table[i] = uint32_t(IntegerSqrt((uint64_t(1) << 62) / (i + 64) << 6));
+    {
+        uint32_t shift = (i & 0x80) ? 7 : 8;
+        uint64_t sig = HiddenBit + ((i & 0x7F) << 16);
+        uint64_t value = IntegerSqrt((sig << shift) << 32);
+        uint64_t next = IntegerSqrt(((sig + 0x10000) << shift) << 32);
+        table[i] = {uint32_t(value), uint32_t(next - value)};
+    }
     return table;
 }
 
-inline constexpr std::array<uint32_t, 193> RecipSqrtTable = MakeRecipSqrtTable();
+inline constexpr std::array<SqrtKnot, 256> SqrtTable = MakeSqrtTable();
+
+// 2^47 / value of each knot, for the Newton step.
+constexpr std::array<uint32_t, 256> MakeSqrtReciprocals()
+{
+    std::array<uint32_t, 256> table{};
+    for (uint32_t i = 0; i < table.size(); ++i)
+        table[i] = uint32_t((uint64_t(1) << 47) / SqrtTable[i].value);
+    return table;
+}
+
+inline constexpr std::array<uint32_t, 256> SqrtReciprocals = MakeSqrtReciprocals();
 
 // Square root of a normal number with biased exponent exp (may be below 1 after normalising
-// a subnormal) and 24-bit significand sig (leading one at bit 23).
-constexpr uint32_t SqrtNormal(int32_t exp, uint32_t sig)
+// a subnormal) and a word holding the exponent's low bit at bit 23 over the fraction.
+constexpr uint32_t SqrtNormal(int32_t exp, uint32_t word)
 {
-    uint32_t odd = ~uint32_t(exp) & 1;
     // x = n / 2^30 in [1, 4); the root is sqrt(n * 2^32) in [2^31, 2^32).
-    uint32_t n = sig << (7 + odd);
-    uint32_t index = (n >> 24) - 64;
-    uint32_t left = RecipSqrtTable[index];
-    uint32_t slope = left - RecipSqrtTable[index + 1];
-    // y ~ 2^31 / sqrt(x), one Newton step from the interpolated estimate.
-    uint64_t y = left - ((uint64_t(slope) * (n & 0xFFFFFF)) >> 24);
-    uint64_t t = ((y * y) >> 30) * n;
-    y = (y * (((uint64_t(3) << 62) - t) >> 31)) >> 32;
-    uint32_t root = uint32_t((uint64_t(n) * y) >> 30);
-    // The estimate is within a few units; the halfway point next to it decides the rounding.
-    uint32_t halfway = (root & ~0xFFu) | 0x80;
-    uint32_t rounded = (halfway >> 8) + ((uint64_t(n) << 32) >= uint64_t(halfway) * halfway);
+    uint32_t n = ((word << 8) | SignBit) >> (exp & 1);
+    uint32_t index = (word >> 16) & 0xFF;
+    SqrtKnot knot = SqrtTable[index];
+    uint64_t square = uint64_t(n) << 32;
+    uint64_t estimate = knot.value + ((uint64_t(knot.slope) * (word & 0xFFFF)) >> 16);
+    // One Newton step: the estimate is within 2^13, the reciprocal within 2^-8.
+    int64_t residual = int64_t(square - estimate * estimate);
+    uint64_t root = estimate + uint64_t((residual * int64_t(SqrtReciprocals[index])) >> 48);
+    // The root is within a few units; the halfway point next to it decides the rounding, and
+    // a square root is never exactly halfway.
+    uint64_t halfway = (root | 0xFF) - 0x7F;
+    uint32_t rounded = uint32_t(root >> 8) + (square >= halfway * halfway);
     return Pack(0, ((exp + 127) >> 1) - 1, rounded);
 }
 
@@ -391,7 +415,7 @@ constexpr uint32_t SqrtNormal(int32_t exp, uint32_t sig)
         exp = n.exp;
         sig = n.sig;
     }
-    return SqrtNormal(exp, sig | HiddenBit);
+    return SqrtNormal(exp, (uint32_t(exp & 1) << 23) | (sig & FractionMask));
 }
 
 // Orders words like the numbers they hold, with both zeros at 0; not for NaNs.
@@ -403,105 +427,115 @@ constexpr int32_t OrderKey(uint32_t a)
 } // namespace Binary32Internal
 
 // Adds the magnitudes of a and b under the sign of a.
-constexpr uint32_t Binary32AddMagnitudes(uint32_t a, uint32_t b)
+[[gnu::always_inline]] constexpr uint32_t Binary32AddMagnitudes(uint32_t a, uint32_t b)
 {
     using namespace Binary32Internal;
     uint32_t magA = a & MagnitudeMask;
     uint32_t magB = b & MagnitudeMask;
-    uint32_t high = magA < magB ? magB : magA;
-    uint32_t low = magA < magB ? magA : magB;
-    uint32_t expHigh = high >> 23;
-    uint32_t expLow = low >> 23;
-    if (expHigh - 1 >= 0xFC || expLow == 0) [[unlikely]]
+    int32_t expA = int32_t(magA >> 23);
+    int32_t expB = int32_t(magB >> 23);
+    int32_t expDiff = expA - expB;
+    // Normal operands, no overflow, and an alignment that keeps every bit of the smaller one.
+    if ((uint32_t(expA - 1) >= 0xFD) | (uint32_t(expB - 1) >= 0xFD) | (uint32_t(expDiff + 25) > 50)) [[unlikely]]
         return AddMagnitudesGeneral(a, b);
-    uint32_t shift = expHigh - expLow;
-    shift = shift < 38 ? shift : 38;
-    uint64_t sum = (uint64_t(Significand(high)) << 38) + ((uint64_t(Significand(low)) << 38) >> shift);
-    // Both roundings at once, then a select: shorter than normalising first.
-    uint32_t carry = uint32_t(sum >> 62);
-    uint64_t sig = carry ? RoundShift(sum, 39) : RoundShift(sum, 38);
-    return (a & SignBit) + ((expHigh - 1 + carry) << 23) + uint32_t(sig);
+    bool swap = magA < magB;
+    uint64_t sigA = uint64_t(Significand(a)) << 25;
+    uint64_t sigB = uint64_t(Significand(b)) << 25;
+    uint64_t sum = (swap ? sigB : sigA) + ((swap ? sigA : sigB) >> (swap ? -expDiff : expDiff));
+    uint32_t base = (a & SignBit) + ((swap ? magB : magA) & ~FractionMask) - HiddenBit;
+    // The leading one is at bit 48 or 49: both roundings, then a select.
+    uint32_t unshifted = uint32_t(RoundPackAt(sum, base, 25));
+    uint32_t shifted = uint32_t(RoundPackAt(sum, base + HiddenBit, 26));
+    return (sum >> 49) ? shifted : unshifted;
 }
 
 // Subtracts the magnitude of b from that of a under the sign of a; the sign flips when b is
 // the larger, and equal magnitudes give +0.
-constexpr uint32_t Binary32SubMagnitudes(uint32_t a, uint32_t b)
+[[gnu::always_inline]] constexpr uint32_t Binary32SubMagnitudes(uint32_t a, uint32_t b)
 {
     using namespace Binary32Internal;
     uint32_t magA = a & MagnitudeMask;
     uint32_t magB = b & MagnitudeMask;
-    uint32_t sign = (a & SignBit) ^ (magA < magB ? SignBit : 0);
-    uint32_t high = magA < magB ? magB : magA;
-    uint32_t low = magA < magB ? magA : magB;
-    uint32_t expHigh = high >> 23;
-    uint32_t expLow = low >> 23;
-    if (expHigh - 1 >= 0xFE || expLow == 0) [[unlikely]]
+    int32_t expA = int32_t(magA >> 23);
+    int32_t expB = int32_t(magB >> 23);
+    int32_t expDiff = expA - expB;
+    if ((uint32_t(expA - 1) >= 0xFE) | (uint32_t(expB - 1) >= 0xFE) | (uint32_t(expDiff + 25) > 50)) [[unlikely]]
         return SubMagnitudesGeneral(a, b);
-    uint32_t shift = expHigh - expLow;
-    shift = shift < 38 ? shift : 38;
-    uint64_t diff = (uint64_t(Significand(high)) << 38) - ((uint64_t(Significand(low)) << 38) >> shift);
-    if (diff == 0)
-        return 0;
-    int32_t leading = std::countl_zero(diff);
-    int32_t exp = int32_t(expHigh) + 1 - leading;
-    if (exp < 0) [[unlikely]]
-        return SubMagnitudesGeneral(a, b);
-    uint64_t sig = RoundShift(diff << (leading - 1), 39);
-    return sign + (uint32_t(exp) << 23) + uint32_t(sig);
+    bool swap = magA < magB;
+    uint64_t sigA = uint64_t(Significand(a)) << 25;
+    uint64_t sigB = uint64_t(Significand(b)) << 25;
+    int32_t shift = swap ? -expDiff : expDiff;
+    uint64_t diff = (swap ? sigB : sigA) - ((swap ? sigA : sigB) >> shift);
+    uint32_t high = swap ? magB : magA;
+    uint32_t base = ((a ^ (uint32_t(swap) << 31)) & SignBit) + (high & ~FractionMask) - HiddenBit;
+    if (shift < 2)
+    {
+        // Cancellation: the result is exact unless it keeps the leading bit of the larger.
+        if (diff == 0)
+            return 0;
+        int32_t normalise = std::countl_zero(diff) - 15;
+        if (int32_t(high >> 23) <= normalise) [[unlikely]]
+            return SubMagnitudesGeneral(a, b);
+        return uint32_t(RoundPackAt(diff << normalise, base - (uint32_t(normalise) << 23), 25));
+    }
+    // The leading one is at bit 48 or 47: both roundings, then a select.
+    uint32_t unshifted = uint32_t(RoundPackAt(diff, base, 25));
+    uint32_t shifted = uint32_t(RoundPackAt(diff, base - HiddenBit, 24));
+    return (diff >> 48) ? unshifted : shifted;
 }
 
-constexpr uint32_t Binary32Add(uint32_t a, uint32_t b)
+[[gnu::always_inline]] constexpr uint32_t Binary32Add(uint32_t a, uint32_t b)
 {
     return ((a ^ b) & Binary32Internal::SignBit) ? Binary32SubMagnitudes(a, b) : Binary32AddMagnitudes(a, b);
 }
 
-constexpr uint32_t Binary32Sub(uint32_t a, uint32_t b)
+[[gnu::always_inline]] constexpr uint32_t Binary32Sub(uint32_t a, uint32_t b)
 {
     return ((a ^ b) & Binary32Internal::SignBit) ? Binary32AddMagnitudes(a, b) : Binary32SubMagnitudes(a, b);
 }
 
-constexpr uint32_t Binary32Mul(uint32_t a, uint32_t b)
+[[gnu::always_inline]] constexpr uint32_t Binary32Mul(uint32_t a, uint32_t b)
 {
     using namespace Binary32Internal;
     uint32_t expA = Exponent(a);
     uint32_t expB = Exponent(b);
-    if (expA - 1 >= 0xFE || expB - 1 >= 0xFE) [[unlikely]]
+    int32_t exp = int32_t(expA + expB) - 127;
+    if ((expA - 1 >= 0xFE) | (expB - 1 >= 0xFE) | (uint32_t(exp - 1) >= 0xFD)) [[unlikely]]
         return MulGeneral(a, b);
     uint64_t product = uint64_t(Significand(a)) * Significand(b);
-    uint32_t carry = uint32_t(product >> 47);
-    uint32_t exp = expA + expB - 127 + carry;
-    if (exp - 1 >= 0xFE) [[unlikely]]
-        return MulGeneral(a, b);
-    uint64_t sig = RoundShift(product << (16 - carry), 39);
-    return ((a ^ b) & SignBit) + ((exp - 1) << 23) + uint32_t(sig);
+    // Sign and exponent added in place: the carry out of bit 31 drops, leaving the
+    // exclusive-or of the signs. The product's leading one is at bit 46 or 47.
+    uint32_t base = (a & ~FractionMask) + (b & ~FractionMask) - (uint32_t(128) << 23);
+    uint32_t unshifted = uint32_t(RoundPackAt(product, base, 23));
+    uint32_t shifted = uint32_t(RoundPackAt(product, base + HiddenBit, 24));
+    return (product >> 47) ? shifted : unshifted;
 }
 
-constexpr uint32_t Binary32Div(uint32_t a, uint32_t b)
+[[gnu::always_inline]] constexpr uint32_t Binary32Div(uint32_t a, uint32_t b)
 {
     using namespace Binary32Internal;
     uint32_t expA = Exponent(a);
     uint32_t expB = Exponent(b);
-    if (expA - 1 >= 0xFE || expB - 1 >= 0xFE) [[unlikely]]
-        return DivGeneral(a, b);
     uint32_t sigA = Significand(a);
     uint32_t sigB = Significand(b);
     uint32_t smaller = sigA < sigB;
-    uint32_t exp = expA - expB + 127 - smaller;
-    if (exp - 1 >= 0xFE) [[unlikely]]
+    int32_t exp = int32_t(expA - expB) + 127 - int32_t(smaller);
+    if ((expA - 1 >= 0xFE) | (expB - 1 >= 0xFE) | (uint32_t(exp - 1) >= 0xFE)) [[unlikely]]
         return DivGeneral(a, b);
-    uint64_t dividend = uint64_t(sigA) << (30 + smaller);
-    uint64_t quotient = dividend / sigB;
-    quotient |= (dividend % sigB) != 0;
-    uint64_t sig = RoundShift(quotient, 7);
-    return ((a ^ b) & SignBit) + ((exp - 1) << 23) + uint32_t(sig);
+    // The quotient has 25 or 26 bits. A quotient of two 24-bit significands is never halfway
+    // between two 24-bit values, so rounding the truncated quotient half up rounds it to nearest even.
+    uint64_t quotient = (uint64_t(sigA) << 25) / sigB;
+    uint32_t drop = 2 - smaller;
+    uint64_t base = uint64_t(((a ^ b) & SignBit) + (uint32_t(exp - 1) << 23)) << drop;
+    return uint32_t((base + quotient + drop) >> drop);
 }
 
-constexpr uint32_t Binary32Sqrt(uint32_t a)
+[[gnu::always_inline]] constexpr uint32_t Binary32Sqrt(uint32_t a)
 {
     using namespace Binary32Internal;
     if (a - HiddenBit >= Infinity - HiddenBit) [[unlikely]]
         return SqrtGeneral(a);
-    return SqrtNormal(int32_t(a >> 23), Significand(a));
+    return SqrtNormal(int32_t(a >> 23), a);
 }
 
 constexpr bool Binary32Equal(uint32_t a, uint32_t b)

@@ -22,10 +22,10 @@ public:
 
     constexpr uint32_t Bits() const { return bits; }
 
-    constexpr zloat operator+(zloat other) const { return FromBits(Binary32Add(bits, other.bits)); }
-    constexpr zloat operator-(zloat other) const { return FromBits(Binary32Sub(bits, other.bits)); }
-    constexpr zloat operator*(zloat other) const { return FromBits(Binary32Mul(bits, other.bits)); }
-    constexpr zloat operator/(zloat other) const { return FromBits(Binary32Div(bits, other.bits)); }
+    [[gnu::always_inline]] constexpr zloat operator+(zloat other) const { return FromBits(Binary32Add(bits, other.bits)); }
+    [[gnu::always_inline]] constexpr zloat operator-(zloat other) const { return FromBits(Binary32Sub(bits, other.bits)); }
+    [[gnu::always_inline]] constexpr zloat operator*(zloat other) const { return FromBits(Binary32Mul(bits, other.bits)); }
+    [[gnu::always_inline]] constexpr zloat operator/(zloat other) const { return FromBits(Binary32Div(bits, other.bits)); }
     constexpr zloat& operator+=(zloat other) { return *this = *this + other; }
     constexpr zloat& operator-=(zloat other) { return *this = *this - other; }
     constexpr zloat& operator*=(zloat other) { return *this = *this * other; }
@@ -54,7 +54,7 @@ private:
 constexpr zloat ZloatFromInt(int32_t n) { return zloat::FromBits(Binary32FromInt32(n)); }
 constexpr zloat ZloatFromUInt32(uint32_t n) { return zloat::FromBits(Binary32FromUInt32(n)); }
 
-constexpr zloat Binary32Sqrt(zloat x) { return zloat::FromBits(Binary32Sqrt(x.Bits())); }
+[[gnu::always_inline]] constexpr zloat Binary32Sqrt(zloat x) { return zloat::FromBits(Binary32Sqrt(x.Bits())); }
 constexpr zloat Binary32RoundToInt(zloat x, RoundingDirection direction)
 {
     return zloat::FromBits(Binary32RoundToInt(x.Bits(), direction));

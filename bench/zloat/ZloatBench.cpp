@@ -11,7 +11,8 @@
 
 // zloat against the processor's scalar binary32, as dependent chains (latency) and over
 // independent operands (throughput). The empty asm statements keep every value in a register
-// and stop the compiler from folding or vectorising the hardware loops.
+// and stop the compiler from folding or vectorising the hardware loops; the operation is
+// inlined as it is at any call site, so no call is timed.
 namespace
 {
 struct Hardware
@@ -19,11 +20,11 @@ struct Hardware
     using Number = float;
     static Number Make(float value) { return value; }
     static void Keep(Number& x) { asm volatile("" : "+x"(x)); }
-    static Number Add(Number a, Number b) { return a + b; }
-    static Number Sub(Number a, Number b) { return a - b; }
-    static Number Mul(Number a, Number b) { return a * b; }
-    static Number Div(Number a, Number b) { return a / b; }
-    static Number Sqrt(Number a) { return std::sqrt(a); }
+    [[gnu::always_inline]] static Number Add(Number a, Number b) { return a + b; }
+    [[gnu::always_inline]] static Number Sub(Number a, Number b) { return a - b; }
+    [[gnu::always_inline]] static Number Mul(Number a, Number b) { return a * b; }
+    [[gnu::always_inline]] static Number Div(Number a, Number b) { return a / b; }
+    [[gnu::always_inline]] static Number Sqrt(Number a) { return std::sqrt(a); }
     static Number Sin(Number a) { return std::sin(a); }
     static Number Atan2(Number y, Number x) { return std::atan2(y, x); }
 };
@@ -38,11 +39,11 @@ struct Software
         asm volatile("" : "+r"(bits));
         x = zloat::FromBits(bits);
     }
-    static Number Add(Number a, Number b) { return a + b; }
-    static Number Sub(Number a, Number b) { return a - b; }
-    static Number Mul(Number a, Number b) { return a * b; }
-    static Number Div(Number a, Number b) { return a / b; }
-    static Number Sqrt(Number a) { return Binary32Sqrt(a); }
+    [[gnu::always_inline]] static Number Add(Number a, Number b) { return a + b; }
+    [[gnu::always_inline]] static Number Sub(Number a, Number b) { return a - b; }
+    [[gnu::always_inline]] static Number Mul(Number a, Number b) { return a * b; }
+    [[gnu::always_inline]] static Number Div(Number a, Number b) { return a / b; }
+    [[gnu::always_inline]] static Number Sqrt(Number a) { return Binary32Sqrt(a); }
     static Number Sin(Number a) { return ZloatSin(a); }
     static Number Atan2(Number y, Number x) { return ZloatAtan2(y, x); }
 };
@@ -59,7 +60,7 @@ enum class Op
 };
 
 template <typename N>
-typename N::Number Apply(Op op, typename N::Number a, typename N::Number b)
+[[gnu::always_inline]] inline typename N::Number Apply(Op op, typename N::Number a, typename N::Number b)
 {
     switch (op)
     {

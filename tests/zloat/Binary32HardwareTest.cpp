@@ -124,6 +124,30 @@ TEST(Binary32Hardware, RandomPairs)
     }
 }
 
+// Products whose low bits sit exactly at, or one unit beside, the halfway point of either
+// normalisation: random operands almost never reach them.
+TEST(Binary32Hardware, ProductsNextToTies)
+{
+    std::mt19937 generator(3);
+    const uint32_t residues[] = {0x400000, 0x400001, 0x3FFFFF, 0x800000, 0x800001, 0x7FFFFF, 0xC00000, 0x000001};
+    for (int i = 0; i < 20000; ++i)
+    {
+        uint32_t sigB = (generator() & 0x7FFFFF) | 0x800001;
+        uint32_t inverse = sigB;
+        for (int step = 0; step < 5; ++step)
+            inverse *= 2 - sigB * inverse;
+        for (uint32_t residue : residues)
+        {
+            uint32_t sigA = ((residue * inverse) & 0xFFFFFF) | 0x800000;
+            uint32_t a = ((generator() & 1) << 31) | ((100 + generator() % 56) << 23) | (sigA & 0x7FFFFF);
+            uint32_t b = ((generator() & 1) << 31) | ((100 + generator() % 56) << 23) | (sigB & 0x7FFFFF);
+            volatile float x = AsFloat(a);
+            volatile float y = AsFloat(b);
+            ASSERT_EQ(Binary32Mul(a, b), AsBits(x * y)) << std::hex << a << " * " << b;
+        }
+    }
+}
+
 TEST(Binary32Hardware, SqrtOverEveryTenthSignificand)
 {
     for (uint32_t exponent : {0u, 1u, 126u, 127u})
