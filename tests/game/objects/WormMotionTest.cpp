@@ -125,18 +125,74 @@ TEST(WormMotion, WriggleNeedsTwentyTicksOfForwardAtAnyStep)
     }
 }
 
-TEST(WormMotion, ObstacleMoreThanThirtyDegreesOffForcesARotation)
+ProbeObject& AddObstacle(WormWorld& world, ObjectKind kind, int32_t dx, int32_t dy)
+{
+    auto* probe = new ProbeObject(
+        ObjectParams(kind, Middle + ZloatFromInt(dx), Middle + ZloatFromInt(dy), ZloatFromInt(1), Zero, Zero),
+        &world.engine, nullptr, ZloatFromInt(20));
+    world.engine.AdoptObject(probe);
+    return *probe;
+}
+
+TEST(WormMotion, ObstacleAheadForcesARotationAwayFromIt)
+{
+    struct Case
+    {
+        ObjectKind kind;
+        int32_t dy;
+        int32_t forced;
+        const char* what;
+    };
+    const Case cases[] = {
+        {LAMP, 8, WormHead::TurnLeft, "a hard obstacle on the right"},
+        {DISPLAY, -8, WormHead::TurnRight, "a soft one on the left"},
+        {ANCHOR, 8, WormHead::TurnNone, "holders are not obstacles"},
+    };
+    for (const Case& c : cases)
+    {
+        WormWorld world;
+        WormHead& head = world.AddWorm("worm", Middle, Middle, Zero, true);
+        AddObstacle(world, c.kind, 20, c.dy).AddFlags(c.kind == ANCHOR ? uint32_t(FlagHolder) : 0u);
+        head.CheckObstacles();
+        EXPECT_EQ(head.GetForcedDirection(), c.forced) << c.what;
+        EXPECT_EQ(head.GetForcedRotationTimer().IsRunning(), c.forced != WormHead::TurnNone) << c.what;
+    }
+}
+
+TEST(WormMotion, HardObstacleDropsTheSoftOnesFromTheEscape)
 {
     WormWorld world;
     WormHead& head = world.AddWorm("worm", Middle, Middle, Zero, true);
-    auto* lamp = new ProbeObject(
-        ObjectParams(LAMP, Middle + ZloatFromInt(20), Middle + ZloatFromInt(8), ZloatFromInt(1), Zero, Zero),
-        &world.engine, nullptr, ZloatFromInt(20));
-    world.engine.AdoptObject(lamp);
+    AddObstacle(world, DISPLAY, 20, 8);
+    AddObstacle(world, LAMP, 20, -8);
     head.CheckObstacles();
-    EXPECT_EQ(head.GetForcedDirection(), WormHead::TurnLeft) << "away from an obstacle on the right";
-    EXPECT_TRUE(head.GetForcedRotationTimer().IsRunning());
-    EXPECT_TRUE(head.GetBumpWindowTimer().IsRunning());
+    EXPECT_EQ(head.GetForcedDirection(), WormHead::TurnRight) << "only the lamp on the left counts";
+}
+
+TEST(WormMotion, BumpsSoonAfterAForcedRotationLengthenTheNextOne)
+{
+    WormWorld world;
+    WormHead& head = world.AddWorm("worm", Middle, Middle, Zero, true);
+    ProbeObject& lamp = AddObstacle(world, LAMP, 20, 8);
+    std::vector<uint32_t> durations{head.GetBumpDuration().Bits()};
+    for (int bump = 0; bump < 4; ++bump)
+    {
+        lamp.Place(head.GetX() + ZloatFromInt(20), head.GetY() + ZloatFromInt(8));
+        world.engine.Refile(lamp);
+        head.CheckObstacles();
+        if (head.GetBumpDuration().Bits() != durations.back())
+            durations.push_back(head.GetBumpDuration().Bits());
+        lamp.Place(Zero, Zero);
+        world.engine.Refile(lamp);
+        while (head.GetForcedRotationTimer().IsRunning())
+            head.Tick(WormWorld::Step);
+        ASSERT_TRUE(head.GetBumpWindowTimer().IsRunning());
+    }
+    const zloat base = zloat::FromBits(0x3D4CCCCD);
+    const zloat growth = zloat::FromBits(0x3FE66666);
+    EXPECT_EQ(durations, (std::vector<uint32_t>{base.Bits(), (base * growth).Bits(), ((base * growth) * growth).Bits(),
+                                                (base * ZloatFromInt(4)).Bits()}));
+    EXPECT_EQ(world.Count("viewer force_rotate worm worm"), 2) << "from the third bump on";
 }
 
 TEST(WormMotion, TurningWithForwardPushedRaisesDustAlongTheFirstSegments)
