@@ -1,18 +1,24 @@
 #include "game/ObjectFactory.h"
 
 #include "game/CountRules.h"
+#include "game/objects/Aphid.h"
 #include "game/objects/Berry.h"
+#include "game/objects/Blob.h"
+#include "game/objects/Bug.h"
 #include "game/objects/Creature.h"
 #include "game/objects/Display.h"
 #include "game/objects/DisplayStand.h"
 #include "game/objects/Drop.h"
 #include "game/objects/Egg.h"
 #include "game/objects/Feeder.h"
+#include "game/objects/Flea.h"
 #include "game/objects/FeederStand.h"
 #include "game/objects/FloorHumidifier.h"
 #include "game/objects/FloorReel.h"
 #include "game/objects/FloorTube.h"
+#include "game/objects/Fly.h"
 #include "game/objects/Humidifier.h"
+#include "game/objects/LarvaHead.h"
 #include "game/objects/Lamp.h"
 #include "game/objects/Light.h"
 #include "game/objects/Puddle.h"
@@ -48,6 +54,12 @@ void RegisterObjectFamilies(ObjectFactory& factory)
     FloorReel::Register(factory);
     FloorTube::Register(factory);
     FloorHumidifier::Register(factory);
+    Aphid::Register(factory);
+    Flea::Register(factory);
+    Fly::Register(factory);
+    Bug::Register(factory);
+    LarvaHead::Register(factory);
+    Blob::Register(factory);
 }
 
 } // namespace Vermora::Game

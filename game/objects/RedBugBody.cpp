@@ -1,0 +1,46 @@
+#include "game/objects/RedBugBody.h"
+
+#include "game/objects/StateWriting.h"
+
+namespace Vermora::Game
+{
+
+namespace
+{
+
+constexpr zloat BoundsSize = ZloatFromInt(200);
+constexpr zloat DisplaySize = ZloatFromInt(220);
+constexpr zloat MinSize = zloat::FromBits(0x3DCCCCCD);      // 0.1
+constexpr zloat MaxSize = zloat::FromBits(0x3F389375);      // 0.721
+constexpr zloat RemnantShare = zloat::FromBits(0x3F266666); // 0.65
+
+} // namespace
+
+RedBugBody::RedBugBody(const ObjectParams& params, IObjectService* owner, Bug* bug)
+    : BugBody(params, owner, BoundsSize, DisplaySize, MinSize, MaxSize, bug, zloat::FromBits(0))
+{
+}
+
+bool RedBugBody::Tick(zloat dt)
+{
+    if (!Follow(dt))
+        return false;
+    if (inMouth || GetBug())
+        return true;
+    if (!shrinkStarted)
+    {
+        shrinkStarted = true;
+        remnantSize = size * RemnantShare;
+    }
+    ShrinkTo(remnantSize, dt);
+    return true;
+}
+
+void RedBugBody::WriteState(Corvane::StreamWriter& writer) const
+{
+    BugBody::WriteState(writer);
+    WriteFlag(writer, shrinkStarted);
+    WriteZloat(writer, remnantSize);
+}
+
+} // namespace Vermora::Game

@@ -1,0 +1,40 @@
+#include "game/objects/RedBugHead.h"
+
+#include "game/objects/StateWriting.h"
+
+namespace Vermora::Game
+{
+
+namespace
+{
+
+constexpr zloat BoundsSize = ZloatFromInt(130);
+constexpr zloat DisplaySize = ZloatFromInt(170);
+constexpr zloat MinSize = zloat::FromBits(0x3DCCCCCD); // 0.1
+constexpr zloat MaxSize = zloat::FromBits(0x3F389375); // 0.721
+constexpr zloat Offset = zloat::FromBits(0x3ECCCCCD);  // 0.4
+
+} // namespace
+
+RedBugHead::RedBugHead(const ObjectParams& params, IObjectService* owner, Bug* bug)
+    : BugHead(params, owner, BoundsSize, DisplaySize, MinSize, MaxSize, bug, Offset), fidget(*owner)
+{
+}
+
+bool RedBugHead::Tick(zloat dt)
+{
+    if (!alive || inMouth)
+        return Food::Tick(dt);
+    fidget.Update(dt);
+    breath = fidget.GetValue() * fidget.GetValue();
+    return Follow(dt);
+}
+
+void RedBugHead::WriteState(Corvane::StreamWriter& writer) const
+{
+    BugHead::WriteState(writer);
+    fidget.WriteState(writer);
+    WriteZloat(writer, breath);
+}
+
+} // namespace Vermora::Game
