@@ -1,6 +1,8 @@
 #include "game/objects/WormHead.h"
 
 #include "common/Exception.h"
+#include "engine/base/MemoryStream.h"
+#include "engine/base/StreamWriter.h"
 #include "game/objects/WormBody.h"
 #include "game/objects/WormControllerAI.h"
 #include "game/objects/WormControllerPlayer.h"
@@ -133,6 +135,25 @@ TEST(WormHead, EatingALivingHeadReportsEatenThenDeathAndADeadOneOnlyEaten)
     EXPECT_EQ(events, (std::vector<std::string>{"viewer eaten living living", "viewer death living living",
                                                 "viewer eaten dead dead"}));
     EXPECT_FALSE(living.IsNeckIntact());
+}
+
+TEST(WormHead, SegmentsOutliveARemovedHeadAsLooseFood)
+{
+    WormWorld world;
+    WormHead& head = world.AddWorm("worm", Middle, Middle, Zero, false);
+    std::vector<WormSegment*> segments = head.GetBody().GetSegments();
+    world.engine.RemoveObject(&head);
+    world.Run(2);
+    ASSERT_TRUE(world.ObjectsOf(BLACKWORMHEAD).empty());
+    Corvane::ptr<Corvane::MemoryStream> stream(new Corvane::MemoryStream);
+    Corvane::StreamWriter writer(stream);
+    for (WormSegment* segment : segments)
+    {
+        EXPECT_FALSE(segment->IsAttached());
+        EXPECT_EQ(segment->GetHead(), nullptr);
+        segment->WriteState(writer);
+    }
+    EXPECT_GT(writer.GetWrittenCount(), 0u);
 }
 
 TEST(WormHead, ControllerFollowsThePlayerAtTheNextTick)
