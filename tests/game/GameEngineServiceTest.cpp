@@ -199,10 +199,10 @@ TEST(ObjectService, CreateObjectThroughTheFactory)
     EXPECT_EQ(light->GetX(), Z(50));
     EXPECT_EQ(light->GetDirection(), Z(0));
     try {
-        world.engine.CreateObject(ObjectParams(FLY, Z(0), Z(0), Z(1), Z(0), Z(0)), nullptr);
+        world.engine.CreateObject(ObjectParams(TERRAINTILE, Z(0), Z(0), Z(1), Z(0), Z(0)), nullptr);
         ADD_FAILURE();
     } catch (const Common::Exception& e) {
-        EXPECT_EQ(std::string(e.what()), "CreateObject: unsupported object kind FLY");
+        EXPECT_EQ(std::string(e.what()), "CreateObject: unsupported object kind TERRAINTILE");
     }
 }
 
