@@ -28,7 +28,7 @@ TEST(Blob, EngulfsFoodThenDividesIntoOffspring)
     TickScene(fixture, 60 * 4);
     EXPECT_GE(CountLines(fixture.log, "viewer start_reproduction blob blob"), 1);
     EXPECT_GE(fixture.engine.GetCountOf(BLOB, ""), 2);
-    EXPECT_SCENE_HASH(fixture.engine, 0xC6DC1690);
+    EXPECT_STATE_HASH(fixture.engine, 0xC6DC1690);
 }
 
 TEST(Blob, TearsOneDropPerCooldownAndLetsGoWhenEaten)
@@ -65,7 +65,7 @@ TEST(Bug, FireBugBurnsAndItsLightLeavesWithTheEatenBody)
     TickScene(fixture, 120);
     EXPECT_TRUE(body->IsLit());
     EXPECT_GT(body->GetLight()->GetBrightness(), Z(0));
-    EXPECT_SCENE_HASH(fixture.engine, 0x0791550A);
+    EXPECT_STATE_HASH(fixture.engine, 0x0791550A);
 
     auto light = body->GetLight()->GetWatcher();
     auto bodyWatcher = body->GetWatcher();
@@ -97,7 +97,7 @@ TEST(Bug, FallsApartWhenItsHeadIsEaten)
     EXPECT_EQ(bugWatcher->object, nullptr);
     ASSERT_NE(bodyWatcher->object, nullptr) << "the body stays as food";
     TickScene(fixture, 60);
-    EXPECT_SCENE_HASH(fixture.engine, 0xE0FF645E);
+    EXPECT_STATE_HASH(fixture.engine, 0xE0FF645E);
 }
 
 TEST(Bug, EatenWholeTakesItsPartsWithIt)
@@ -128,7 +128,7 @@ TEST(Larva, CrawlsAndHandsTheLeadToItsRearWhenBlocked)
     TickScene(fixture, 10);
     EXPECT_FALSE(larva.IsLeading());
     EXPECT_TRUE(static_cast<LarvaHead*>(rear)->IsLeading());
-    EXPECT_SCENE_HASH(fixture.engine, 0xCA518FFF);
+    EXPECT_STATE_HASH(fixture.engine, 0xCA518FFF);
 }
 
 TEST(Larva, EatenFrontHeadDiesAndTheRearFollows)

@@ -2,6 +2,7 @@
 
 #include "game/Object.h"
 #include "tests/game/support/EngineFixture.h"
+#include "tests/game/support/StateHash.h"
 
 #include <cstdint>
 #include <string>
@@ -25,16 +26,4 @@ void TickScene(EngineFixture& fixture, int ticks);
 
 int CountLines(const std::vector<std::string>& log, const std::string& line);
 
-// FNV-1a over every object's state record (back layer, front layer, unfiled list) and the
-// world generator's state; the stream lives on the engine heap, as streams must.
-uint32_t SceneHash(GameEngine& engine);
-
 } // namespace Vermora::Game::Testing
-
-#define EXPECT_SCENE_HASH(engine, expected)                                                                            \
-    do                                                                                                                 \
-    {                                                                                                                  \
-        uint32_t actualHash = ::Vermora::Game::Testing::SceneHash(engine);                                             \
-        EXPECT_EQ(actualHash, uint32_t(expected))                                                                      \
-            << "actual scene hash " << ::Vermora::Game::Testing::Hex(actualHash);                                      \
-    } while (0)

@@ -29,7 +29,7 @@ TEST(Aphid, WalksThenFleesFromAWormAndBleatsOnlyWhenBigEnough)
     EXPECT_TRUE(small.IsWaiting());
     EXPECT_GE(CountLines(fixture.log, "viewer bleating small small"), 1) << "input 4 bleats at any size";
     EXPECT_GT(Distance(aphid.GetX(), aphid.GetY(), worm.GetX(), worm.GetY()), before) << "it fled";
-    EXPECT_SCENE_HASH(fixture.engine, 0x692E51C5);
+    EXPECT_STATE_HASH(fixture.engine, 0x692E51C5);
 }
 
 TEST(Aphid, AtFullSizeNeverPulses)
@@ -50,7 +50,7 @@ TEST(Flea, JumpsAboutAndLandsAgain)
     TickScene(fixture, 60 * 20);
     EXPECT_GE(CountLines(fixture.log, "viewer jumping flea flea"), 1);
     EXPECT_GE(CountLines(fixture.log, "viewer dropping flea flea"), 1);
-    EXPECT_SCENE_HASH(fixture.engine, 0x38181A19);
+    EXPECT_STATE_HASH(fixture.engine, 0x38181A19);
 }
 
 TEST(Flea, RefusedPlayerJumpBleatsInstead)
@@ -80,7 +80,7 @@ TEST(Fly, TakesOffWhenFrightenedAloneAndFliesBackDown)
     EXPECT_FALSE(crowded.IsFlying()) << "another exposed object overlaps it";
     TickScene(fixture, 60 * 20);
     EXPECT_EQ(CountLines(fixture.log, "viewer takeoff fly fly"), CountLines(fixture.log, "viewer land fly fly"));
-    EXPECT_SCENE_HASH(fixture.engine, 0x10CCC178);
+    EXPECT_STATE_HASH(fixture.engine, 0x10CCC178);
 }
 
 TEST(Prey, EatingSendsEatenAndSometimesSqueal)
