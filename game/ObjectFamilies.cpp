@@ -22,6 +22,7 @@
 #include "game/objects/Lamp.h"
 #include "game/objects/Light.h"
 #include "game/objects/Puddle.h"
+#include "game/objects/RampLamp.h"
 #include "game/objects/Sprayer.h"
 #include "game/objects/TriggerFeeder.h"
 #include "game/objects/Ventiduct.h"
@@ -54,6 +55,7 @@ void RegisterObjectFamilies(ObjectFactory& factory)
     FloorReel::Register(factory);
     FloorTube::Register(factory);
     FloorHumidifier::Register(factory);
+    RampLamp::Register(factory);
     Aphid::Register(factory);
     Flea::Register(factory);
     Fly::Register(factory);

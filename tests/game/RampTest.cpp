@@ -138,13 +138,15 @@ TEST(Ramp, LosingItsJointRemovesTheLamp)
     EXPECT_TRUE(frame.world.engine.GetBox()->unfiled.empty());
 }
 
-TEST(Ramp, WithoutObjectFamiliesAPlacedLampLeavesOnlyItsPiece)
+TEST(Ramp, PlacesTheRealRampLamp)
 {
     Frame frame;
     frame.ramp.PlaceLamp(3, 0);
     EXPECT_TRUE(IsFull(frame.Tile(3, 0)));
-    EXPECT_EQ(frame.ObjectOn(3, 0), nullptr);
-    EXPECT_TRUE(frame.ramp.CanHoldObject(3, 0));
+    const Object* lamp = frame.ObjectOn(3, 0);
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_EQ(lamp->GetKind(), RAMPLAMP);
+    EXPECT_FALSE(frame.ramp.CanHoldObject(3, 0));
 }
 
 TEST(Ramp, RefusesLevelsTooSmallOrTooLargeForAFrame)
