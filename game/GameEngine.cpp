@@ -1,6 +1,8 @@
 #include "game/GameEngine.h"
 
+#include "game/BoxEditor.h"
 #include "game/IViewer.h"
+#include "game/Viewport.h"
 #include "zloat/ZloatHelpers.h"
 
 #include <algorithm>
@@ -67,7 +69,9 @@ void EraseAll(std::vector<Object*>& list, std::vector<Object*> gone)
 
 } // namespace
 
-GameEngine::GameEngine() : scriptTimerRemaining(One)
+GameEngine::GameEngine(GameFiles* files)
+    : scriptTimerRemaining(One), files(files), boxEditor(std::make_unique<BoxEditor>(*this, files)),
+      viewport(std::make_unique<Viewport>(*this))
 {
     RegisterObjectFamilies(factory);
 }
@@ -213,6 +217,8 @@ Box& GameEngine::CreateBox(zloat width, zloat height, std::unique_ptr<ILevelScri
 
 void GameEngine::DeleteBox()
 {
+    boxEditor->FreeLayers();
+    viewport->SetBox(nullptr);
     currentLayer = nullptr;
     box.reset();
 }

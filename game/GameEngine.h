@@ -11,16 +11,27 @@
 #include <random>
 #include <string>
 
+namespace tinyxml2 {
+class XMLElement;
+}
+
+namespace Vermora {
+class GameFiles;
+}
+
 namespace Vermora::Game {
 
+class BoxEditor;
 class IViewer;
 class Layer;
+class Viewport;
 
 // The simulation core: owns the current box, ticks its layers in a fixed order, routes
 // events and serves the objects. Only the game thread enters it.
 class GameEngine : public IEngineScriptService, public IObjectService {
 public:
-    GameEngine();
+    // files: the game file service through which levels are read (null: LoadBox refuses).
+    explicit GameEngine(GameFiles* files = nullptr);
     GameEngine(const GameEngine&) = delete;
     GameEngine& operator=(const GameEngine&) = delete;
     ~GameEngine() override;
@@ -37,6 +48,16 @@ public:
     // world units, which becomes the current box with the front layer current.
     Box& CreateBox(zloat width, zloat height, std::unique_ptr<ILevelScript> script);
     Box* GetBox() const { return box.get(); }
+    // Replaces the current box by the level file's: terrain, ramp, objects and script; the
+    // camera is placed and the viewer told. Raises Common::Exception for a file that cannot
+    // be used; the engine then has no box or a partly read one.
+    Box& LoadBox(const std::string& path);
+    // Reads every object element of a "front-objects" or "back-objects" element into the
+    // current layer.
+    void ReadObjects(const tinyxml2::XMLElement& layerElement);
+    BoxEditor& GetBoxEditor() { return *boxEditor; }
+    Viewport& GetViewport() { return *viewport; }
+    const Viewport& GetViewport() const { return *viewport; }
 
     Object* GetPlayerCreature() const;
     void AttachPlayer(Object* object);
@@ -139,8 +160,11 @@ private:
     bool slowMotionRequested = false;
     zloat gameClock;
     zloat scriptTimerRemaining; // fires the script's ProcessTick once per second of game time
+    GameFiles* files;
     IViewer* viewer = nullptr;
     ObjectFactory factory;
+    std::unique_ptr<BoxEditor> boxEditor;
+    std::unique_ptr<Viewport> viewport;
     std::unique_ptr<Box> box;
     Layer* currentLayer = nullptr;
     QueryPool queryPool;

@@ -1,0 +1,205 @@
+#include "game/GameEngine.h"
+
+#include "common/Exception.h"
+#include "common/GameFiles.h"
+#include "common/Log.h"
+#include "common/XmlHelpers.h"
+#include "engine/platform/Win32FileSystem.h"
+#include "game/BoxEditor.h"
+#include "game/IViewer.h"
+#include "game/LevelFileName.h"
+#include "game/LevelFormat.h"
+#include "game/LevelObjectBuilder.h"
+#include "game/LevelScript.h"
+#include "game/LevelSize.h"
+#include "game/Viewport.h"
+#include "game/WormModeNames.h"
+#include "game/objects/LarvaHead.h"
+#include "game/objects/WormBody.h"
+#include "game/objects/WormHead.h"
+
+#include <tinyxml2.h>
+
+#include <memory>
+
+namespace Vermora::Game {
+
+namespace {
+
+constexpr zloat WormStartSize = zloat::FromBits(0x3E333333); // 0.175
+
+// A level the editor saved lies in the game folder and wins over an archived copy of the
+// same name, so that the saved level is the one read back.
+bool LoadLevelDocument(GameFiles& files, const std::string& path, tinyxml2::XMLDocument& document)
+{
+    Corvane::ptr<Corvane::FileSystem> folder = new Corvane::Platform::Win32FileSystem("");
+    if (Corvane::ptr<Corvane::File> saved = folder->TryLoadFile(path)) {
+        LoadedFile file(saved);
+        if (document.Parse(static_cast<const char*>(file.GetData()), file.GetSize()) == tinyxml2::XML_SUCCESS)
+            return true;
+        LogMessage("Error parsing of file '" + path + "': " + document.ErrorStr());
+        return false;
+    }
+    return files.LoadXml(document, path);
+}
+
+// The attribute's text when it exists with a non-empty value.
+const char* ValueOf(const tinyxml2::XMLElement& element, const char* name)
+{
+    const char* value = element.Attribute(name);
+    return value && *value ? value : nullptr;
+}
+
+WorldPoint ReadPoint(const tinyxml2::XMLElement& element)
+{
+    WorldPoint point;
+    ReadXmlZloat(&element, LevelFormat::XAttribute, point.x);
+    ReadXmlZloat(&element, LevelFormat::YAttribute, point.y);
+    return point;
+}
+
+void ReadWorm(WormHead& head, const tinyxml2::XMLElement& element)
+{
+    head.SetSize(WormStartSize);
+    int32_t length = 0;
+    ReadXmlInt(&element, LevelFormat::LengthAttribute, length);
+    if (length >= 4) {
+        // A damaged length asks for no more than a worm can grow.
+        int32_t segments = length < WormConst::MaxSegments ? length : WormConst::MaxSegments;
+        head.GetBody().AddSegments(segments - 3);
+        head.SetSize(head.GetWantedSize());
+    }
+
+    Trail& trail = head.GetBody().GetTrail();
+    trail.clear();
+    WorldPoint last{ZloatFromInt(-1), ZloatFromInt(-1)};
+    if (const tinyxml2::XMLElement* path = element.FirstChildElement(LevelFormat::PathElement))
+        for (const tinyxml2::XMLElement* point = path->FirstChildElement(); point; point = point->NextSiblingElement()) {
+            WorldPoint read = ReadPoint(*point);
+            if (read.x == last.x && read.y == last.y)
+                continue;
+            trail.push_back(read);
+            last = read;
+        }
+
+    std::vector<WorldPoint>& route = head.GetRoute();
+    route.clear();
+    if (const tinyxml2::XMLElement* points = element.FirstChildElement(LevelFormat::RouteElement))
+        for (const tinyxml2::XMLElement* point = points->FirstChildElement(); point; point = point->NextSiblingElement())
+            route.push_back(ReadPoint(*point));
+
+    head.SetSize(head.GetSize());
+    head.GetBody().Layout();
+
+    const char* eating = ValueOf(element, LevelFormat::EatingAttribute);
+    const char* targeting = ValueOf(element, LevelFormat::TargetingAttribute);
+    if (eating && targeting)
+        head.SetModes(ParseTargetingMode(targeting), ParseEatingMode(eating));
+}
+
+void ReadLarva(LarvaHead& larva, const tinyxml2::XMLElement& element)
+{
+    std::vector<LarvaPoint> points;
+    if (const tinyxml2::XMLElement* path = element.FirstChildElement(LevelFormat::PathElement))
+        for (const tinyxml2::XMLElement* point = path->FirstChildElement(); point; point = point->NextSiblingElement()) {
+            WorldPoint read = ReadPoint(*point);
+            points.push_back({read.x, read.y});
+        }
+    larva.SetPath(std::move(points));
+    larva.SetSize(larva.GetSize());
+    larva.SetPosition(larva.GetX(), larva.GetY());
+}
+
+} // namespace
+
+Box& GameEngine::LoadBox(const std::string& path)
+{
+    if (box) {
+        // The presentation must not keep the old box while the new one may still fail.
+        if (viewer)
+            viewer->SetBox(nullptr);
+        DeleteBox();
+    }
+    LogMessage("Loading box '" + path + "'");
+    if (!files)
+        throw Common::Exception("Error loading of box '" + path + "': the engine has no file service");
+
+    tinyxml2::XMLDocument document;
+    const tinyxml2::XMLElement* map = nullptr;
+    if (LoadLevelDocument(*files, path, document))
+        map = document.FirstChildElement(LevelFormat::MapElement);
+    const char* widthText = map ? ValueOf(*map, LevelFormat::WidthAttribute) : nullptr;
+    const char* heightText = map ? ValueOf(*map, LevelFormat::HeightAttribute) : nullptr;
+    if (!widthText || !heightText)
+        throw Common::Exception("Error loading of box '" + path + "'");
+    zloat width = ParseZloat(widthText) * LevelCellSize;
+    zloat height = ParseZloat(heightText) * LevelCellSize;
+    CheckLevelSize(width, height);
+
+    auto script = std::make_unique<LevelScript>();
+    LevelScript& host = *script;
+    Box& loaded = CreateBox(width, height, std::move(script));
+    loaded.SetPath(path);
+    boxEditor->ReadMap(loaded, *map);
+
+    host.Load(ScriptPathOf(path));
+    if (!editing)
+        host.CallInit();
+    slowMotionAmount = zloat();
+    slowMotionRequested = false;
+    viewport->SetBox(&loaded);
+    viewport->CenterOnPlayer(0);
+    LogMessage("Renderer initialization:");
+    if (viewer)
+        viewer->SetBox(&loaded);
+    return loaded;
+}
+
+void GameEngine::ReadObjects(const tinyxml2::XMLElement& layerElement)
+{
+    for (const tinyxml2::XMLElement* element = layerElement.FirstChildElement(); element;
+         element = element->NextSiblingElement()) {
+        bool player1 = element->Attribute(LevelFormat::Player1Attribute) != nullptr;
+        bool player2 = element->Attribute(LevelFormat::Player2Attribute) != nullptr;
+
+        ObjectParams params;
+        std::string kindName;
+        ReadXmlZloat(element, LevelFormat::XAttribute, params.x);
+        ReadXmlZloat(element, LevelFormat::YAttribute, params.y);
+        ReadXmlZloat(element, LevelFormat::SizeAttribute, params.size);
+        ReadXmlZloat(element, LevelFormat::DirectionAttribute, params.direction);
+        ReadXmlString(element, LevelFormat::KindAttribute, kindName);
+        if (const char* speed = ValueOf(*element, LevelFormat::SpeedAttribute))
+            params.speed = ParseZloat(speed);
+        if (const char* name = ValueOf(*element, LevelFormat::NameAttribute))
+            params.name = name;
+
+        const LevelKind* kind = FindLevelKind(kindName);
+        if (!kind)
+            continue;
+        params.kind = kind->kind;
+        size_t firstNew = currentLayer->objects.size();
+        std::unique_ptr<Object> object(BuildLevelObject(*this, {*kind, params, *element, player1, player2}));
+        if (!object)
+            continue;
+        object->SetSpeed(params.speed);
+        Object& added = *object;
+        AddObject(object.release());
+        if (added.HasFlag(FlagWormHead) && currentLayer == &box->front)
+            box->wormList.push_back(added.GetWatcher());
+        if (player1)
+            box->player1 = added.GetWatcher();
+        if (player2)
+            box->player2 = added.GetWatcher();
+        if (auto* head = added.HasFlag(FlagWormHead) ? dynamic_cast<WormHead*>(&added) : nullptr)
+            ReadWorm(*head, *element);
+        if (auto* larva = added.GetKind() == LARVAHEAD ? dynamic_cast<LarvaHead*>(&added) : nullptr)
+            ReadLarva(*larva, *element);
+
+        // The object's parts were filed where they were made; file everything where it ended up.
+        for (size_t i = firstNew; i < currentLayer->objects.size(); ++i)
+            Refile(*currentLayer->objects[i]);
+    }
+}
+
+} // namespace Vermora::Game

@@ -1,0 +1,155 @@
+#include "game/LevelObjectBuilder.h"
+
+#include "common/Exception.h"
+#include "common/XmlHelpers.h"
+#include "game/GameEngine.h"
+#include "game/LevelFormat.h"
+#include "game/objects/Aphid.h"
+#include "game/objects/BerryRoot.h"
+#include "game/objects/Blob.h"
+#include "game/objects/Display.h"
+#include "game/objects/Egg.h"
+#include "game/objects/Feeder.h"
+#include "game/objects/FireBug.h"
+#include "game/objects/Flea.h"
+#include "game/objects/FloorHumidifier.h"
+#include "game/objects/FloorReel.h"
+#include "game/objects/FloorTube.h"
+#include "game/objects/Fly.h"
+#include "game/objects/GreenBug.h"
+#include "game/objects/Lamp.h"
+#include "game/objects/LarvaHead.h"
+#include "game/objects/Light.h"
+#include "game/objects/RedBug.h"
+#include "game/objects/Sprayer.h"
+#include "game/objects/Stain.h"
+#include "game/objects/Tree.h"
+#include "game/objects/TriggerFeeder.h"
+#include "game/objects/Ventiduct.h"
+#include "game/objects/Ventipane.h"
+#include "game/objects/WormHead.h"
+
+#include <tinyxml2.h>
+
+namespace Vermora::Game {
+
+namespace {
+
+constexpr zloat One = zloat::FromBits(0x3F800000);
+
+bool FlagOf(const tinyxml2::XMLElement& element, const char* name)
+{
+    bool value = false;
+    ReadXmlBool(&element, name, value);
+    return value;
+}
+
+zloat BrightnessOf(const tinyxml2::XMLElement& element, zloat fallback)
+{
+    zloat value = fallback;
+    ReadXmlZloat(&element, LevelFormat::BrightnessAttribute, value);
+    return value;
+}
+
+} // namespace
+
+Object* BuildLevelObject(GameEngine& engine, const LevelObjectEntry& entry)
+{
+    const ObjectParams& params = entry.params;
+    const tinyxml2::XMLElement& element = entry.element;
+    IObjectService* owner = &engine;
+    switch (entry.kind.kind) {
+    case BERRYROOT:
+        return new BerryRoot(params, owner, engine.IsEditing(), entry.kind.variant);
+    case TRIGGERFEEDER:
+        return new TriggerFeeder(params, owner);
+    case VENTIPANE:
+        return new Ventipane(params, owner, FlagOf(element, LevelFormat::RustyAttribute),
+            FlagOf(element, LevelFormat::MountAttribute));
+    case VENTIDUCT:
+        return new Ventiduct(params, owner, FlagOf(element, LevelFormat::RustyAttribute),
+            FlagOf(element, LevelFormat::MountAttribute));
+    case GREENAPHID:
+    case REDAPHID:
+    case WHITEAPHID:
+        return new Aphid(params, owner, entry.player1);
+    case GREENAPHIDFEEDER:
+    case REDAPHIDFEEDER:
+    case WHITEAPHIDFEEDER:
+    case GREENBUGFEEDER:
+    case REDBUGFEEDER:
+    case FLEAFEEDER:
+        return new Feeder(entry.kind.kind, params, owner);
+    case SPRAYER:
+        return new Sprayer(params, owner);
+    case FLOORTUBE:
+        return new FloorTube(params, owner, FlagOf(element, LevelFormat::RustyAttribute));
+    case FLOORREEL:
+        return new FloorReel(params, owner, FlagOf(element, LevelFormat::RustyAttribute));
+    case FLOORHUMIDIFIER:
+        return new FloorHumidifier(params, owner);
+    case REDEGG:
+    case GREENEGG:
+    case WHITEEGG:
+        return new Egg(entry.kind.kind, params, owner, entry.player1, nullptr);
+    case FLEA:
+        return new Flea(params, owner, entry.player1);
+    case FLY:
+        return new Fly(params, owner, entry.player1);
+    case TREE: {
+        std::string type;
+        ReadXmlString(&element, LevelFormat::TypeAttribute, type);
+        int32_t index = FindTreeType(type);
+        if (index < 0)
+            return nullptr;
+        return CreateTree(index, params, owner, FlagOf(element, LevelFormat::InPotAttribute));
+    }
+    case LAMP: {
+        auto* lamp = new Lamp(params, owner);
+        if (Light* light = lamp->GetLight())
+            light->SetBrightness(BrightnessOf(element, One));
+        return lamp;
+    }
+    case STAIN: {
+        int32_t variation = 0;
+        ReadXmlInt(&element, LevelFormat::VariationAttribute, variation);
+        auto* stain = new Stain(params, owner, variation, entry.kind.variant == 0);
+        stain->SetBrightness(BrightnessOf(element, zloat()));
+        return stain;
+    }
+    case LIGHT: {
+        auto* light = new Light(params, owner, entry.kind.variant, nullptr);
+        light->SetBrightness(BrightnessOf(element, One));
+        return light;
+    }
+    case DISPLAY: {
+        zloat width;
+        zloat height;
+        ReadXmlZloat(&element, LevelFormat::WidthAttribute, width);
+        ReadXmlZloat(&element, LevelFormat::HeightAttribute, height);
+        return new Display(params, owner, width, height, engine.IsEditing(),
+            FlagOf(element, LevelFormat::OneStandOnlyAttribute));
+    }
+    case BLACKWORMHEAD:
+        return new WormHead(params, owner, entry.player1 || entry.player2, false);
+    case GREENWORMHEAD:
+    case REDWORMHEAD:
+        return new WormHead(params, owner, entry.player1, false);
+    case GREENBUG:
+        return new GreenBug(params, owner, entry.player1);
+    case REDBUG:
+        return new RedBug(params, owner, entry.player1);
+    case FIREBUG:
+        return new FireBug(params, owner, entry.player1);
+    case LARVAHEAD:
+        return new LarvaHead(params, owner, nullptr);
+    case BLOB:
+        return new Blob(params, owner, entry.player1, false);
+    default:
+        // A kind added to the level kinds before its class was given a builder here.
+        throw Common::Exception(std::string("Level object kind '") + entry.kind.name +
+                                "' cannot be built by this build of the game");
+    }
+}
+
+} // namespace Vermora::Game
