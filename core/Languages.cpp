@@ -8,9 +8,11 @@
 
 #include <vector>
 
-namespace Vermora {
+namespace Vermora
+{
 
-namespace {
+namespace
+{
 
 std::vector<std::string> languages;
 uint32_t currentLanguage = 0;

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 
-namespace Vermora {
+namespace Vermora
+{
 
 class GameFiles;
 

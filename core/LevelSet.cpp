@@ -6,13 +6,14 @@
 
 #include <tinyxml2.h>
 
-namespace Vermora {
+namespace Vermora
+{
 
-namespace {
+namespace
+{
 
 // The first "level" child and every element after it, whatever its name.
-template <class Visit>
-void ForEachLevel(const tinyxml2::XMLElement* group, Visit visit)
+template <class Visit> void ForEachLevel(const tinyxml2::XMLElement* group, Visit visit)
 {
     if (!group)
         return;
@@ -31,11 +32,13 @@ void LevelSet::Load(GameFiles& files, const std::string& path)
     if (!root)
         throw Common::Exception("Wrong format of level list '" + path + "': there is no root element 'levels'");
     ForEachLevel(root->FirstChildElement("service-levels"),
-        [this](const tinyxml2::XMLElement* element) { levels.push_back(ReadLevel(element)); });
-    ForEachLevel(root->FirstChildElement("single-levels"), [this](const tinyxml2::XMLElement* element) {
-        levels.push_back(ReadLevel(element));
-        singleLevels.push_back(uint32_t(levels.size() - 1));
-    });
+                 [this](const tinyxml2::XMLElement* element) { levels.push_back(ReadLevel(element)); });
+    ForEachLevel(root->FirstChildElement("single-levels"),
+                 [this](const tinyxml2::XMLElement* element)
+                 {
+                     levels.push_back(ReadLevel(element));
+                     singleLevels.push_back(uint32_t(levels.size() - 1));
+                 });
 }
 
 LevelInfo LevelSet::ReadLevel(const tinyxml2::XMLElement* element)

@@ -7,16 +7,19 @@
 #include <string>
 #include <vector>
 
-namespace tinyxml2 {
+namespace tinyxml2
+{
 class XMLElement;
 }
 
-namespace Vermora {
+namespace Vermora
+{
 
 class GameFiles;
 
 // The game's levels from the level list, and the level being played, edited or shown.
-class LevelSet {
+class LevelSet
+{
 public:
     // Appends the levels of the file: service levels, then single levels. A file without the
     // root "levels" raises Common::Exception; a missing file raises the file service's error.

@@ -7,7 +7,8 @@
 
 #include <tinyxml2.h>
 
-namespace Vermora {
+namespace Vermora
+{
 
 LocalizedConstants::LocalizedConstants(GameFiles& files)
     : common(LanguageCount(), TextMap{{"", ""}}), level(LanguageCount(), TextMap{{"", ""}}), files(files)
@@ -17,7 +18,8 @@ LocalizedConstants::LocalizedConstants(GameFiles& files)
 std::string LocalizedConstants::Get(const std::string& key) const
 {
     uint32_t language = CurrentLanguage();
-    if (language < common.size()) {
+    if (language < common.size())
+    {
         if (auto found = common[language].find(key); found != common[language].end())
             return found->second;
         if (auto found = level[language].find(key); found != level[language].end())
@@ -41,10 +43,12 @@ void LocalizedConstants::LoadLevel(const std::string& base)
 void LocalizedConstants::QueueCommon(std::vector<std::function<bool()>>& queue, const std::string& base)
 {
     for (uint32_t language = 0; language < common.size(); ++language)
-        queue.push_back([this, language, base] {
-            LoadCommonForLanguage(language, base);
-            return true;
-        });
+        queue.push_back(
+            [this, language, base]
+            {
+                LoadCommonForLanguage(language, base);
+                return true;
+            });
 }
 
 void LocalizedConstants::LoadCommonForLanguage(uint32_t language, const std::string& base)
@@ -65,7 +69,8 @@ void LocalizedConstants::LoadItems(TextMap& map, const std::string& path)
     const tinyxml2::XMLElement* root = document.FirstChildElement("items");
     if (!root)
         throw Common::Exception("Error format of constant file '" + path + "'");
-    for (const tinyxml2::XMLElement* item = root->FirstChildElement("item"); item; item = item->NextSiblingElement()) {
+    for (const tinyxml2::XMLElement* item = root->FirstChildElement("item"); item; item = item->NextSiblingElement())
+    {
         const char* key = item->Attribute("key");
         if (!key)
             throw Common::Exception("Error format of constant file '" + path + "'");

@@ -8,13 +8,15 @@
 #include <string>
 #include <vector>
 
-namespace Vermora {
+namespace Vermora
+{
 
 class GameFiles;
 
 // The localized texts of every language at once: common sets, which stay for the whole run,
 // and the current level's sets. Text files are named base + "_" + language code + ".xml".
-class LocalizedConstants : public Game::IConstants4Script {
+class LocalizedConstants : public Game::IConstants4Script
+{
 public:
     using TextMap = std::map<std::string, std::string>;
 

@@ -7,13 +7,15 @@
 
 #include <string>
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
-namespace {
+namespace
+{
 
-const zloat BigShare = zloat::FromBits(0x3F333333);                      // 0.7
-const zloat BigGreenBug = zloat::FromBits(0x3EFAE148) * BigShare;       // 0.49 x 0.7
-const zloat BigRedBug = zloat::FromBits(0x3F389374) * BigShare;         // 0.721 x 0.7
+const zloat BigShare = zloat::FromBits(0x3F333333);               // 0.7
+const zloat BigGreenBug = zloat::FromBits(0x3EFAE148) * BigShare; // 0.49 x 0.7
+const zloat BigRedBug = zloat::FromBits(0x3F389374) * BigShare;   // 0.721 x 0.7
 
 bool LivingWorm(const Object& object, const std::string&)
 {
@@ -23,7 +25,8 @@ bool LivingWorm(const Object& object, const std::string&)
 
 CountTest EggOfColour(const char* colour)
 {
-    return [colour](const Object& object, const std::string& filter) {
+    return [colour](const Object& object, const std::string& filter)
+    {
         const auto* egg = dynamic_cast<const Egg*>(&object);
         return !(egg && egg->IsCracked()) && (filter.empty() || filter == colour);
     };
@@ -31,9 +34,8 @@ CountTest EggOfColour(const char* colour)
 
 CountTest BugBiggerThan(zloat threshold)
 {
-    return [threshold](const Object& object, const std::string& filter) {
-        return filter.empty() || (filter == "BigOnly" && threshold < object.GetSize());
-    };
+    return [threshold](const Object& object, const std::string& filter)
+    { return filter.empty() || (filter == "BigOnly" && threshold < object.GetSize()); };
 }
 
 bool BlobOutsideMouths(const Object& object, const std::string&)

@@ -1,6 +1,7 @@
 #pragma once
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 class ObjectFactory;
 

@@ -2,10 +2,12 @@
 
 #include <string>
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 // The localized texts as the level script reads them.
-class IConstants4Script {
+class IConstants4Script
+{
 public:
     virtual ~IConstants4Script() = default;
 

@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <string>
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 // What the level script may do to the world. Objects are named; a name stands for the first
 // object of the front layer with exactly that name, and a missing object is not an error.
-class IEngineScriptService {
+class IEngineScriptService
+{
 public:
     virtual ~IEngineScriptService() = default;
 

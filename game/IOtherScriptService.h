@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <string>
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 // What the level script reaches outside the world: the player, the control devices, the
 // wriggle hint and the dialogues.
-class IOtherScriptService {
+class IOtherScriptService
+{
 public:
     virtual ~IOtherScriptService() = default;
 

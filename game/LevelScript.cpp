@@ -10,9 +10,11 @@
 
 #include <lua.hpp>
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
-namespace {
+namespace
+{
 
 LevelScript::Services services;
 LevelScript* currentScript = nullptr;
@@ -141,7 +143,8 @@ void LevelScript::Load(const std::string& path)
     hasCheckConditions = IsGlobalFunction(lua, "CheckConditions");
     hasProcessTick = IsGlobalFunction(lua, "ProcessTick");
 
-    for (int32_t kind = 0; kind < ObjectKindCount; ++kind) {
+    for (int32_t kind = 0; kind < ObjectKindCount; ++kind)
+    {
         lua_pushstring(lua, ObjectKindName(ObjectKind(kind)).c_str());
         lua_pushnumber(lua, kind);
         lua_rawset(lua, LUA_GLOBALSINDEX);
@@ -160,9 +163,12 @@ void LevelScript::ReadSettings()
 {
     isMapWithoutPlayer = ReadTrue(lua, "IsMapWithoutPlayer");
     PushGlobal(lua, "WormGrowMultiplier");
-    try {
+    try
+    {
         wormGrowMultiplier = Script::ToZloat(lua, -1, zloat::FromBits(0x3F800000));
-    } catch (...) {
+    }
+    catch (...)
+    {
         lua_pop(lua, 1);
         throw;
     }
@@ -206,13 +212,14 @@ void LevelScript::CallProgressInfo()
     CallProtected(0, LUA_MULTRET);
     int count = lua_gettop(lua) - base;
     for (int i = 0; i < 3; ++i)
-        progressLines[size_t(i)] = i < count ? Script::ToText(lua, base + 1 + i).value_or(std::string()) : std::string();
+        progressLines[size_t(i)] =
+            i < count ? Script::ToText(lua, base + 1 + i).value_or(std::string()) : std::string();
     lua_settop(lua, base);
     progressRefreshRequested = false;
 }
 
 void LevelScript::CallWatchEvent(const std::string& event, int32_t otherKind, const std::string& otherName,
-    int32_t sourceKind, const std::string& sourceName)
+                                 int32_t sourceKind, const std::string& sourceName)
 {
     if (!hasWatchEvent)
         return;

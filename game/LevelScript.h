@@ -9,11 +9,13 @@
 
 struct lua_State;
 
-namespace Vermora {
+namespace Vermora
+{
 class GameFiles;
 }
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 class IConstants4Script;
 class IEngineScriptService;
@@ -22,10 +24,12 @@ class IOtherScriptService;
 // The host of one level's Lua script: runs it with the game's host functions, calls its
 // callbacks and keeps the level variables it set. Scripts are data players share, so they
 // run without the libraries that reach the operating system.
-class LevelScript : public ILevelScript {
+class LevelScript : public ILevelScript
+{
 public:
     // What the host functions reach; start-up sets them once for the whole process.
-    struct Services {
+    struct Services
+    {
         IEngineScriptService* engine = nullptr;
         IOtherScriptService* other = nullptr;
         GameFiles* files = nullptr;
@@ -53,8 +57,8 @@ public:
     void CallInit();
     void CallProcessTick() override;
     void CallProgressInfo() override;
-    void CallWatchEvent(const std::string& event, int32_t otherKind, const std::string& otherName,
-        int32_t sourceKind, const std::string& sourceName) override;
+    void CallWatchEvent(const std::string& event, int32_t otherKind, const std::string& otherName, int32_t sourceKind,
+                        const std::string& sourceName) override;
 
     int32_t GetLowerLevel() const override { return lowerLevel; }
     bool IsMapWithoutPlayer() const override { return isMapWithoutPlayer; }

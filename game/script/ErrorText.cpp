@@ -6,20 +6,28 @@
 #include <exception>
 #include <sstream>
 
-namespace Vermora::Game::Script {
+namespace Vermora::Game::Script
+{
 
 std::string CurrentErrorText()
 {
-    try {
+    try
+    {
         throw;
-    } catch (const std::exception& error) {
+    }
+    catch (const std::exception& error)
+    {
         return error.what();
-    } catch (Corvane::Exception* error) {
+    }
+    catch (Corvane::Exception* error)
+    {
         Corvane::ptr<Corvane::Exception> owned = Corvane::ptr<Corvane::Exception>::FromRaw(error);
         std::ostringstream text;
         owned->PrintStack(text);
         return text.str();
-    } catch (...) {
+    }
+    catch (...)
+    {
         return "Unknown error in a host function";
     }
 }

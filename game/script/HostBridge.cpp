@@ -7,9 +7,11 @@
 #include <cstring>
 #include <string>
 
-namespace Vermora::Game::Script {
+namespace Vermora::Game::Script
+{
 
-namespace {
+namespace
+{
 
 // Long enough for any message a host function makes; longer ones are cut.
 constexpr size_t MessageCapacity = 4096;
@@ -18,9 +20,12 @@ constexpr size_t MessageCapacity = 4096;
 int RunBody(lua_State* lua, HostBody body, char* message) noexcept
 {
     std::string text;
-    try {
+    try
+    {
         return body(lua);
-    } catch (...) {
+    }
+    catch (...)
+    {
         text = CurrentErrorText();
     }
     size_t length = text.size() < MessageCapacity - 1 ? text.size() : MessageCapacity - 1;

@@ -2,7 +2,8 @@
 
 struct lua_State;
 
-namespace Vermora::Game::Script {
+namespace Vermora::Game::Script
+{
 
 // The body of a host function: reads its arguments, may throw, answers how many results it pushed.
 using HostBody = int (*)(lua_State* lua);
@@ -12,8 +13,7 @@ using HostBody = int (*)(lua_State* lua);
 int CallHost(lua_State* lua, HostBody body);
 
 // The C function Lua calls for the body.
-template <HostBody Body>
-int Host(lua_State* lua)
+template <HostBody Body> int Host(lua_State* lua)
 {
     return CallHost(lua, Body);
 }

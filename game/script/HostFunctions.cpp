@@ -12,9 +12,11 @@
 
 #include <string>
 
-namespace Vermora::Game::Script {
+namespace Vermora::Game::Script
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat One = zloat::FromBits(0x3F800000);
 
@@ -266,7 +268,8 @@ int Fail(lua_State*)
     return 0;
 }
 
-struct HostFunction {
+struct HostFunction
+{
     const char* name;
     lua_CFunction function;
 };
@@ -309,7 +312,8 @@ static_assert(std::size(HostFunctions) == 29);
 
 void RegisterHostFunctions(lua_State* lua)
 {
-    for (const HostFunction& function : HostFunctions) {
+    for (const HostFunction& function : HostFunctions)
+    {
         lua_pushcfunction(lua, function.function);
         lua_setglobal(lua, function.name);
     }

@@ -2,7 +2,8 @@
 
 struct lua_State;
 
-namespace Vermora::Game::Script {
+namespace Vermora::Game::Script
+{
 
 // Registers the 29 host functions as globals, in their fixed order.
 void RegisterHostFunctions(lua_State* lua);

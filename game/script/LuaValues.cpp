@@ -4,9 +4,11 @@
 
 #include <lua.hpp>
 
-namespace Vermora::Game::Script {
+namespace Vermora::Game::Script
+{
 
-namespace {
+namespace
+{
 
 // The 32-bit range as doubles; both are exact.
 constexpr double Int32Low = -2147483648.0;
@@ -23,7 +25,7 @@ int32_t RoundToInt32(double value)
 {
     if (!(value > Int32Low - 1.0 && value < Int32High))
         return INT32_MIN;
-    int64_t whole = int64_t(value); // toward zero
+    int64_t whole = int64_t(value);      // toward zero
     double rest = value - double(whole); // exact in this range
     if (rest > 0.5 || (rest == 0.5 && (whole & 1) != 0))
         ++whole;

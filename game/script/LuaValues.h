@@ -8,7 +8,8 @@
 
 struct lua_State;
 
-namespace Vermora::Game::Script {
+namespace Vermora::Game::Script
+{
 
 // Lua's doubles meet the world only here: integers by the rounding below, other numbers as
 // their Lua text parsed with ParseZloat.

@@ -11,9 +11,11 @@
 #include <string>
 #include <string_view>
 
-namespace Vermora::Game::Script {
+namespace Vermora::Game::Script
+{
 
-namespace {
+namespace
+{
 
 // The os functions kept: they only read clocks and format times.
 constexpr const char* KeptOsFunctions[] = {"clock", "date", "difftime", "time"};
@@ -25,7 +27,8 @@ bool IsDataSetName(std::string_view name)
     if (name.empty() || name.find_first_of("\\:") != std::string_view::npos)
         return false;
     size_t start = 0;
-    while (true) {
+    while (true)
+    {
         size_t end = name.find('/', start);
         std::string_view part = name.substr(start, end == std::string_view::npos ? end : end - start);
         if (part.empty() || part == "." || part == "..")
@@ -39,7 +42,8 @@ bool IsDataSetName(std::string_view name)
 int LoadModule(lua_State* lua)
 {
     std::string name = NameArgument(lua, 1, "require");
-    if (!IsDataSetName(name)) {
+    if (!IsDataSetName(name))
+    {
         lua_pushstring(lua, ("\n\tmodule name '" + name + "' is not a name inside the game data").c_str());
         return 1;
     }
@@ -47,7 +51,8 @@ int LoadModule(lua_State* lua)
     if (!files)
         throw Common::Exception("The level script has no file service");
     std::string fileName = name + ".lua";
-    if (!files->Exists(fileName)) {
+    if (!files->Exists(fileName))
+    {
         lua_pushstring(lua, ("\n\tno file '" + fileName + "' in the game data").c_str());
         return 1;
     }
@@ -73,7 +78,8 @@ int LoadString(lua_State* lua)
 
 void RestrictLibraries(lua_State* lua)
 {
-    for (const char* name : RemovedGlobals) {
+    for (const char* name : RemovedGlobals)
+    {
         lua_pushnil(lua);
         lua_setglobal(lua, name);
     }
@@ -84,7 +90,8 @@ void RestrictLibraries(lua_State* lua)
     int os = lua_gettop(lua);
     lua_createtable(lua, 0, 4);
     int kept = lua_gettop(lua);
-    for (const char* name : KeptOsFunctions) {
+    for (const char* name : KeptOsFunctions)
+    {
         lua_getfield(lua, os, name);
         lua_setfield(lua, kept, name);
     }
@@ -105,7 +112,8 @@ void RestrictLibraries(lua_State* lua)
     // come from the environment, and load native libraries.
     lua_getfield(lua, package, "loaders");
     int loaders = lua_gettop(lua);
-    for (int i = int(lua_objlen(lua, loaders)); i > 1; --i) {
+    for (int i = int(lua_objlen(lua, loaders)); i > 1; --i)
+    {
         lua_pushnil(lua);
         lua_rawseti(lua, loaders, i);
     }
@@ -123,7 +131,8 @@ void AppendModuleLoader(lua_State* lua)
 
 int LoadTextChunk(lua_State* lua, const char* data, size_t size, const char* chunkName)
 {
-    if (size > 0 && data[0] == LUA_SIGNATURE[0]) {
+    if (size > 0 && data[0] == LUA_SIGNATURE[0])
+    {
         lua_pushstring(lua, "precompiled chunks are not accepted");
         return LUA_ERRSYNTAX;
     }

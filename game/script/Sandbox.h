@@ -4,7 +4,8 @@
 
 struct lua_State;
 
-namespace Vermora::Game::Script {
+namespace Vermora::Game::Script
+{
 
 // Takes out of the opened standard libraries what reaches the operating system: io, os but
 // its clock functions, dofile, loadfile, load, package.loadlib and every loader that searches

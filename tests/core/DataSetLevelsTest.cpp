@@ -10,14 +10,20 @@
 
 #include <filesystem>
 
-namespace Vermora {
+namespace Vermora
+{
 
-namespace {
+namespace
+{
 
 // The data folder as the game folder for the test's lifetime.
-class InDataFolder {
+class InDataFolder
+{
 public:
-    InDataFolder() : previous(std::filesystem::current_path()) { std::filesystem::current_path(VERMORA_SOURCE_DIR "/data"); }
+    InDataFolder() : previous(std::filesystem::current_path())
+    {
+        std::filesystem::current_path(VERMORA_SOURCE_DIR "/data");
+    }
     ~InDataFolder() { std::filesystem::current_path(previous); }
 
 private:
@@ -46,21 +52,25 @@ TEST(DataSetLevels, ScriptsRunWithTheirTexts)
     Game::Testing::FakeEngineScriptService engine;
     Game::Testing::FakeOtherScriptService other;
     Game::LevelScript::SetServices({&engine, &other, &files, &constants});
-    for (const LevelInfo& level : levels.GetLevels()) {
+    for (const LevelInfo& level : levels.GetLevels())
+    {
         constants.ClearLevel();
         constants.LoadLevel(level.constantsBase);
-        for (uint32_t language = 0; language < LanguageCount(); ++language) {
+        for (uint32_t language = 0; language < LanguageCount(); ++language)
+        {
             SetCurrentLanguage(language);
             EXPECT_NE(constants.Get(level.titleKey), "") << level.key;
             EXPECT_NE(constants.Get(level.descriptionKey), "") << level.key;
             Game::LevelScript script;
-            std::string error = Testing::ErrorOf([&] {
-                script.Load(level.scriptPath);
-                script.CallInit();
-                script.CallProcessTick();
-                script.CallWatchEvent("eaten", 2, "Player1", 3, "rival");
-                script.CallProgressInfo();
-            });
+            std::string error = Testing::ErrorOf(
+                [&]
+                {
+                    script.Load(level.scriptPath);
+                    script.CallInit();
+                    script.CallProcessTick();
+                    script.CallWatchEvent("eaten", 2, "Player1", 3, "rival");
+                    script.CallProgressInfo();
+                });
             EXPECT_EQ(error, "") << level.key << " in " << LanguageCode(language);
             EXPECT_NE(script.GetMusic(), "") << level.key;
         }

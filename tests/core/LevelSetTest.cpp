@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
-namespace Vermora {
+namespace Vermora
+{
 
-namespace {
+namespace
+{
 
 const char* const LevelList = R"(<levels>
   <service-levels>
@@ -65,7 +67,7 @@ TEST(LevelSet, MissingRootOrFile)
     GameFiles files("", "Vermora.dat");
     LevelSet set;
     EXPECT_EQ(Testing::ErrorOf([&] { set.Load(files, "Levels/levels.xml"); }),
-        "Wrong format of level list 'Levels/levels.xml': there is no root element 'levels'");
+              "Wrong format of level list 'Levels/levels.xml': there is no root element 'levels'");
     set.Load(files, "Levels/empty.xml");
     EXPECT_TRUE(set.GetLevels().empty());
     EXPECT_NE(Testing::ErrorOf([&] { set.Load(files, "Levels/none.xml"); }), "");
@@ -80,7 +82,8 @@ TEST(LevelSet, DataSetHasTheKeysTheGameLooksUp)
     ASSERT_NE(set.Find("demo"), nullptr);
     EXPECT_EQ(set.Find("credits"), nullptr) << "credits is a next key, not a level";
     bool leadsToCredits = false;
-    for (uint32_t index : set.GetSingleLevels()) {
+    for (uint32_t index : set.GetSingleLevels())
+    {
         const LevelInfo& level = set.GetLevels()[index];
         leadsToCredits = leadsToCredits || level.nextLevelKey == "credits";
         EXPECT_NE(level.nextLevelKeyOnLoss, "credits") << level.key;

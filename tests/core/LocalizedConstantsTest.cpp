@@ -7,23 +7,30 @@
 
 #include <gtest/gtest.h>
 
-namespace Vermora {
+namespace Vermora
+{
 
-namespace {
+namespace
+{
 
 using Testing::ErrorOf;
 
 // Two languages with a common set and a level set.
-class LocalizedConstantsTest : public ::testing::Test {
+class LocalizedConstantsTest : public ::testing::Test
+{
 protected:
     LocalizedConstantsTest()
     {
         folder.Write("Texts/languages.xml", "<languages><language>rus</language><lang>eng</lang></languages>");
-        folder.Write("Texts/GUI/gui_rus.xml",
+        folder.Write(
+            "Texts/GUI/gui_rus.xml",
             "<items><item key=\"Win!\">Победа!</item><item key=\"Both\">общий</item><x key=\"Empty\"/></items>");
-        folder.Write("Texts/GUI/gui_eng.xml", "<items><item key=\"Win!\">Win!</item><item key=\"Both\">common</item></items>");
-        folder.Write("Levels/one_consts_rus.xml", "<items><item key=\"Both\">уровень</item><item key=\"Goal\">Съешь</item></items>");
-        folder.Write("Levels/one_consts_eng.xml", "<items><item key=\"Goal\">Eat</item><item key=\"\">blank</item></items>");
+        folder.Write("Texts/GUI/gui_eng.xml",
+                     "<items><item key=\"Win!\">Win!</item><item key=\"Both\">common</item></items>");
+        folder.Write("Levels/one_consts_rus.xml",
+                     "<items><item key=\"Both\">уровень</item><item key=\"Goal\">Съешь</item></items>");
+        folder.Write("Levels/one_consts_eng.xml",
+                     "<items><item key=\"Goal\">Eat</item><item key=\"\">blank</item></items>");
         LoadLanguages("Texts/languages.xml", files);
         SetCurrentLanguage(0);
     }
@@ -41,7 +48,8 @@ TEST_F(LocalizedConstantsTest, LanguageList)
     EXPECT_EQ(LanguageCode(0), "rus");
     EXPECT_EQ(ErrorOf([] { LanguageIndex("spa"); }), "Unknown language");
     folder.Write("Texts/bad.xml", "<language>rus</language>");
-    EXPECT_EQ(ErrorOf([&] { LoadLanguages("Texts/bad.xml", files); }), "Error format of languages file 'Texts/bad.xml'");
+    EXPECT_EQ(ErrorOf([&] { LoadLanguages("Texts/bad.xml", files); }),
+              "Error format of languages file 'Texts/bad.xml'");
 }
 
 TEST_F(LocalizedConstantsTest, CommonTextsAnswerBeforeTheLevels)
@@ -92,14 +100,15 @@ TEST_F(LocalizedConstantsTest, QueuedLoadingOneTaskPerLanguage)
 
 TEST_F(LocalizedConstantsTest, FormatErrorsKeepTheItemsBefore)
 {
-    folder.Write("Texts/B/b_rus.xml", "<items><item key=\"A\">a</item><item>no key</item><item key=\"C\">c</item></items>");
+    folder.Write("Texts/B/b_rus.xml",
+                 "<items><item key=\"A\">a</item><item>no key</item><item key=\"C\">c</item></items>");
     folder.Write("Texts/B/b_eng.xml", "<texts/>");
     LocalizedConstants constants(files);
     EXPECT_EQ(ErrorOf([&] { constants.LoadCommon("Texts/B/b"); }), "Error format of constant file 'Texts/B/b_rus.xml'");
     EXPECT_EQ(constants.Get("A"), "a");
     EXPECT_EQ(ErrorOf([&] { constants.Get("C"); }), "There is no constant 'C'");
     EXPECT_EQ(ErrorOf([&] { constants.LoadCommonForLanguage(1, "Texts/B/b"); }),
-        "Error format of constant file 'Texts/B/b_eng.xml'");
+              "Error format of constant file 'Texts/B/b_eng.xml'");
     EXPECT_NE(ErrorOf([&] { constants.LoadCommon("Texts/None/none"); }), "");
 }
 

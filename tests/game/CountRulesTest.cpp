@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
-namespace Vermora::Game::Testing {
+namespace Vermora::Game::Testing
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat Zero;
 constexpr zloat One = ZloatFromInt(1);
@@ -30,7 +32,8 @@ ProbeObject& AddBug(WormWorld& world, ObjectKind kind, uint32_t sizeBits)
     return *bug;
 }
 
-struct CountCase {
+struct CountCase
+{
     ObjectKind kind;
     const char* filter;
     int32_t count;
@@ -73,12 +76,13 @@ TEST(CountRules, GetCountOf)
     AddEgg(world, WHITEEGG, ZloatFromInt(2000));
     AddEgg(world, WHITEEGG, ZloatFromInt(2500));
 
-    AddBug(world, GREENBUG, 0x3E800000);      // 0.25
-    AddBug(world, GREENBUG, 0x3EB00000);      // 0.34375, above 0.343
-    AddBug(world, REDBUG, 0x3F000000);        // 0.5
+    AddBug(world, GREENBUG, 0x3E800000); // 0.25
+    AddBug(world, GREENBUG, 0x3EB00000); // 0.34375, above 0.343
+    AddBug(world, REDBUG, 0x3F000000);   // 0.5
     AddBug(world, FLY, 0x3F000000);
     ObjectParams blobParams(BLOB, ZloatFromInt(3600), ZloatFromInt(3600), One, Zero, Zero);
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 2; ++i)
+    {
         auto* blob = new TestFood(blobParams, &world.engine);
         world.engine.AdoptObject(blob);
         if (i == 0)

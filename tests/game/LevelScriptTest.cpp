@@ -7,13 +7,16 @@
 #include <string>
 #include <vector>
 
-namespace Vermora::Game::Testing {
+namespace Vermora::Game::Testing
+{
 
-namespace {
+namespace
+{
 
 using LevelScriptTest = ScriptFixture;
 
-struct VariableCase {
+struct VariableCase
+{
     const char* script;
     int32_t lowerLevel;
     bool adrenaline;
@@ -41,7 +44,8 @@ const VariableCase VariableCases[] = {
 
 TEST_F(LevelScriptTest, LevelVariables)
 {
-    for (const VariableCase& c : VariableCases) {
+    for (const VariableCase& c : VariableCases)
+    {
         LevelScript& level = Load(c.script);
         EXPECT_EQ(level.GetLowerLevel(), c.lowerLevel) << c.what;
         EXPECT_EQ(level.IsAdrenalineEnabled(), c.adrenaline) << c.what;
@@ -84,19 +88,21 @@ TEST_F(LevelScriptTest, BadGrowMultiplierRaisesTheLiteralError)
 
 TEST_F(LevelScriptTest, KindGlobalsExistOnlyInCallbacks)
 {
-    LevelScript& level = Load("FLY = 'mine'\nseen = tostring(GREENAPHID)\n"
-                              "function WatchEvent() Win(); if FLY == 14 and BLOBDROP == 57 and seen == 'nil' then Fail() end end");
+    LevelScript& level =
+        Load("FLY = 'mine'\nseen = tostring(GREENAPHID)\n"
+             "function WatchEvent() Win(); if FLY == 14 and BLOBDROP == 57 and seen == 'nil' then Fail() end end");
     level.CallWatchEvent("x", 1, "", 1, "");
     EXPECT_EQ(engine.log, (std::vector<std::string>{"Win", "Fail"}));
 }
 
 TEST_F(LevelScriptTest, WatchEventGetsItsFiveArguments)
 {
-    LevelScript& level = Load("function WatchEvent(e, ok, on, sk, sn) SetDisplayText(e .. ok .. on .. sk .. sn, 0, '') end");
+    LevelScript& level =
+        Load("function WatchEvent(e, ok, on, sk, sn) SetDisplayText(e .. ok .. on .. sk .. sn, 0, '') end");
     level.CallWatchEvent("eaten", 2, "Player1", 10, "a");
     level.CallWatchEvent("players_creature_is_dead", -1, "", -1, "");
     EXPECT_EQ(engine.log, (std::vector<std::string>{"SetDisplayText eaten2Player110a '' 0",
-                              "SetDisplayText players_creature_is_dead-1-1 '' 0"}));
+                                                    "SetDisplayText players_creature_is_dead-1-1 '' 0"}));
 }
 
 TEST_F(LevelScriptTest, ProgressInfoRunsOnRequestOnly)
@@ -182,19 +188,21 @@ TEST_F(LevelScriptTest, WorldRequests)
     level.CallInit();
     level.CallProgressInfo();
     EXPECT_EQ(level.GetProgressLines()[0], "1 Hi -1  2 -1 7 -1 1 15 3 true false");
-    EXPECT_EQ(engine.log, (std::vector<std::string>{"GetCountOf 10 ''", "GetCountOf 17 'Red'", "CreateRandomBerry",
-                              "CreateRandomInvisibleAphid", "SetDisplayState D 1 'text' 1", "SetDisplayMode D 1 2",
-                              "SetDisplayText D '42' 0", "SetLampState L 2", "SetFeederState F on quiet 1065353216",
-                              "SetFeederState F off announce 1056964608", "SetFeederState F on quiet 1065353216",
-                              "StartTimeCounter", "AttachPlayerTo Worm", "StartTracking Worm", "StopTracking Worm",
-                              "Win", "Fail"}));
+    EXPECT_EQ(engine.log,
+              (std::vector<std::string>{
+                  "GetCountOf 10 ''", "GetCountOf 17 'Red'", "CreateRandomBerry", "CreateRandomInvisibleAphid",
+                  "SetDisplayState D 1 'text' 1", "SetDisplayMode D 1 2", "SetDisplayText D '42' 0", "SetLampState L 2",
+                  "SetFeederState F on quiet 1065353216", "SetFeederState F off announce 1056964608",
+                  "SetFeederState F on quiet 1065353216", "StartTimeCounter", "AttachPlayerTo Worm",
+                  "StartTracking Worm", "StopTracking Worm", "Win", "Fail"}));
 }
 
 TEST_F(LevelScriptTest, FlowRequests)
 {
-    LevelScript& level = Load("function Init() HideWriggleHelper(); ExecuteDialog('hello', 2)\n"
-                              "result = GetPlayerName() .. GetControlDevice() .. GetDefaultDevice() .. GetPlayerWriggleRating() end\n"
-                              "function ProgressInfo() return result end");
+    LevelScript& level =
+        Load("function Init() HideWriggleHelper(); ExecuteDialog('hello', 2)\n"
+             "result = GetPlayerName() .. GetControlDevice() .. GetDefaultDevice() .. GetPlayerWriggleRating() end\n"
+             "function ProgressInfo() return result end");
     level.CallInit();
     level.CallProgressInfo();
     EXPECT_EQ(level.GetProgressLines()[0], "Annmousegamepad4");
@@ -206,9 +214,9 @@ TEST_F(LevelScriptTest, IntegerArgumentsRoundToNearestEven)
     LevelScript& level = Load("function Init() for _, k in ipairs({2.5, 3.5, -2.5, 2.4999, '7', true, 1e10}) do\n"
                               "GetCountOf(k) end end");
     level.CallInit();
-    EXPECT_EQ(engine.log, (std::vector<std::string>{"GetCountOf 2 ''", "GetCountOf 4 ''", "GetCountOf -2 ''",
-                              "GetCountOf 2 ''", "GetCountOf 7 ''", "GetCountOf 0 ''",
-                              "GetCountOf -2147483648 ''"}));
+    EXPECT_EQ(engine.log,
+              (std::vector<std::string>{"GetCountOf 2 ''", "GetCountOf 4 ''", "GetCountOf -2 ''", "GetCountOf 2 ''",
+                                        "GetCountOf 7 ''", "GetCountOf 0 ''", "GetCountOf -2147483648 ''"}));
 }
 
 TEST_F(LevelScriptTest, NameArgumentsMustBeTexts)

@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
-namespace Vermora::Game::Testing {
+namespace Vermora::Game::Testing
+{
 
-namespace {
+namespace
+{
 
 using SandboxTest = ScriptFixture;
 
-struct SandboxCase {
+struct SandboxCase
+{
     const char* call;
     const char* what;
 };
@@ -39,9 +42,10 @@ const SandboxCase ForbiddenCases[] = {
 TEST_F(SandboxTest, OperatingSystemIsOutOfReach)
 {
     folder.Write("Levels/helper.lua", "return 1");
-    for (const SandboxCase& c : ForbiddenCases) {
-        LevelScript& level = Load(std::string("function Init() if pcall(function() ") + c.call +
-            " end) then error('allowed') end end");
+    for (const SandboxCase& c : ForbiddenCases)
+    {
+        LevelScript& level =
+            Load(std::string("function Init() if pcall(function() ") + c.call + " end) then error('allowed') end end");
         EXPECT_EQ(ErrorOf([&] { level.CallInit(); }), "") << c.what;
     }
 }
@@ -49,9 +53,10 @@ TEST_F(SandboxTest, OperatingSystemIsOutOfReach)
 TEST_F(SandboxTest, WhatScriptsNeedStays)
 {
     folder.Write("Levels/helper.lua", "local M = {}\nfunction M.Twice(x) return 2 * x end\nreturn M");
-    LevelScript& level = Load("local helper = require 'Levels/helper'\n"
-                              "function ProgressInfo() return helper.Twice(21), string.format('%d', os.time() > 0 and 1 or 0),\n"
-                              "  loadstring('return 5')() + math.floor(2.5) end");
+    LevelScript& level =
+        Load("local helper = require 'Levels/helper'\n"
+             "function ProgressInfo() return helper.Twice(21), string.format('%d', os.time() > 0 and 1 or 0),\n"
+             "  loadstring('return 5')() + math.floor(2.5) end");
     level.CallProgressInfo();
     EXPECT_EQ(level.GetProgressLines()[0], "42");
     EXPECT_EQ(level.GetProgressLines()[1], "1");

@@ -6,11 +6,13 @@
 #include <fstream>
 #include <string>
 
-namespace Vermora::Testing {
+namespace Vermora::Testing
+{
 
 // A fresh folder made the working directory, which the game file service reads as the game
 // folder; the previous directory comes back and the folder goes when the object dies.
-class DataFolder {
+class DataFolder
+{
 public:
     DataFolder() : previous(std::filesystem::current_path())
     {

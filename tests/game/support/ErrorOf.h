@@ -4,15 +4,18 @@
 
 #include <string>
 
-namespace Vermora::Testing {
+namespace Vermora::Testing
+{
 
 // The message of whatever the call raises (an engine exception is freed), or "" for none.
-template <class Call>
-std::string ErrorOf(Call call)
+template <class Call> std::string ErrorOf(Call call)
 {
-    try {
+    try
+    {
         call();
-    } catch (...) {
+    }
+    catch (...)
+    {
         return Game::Script::CurrentErrorText();
     }
     return "";

@@ -10,10 +10,12 @@
 #include <vector>
 
 // Fakes of the script host's services, header-only for every test program that hosts scripts.
-namespace Vermora::Game::Testing {
+namespace Vermora::Game::Testing
+{
 
 // Writes every request into a log as "<Request> <arguments...>" and answers from its fields.
-class FakeEngineScriptService : public IEngineScriptService {
+class FakeEngineScriptService : public IEngineScriptService
+{
 public:
     int32_t GetCountOf(ObjectKind kind, const std::string& filter) override;
     void CreateRandomBerry() override { log.push_back("CreateRandomBerry"); }
@@ -41,7 +43,8 @@ public:
     bool displayKnown = true;
 };
 
-class FakeOtherScriptService : public IOtherScriptService {
+class FakeOtherScriptService : public IOtherScriptService
+{
 public:
     void GetPlayerName(std::string& name) override { name = playerName; }
     void GetControlDevice(std::string& device) override { device = "mouse"; }
@@ -54,7 +57,8 @@ public:
     std::string playerName = "Ann";
 };
 
-class FakeConstants : public IConstants4Script {
+class FakeConstants : public IConstants4Script
+{
 public:
     std::string Get(const std::string& key) const override;
 
@@ -77,9 +81,10 @@ inline bool FakeEngineScriptService::GetDisplayState(const std::string& name, ui
 }
 
 inline void FakeEngineScriptService::SetDisplayState(const std::string& name, uint8_t on, const std::string& text,
-    int32_t indication)
+                                                     int32_t indication)
 {
-    log.push_back("SetDisplayState " + name + " " + std::to_string(on) + " '" + text + "' " + std::to_string(indication));
+    log.push_back("SetDisplayState " + name + " " + std::to_string(on) + " '" + text + "' " +
+                  std::to_string(indication));
 }
 
 inline void FakeEngineScriptService::SetDisplayMode(const std::string& name, uint8_t on, int32_t indication)
@@ -87,7 +92,8 @@ inline void FakeEngineScriptService::SetDisplayMode(const std::string& name, uin
     log.push_back("SetDisplayMode " + name + " " + std::to_string(on) + " " + std::to_string(indication));
 }
 
-inline void FakeEngineScriptService::SetDisplayText(const std::string& name, const std::string& text, int32_t indication)
+inline void FakeEngineScriptService::SetDisplayText(const std::string& name, const std::string& text,
+                                                    int32_t indication)
 {
     log.push_back("SetDisplayText " + name + " '" + text + "' " + std::to_string(indication));
 }
@@ -106,7 +112,7 @@ inline void FakeEngineScriptService::SetLampState(const std::string& name, uint8
 inline void FakeEngineScriptService::SetFeederState(const std::string& name, bool power, bool announce, zloat rate)
 {
     log.push_back("SetFeederState " + name + " " + (power ? "on" : "off") + " " + (announce ? "announce" : "quiet") +
-        " " + std::to_string(rate.Bits()));
+                  " " + std::to_string(rate.Bits()));
 }
 
 inline bool FakeEngineScriptService::GetWormLength(const std::string& name, int32_t& length)

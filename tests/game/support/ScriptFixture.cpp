@@ -1,6 +1,7 @@
 #include "tests/game/support/ScriptFixture.h"
 
-namespace Vermora::Game::Testing {
+namespace Vermora::Game::Testing
+{
 
 ScriptFixture::ScriptFixture()
 {

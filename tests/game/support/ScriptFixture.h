@@ -11,12 +11,14 @@
 #include <memory>
 #include <string>
 
-namespace Vermora::Game::Testing {
+namespace Vermora::Game::Testing
+{
 
 using Vermora::Testing::ErrorOf;
 
 // A script host over fake services and a game folder of its own.
-class ScriptFixture : public ::testing::Test {
+class ScriptFixture : public ::testing::Test
+{
 protected:
     ScriptFixture();
     ~ScriptFixture() override;

@@ -2,10 +2,12 @@
 
 #include "game/objects/Food.h"
 
-namespace Vermora::Game::Testing {
+namespace Vermora::Game::Testing
+{
 
 // An edible object of any kind; Eaten starts a swallow without an eater.
-class TestFood : public Food {
+class TestFood : public Food
+{
 public:
     TestFood(const ObjectParams& params, IObjectService* owner)
         : Food(params, owner, ZloatFromInt(10), ZloatFromInt(10), zloat(), ZloatFromInt(10))
