@@ -1,4 +1,5 @@
 #include "game/BoxEditor.h"
+#include "game/LevelScript.h"
 #include "game/objects/Fly.h"
 #include "game/objects/Lamp.h"
 #include "game/objects/LarvaHead.h"
@@ -354,6 +355,30 @@ TEST_F(GameEngineLoadTest, LoadsTheShippedFirstLevel)
     EXPECT_TRUE(player->HasFlag(FlagPlayerDriven));
     EXPECT_EQ(dynamic_cast<WormHead*>(player)->GetBody().GetSegmentCount(), 4);
     EXPECT_EQ(box.wormList.size(), 1u);
+}
+
+TEST(GameEngineLoadArchiveTest, ASavedLevelWinsOverTheArchivedOne)
+{
+    Vermora::Testing::DataFolder gameFolder;
+    GameFiles files("", VERMORA_BINARY_DIR "/Vermora.dat");
+    ASSERT_TRUE(files.Exists("Levels/level1.xml")) << "the data archive is built with the game";
+    FakeOtherScriptService other;
+    FakeConstants constants;
+    GameEngine engine(&files);
+    engine.SetEditing(true);
+    LevelScript::SetServices({&engine, &other, &files, &constants});
+
+    gameFolder.Write("Levels/level1.xml", MapXml("4", "3", Objects("<object kind=\"fly\" x=\"100\" y=\"100\"/>")));
+    Box& edited = engine.LoadBox("Levels/level1.xml");
+    EXPECT_EQ(edited.front.width, ZloatFromInt(960));
+    engine.AdoptObject(new Fly(ObjectParams(FLY, ZloatFromInt(300), ZloatFromInt(300), ZloatFromInt(1), zloat(), zloat()),
+        &engine, false));
+    EXPECT_TRUE(engine.GetBoxEditor().Save());
+
+    Box& reloaded = engine.LoadBox("Levels/level1.xml");
+    EXPECT_EQ(reloaded.front.height, ZloatFromInt(720));
+    EXPECT_EQ(OfKind(reloaded.front, FLY).size(), 2u);
+    LevelScript::SetServices({});
 }
 
 } // namespace Vermora::Game::Testing
