@@ -26,6 +26,9 @@ public:
     // The eater let go before the end: the food keeps its size and eaten flag and can be
     // eaten again.
     void LetGo();
+    // Starts the pull into the eater's mouth, or starts it again for a new eater.
+    void StartSwallow(const Object* eater, zloat eaterHeading, zloat swallowRate, zloat mouthForward,
+                      zloat mouthSideways);
     // Bounds base size x size / 10, the unit of eaten amounts.
     zloat GetMass() const;
 
@@ -34,9 +37,6 @@ public:
     zloat GetProgress() const { return progress; }
 
 protected:
-    void StartSwallow(const Object* eater, zloat eaterHeading, zloat swallowRate, zloat mouthForward,
-                      zloat mouthSideways);
-
     bool eaten = false; // never cleared once set
     bool inMouth = false;
     zloat relativeAngle; // bearing from the mouth, against the eater's heading, in (-pi, pi]

@@ -86,8 +86,8 @@ WormHead::WormHead(const ObjectParams& params, IObjectService* owner, bool playe
     wriggle = std::make_unique<WormWriggle>();
     growth = std::make_shared<WormGrowth>(*this, *owner, *eggLayer);
     body = std::make_unique<WormBody>(*this, *eggLayer, *growth, *wriggle, *this, *owner);
-    stomach = std::make_unique<WormStomach>(*this);
-    jaws = std::make_unique<WormJaws>(*this, *stomach);
+    stomach = std::make_unique<WormStomach>(*this, *growth);
+    jaws = std::make_unique<WormJaws>(*this, *stomach, *biteRecord, *wriggle, *owner, *this);
 
     body->Layout();
     speed = params.speed * body->GetTopSpeed();

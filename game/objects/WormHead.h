@@ -98,6 +98,7 @@ public:
     zloat GetSpeed() const { return speed; }
     void SetSpeedValue(zloat value) { speed = value; }
     zloat GetAcceleration() const { return acceleration; }
+    void SetAcceleration(zloat value) { acceleration = value; }
     zloat GetTurnTime() const { return turnTime; }
     zloat GetTurnGrace() const { return turnGrace; }
     zloat GetThrustHold() const { return thrustHold; }
@@ -118,6 +119,13 @@ public:
     int32_t GetTurnCode() const { return turnCode; }
     void SetTurnCode(int32_t value) { turnCode = value; }
     int32_t GetTurnDirection() const { return turnDirection; }
+    void SetTurnDirection(int32_t value) { turnDirection = value; }
+    // Lets go of both turn keys without any other effect.
+    void ReleaseTurnKeys()
+    {
+        rightHeld = false;
+        leftHeld = false;
+    }
     int32_t GetForcedDirection() const { return forcedDirection; }
     const Corvane::Timer& GetForcedRotationTimer() const { return forcedRotationTimer; }
     const Corvane::Timer& GetBumpWindowTimer() const { return bumpWindowTimer; }

@@ -2,18 +2,29 @@
 
 #include "game/objects/WormConst.h"
 
+#include <memory>
+
 namespace Vermora::Game
 {
 
+class IEventWatcher;
+class IObjectService;
+class Object;
+class Twitch;
+class WormBiteRecord;
 class WormHead;
 class WormStomach;
+class WormWriggle;
 
-// A worm's bite logic. Minimal form: the jaws stay at rest and only run the stomach's
-// digestion; they seek, bite and twitch nothing.
+// A worm's bite: the jaws open toward the nearest edible object ahead of the head, snap
+// shut when it is within reach and hand everything under them to the stomach. They also
+// frighten the creatures around the head.
 class WormJaws : public WormConst
 {
 public:
-    WormJaws(WormHead& head, WormStomach& stomach);
+    WormJaws(WormHead& head, WormStomach& stomach, WormBiteRecord& biteRecord, WormWriggle& wriggle,
+             IObjectService& owner, IEventWatcher& watcher);
+    ~WormJaws();
 
     // A living worm's tick, after its controller thought.
     void Tick(zloat dt);
@@ -22,13 +33,37 @@ public:
     void StartTwitch();
 
     zloat GetOpenness() const { return openness; }
+    zloat GetTargetOpenness() const { return targetOpenness; }
     zloat GetChew() const { return chew; }
+    zloat GetReach() const { return reach; }
+    zloat GetBiteReach() const { return biteReach; }
+    zloat GetMouthSize() const { return mouthSize; }
+    bool IsBiting() const { return biting; }
 
 private:
+    Object* FindTarget(zloat mouthX, zloat mouthY);
+    void Aim(const Object* target, zloat mouthX, zloat mouthY);
+    void MoveJaws(zloat dt);
+    void Bite(zloat mouthX, zloat mouthY);
+    void SwallowWithSplash(Object& object);
+    void Chew(zloat dt);
+    void FrightenAround();
+
     WormHead& head;
     WormStomach& stomach;
-    zloat openness = zloat::FromBits(0x3E4CCCCD); // 0.2
-    zloat chew = zloat::FromBits(0x3E4CCCCD);
+    WormBiteRecord& biteRecord;
+    WormWriggle& wriggle;
+    IObjectService& owner;
+    IEventWatcher& watcher;
+    zloat openness;
+    zloat targetOpenness;
+    zloat chew;
+    zloat chewTarget;
+    zloat reach;
+    zloat biteReach;
+    zloat mouthSize;
+    bool biting = false;
+    std::unique_ptr<Twitch> twitch;
 };
 
 } // namespace Vermora::Game

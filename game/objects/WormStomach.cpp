@@ -1,6 +1,9 @@
 #include "game/objects/WormStomach.h"
 
 #include "game/objects/Egg.h"
+#include "game/objects/WormController.h"
+#include "game/objects/WormEggLayer.h"
+#include "game/objects/WormGrowth.h"
 #include "game/objects/WormHead.h"
 #include "game/objects/WormSegment.h"
 
@@ -12,6 +15,10 @@ namespace
 
 constexpr zloat HeadBoundsBaseSize = ZloatFromInt(190);
 constexpr zloat HeadRatioFactor = zloat::FromBits(0x3F933333); // 1.15
+constexpr zloat Zero;
+constexpr zloat SwallowRate = zloat::FromBits(0x3E99999A);  // 0.3 per second
+constexpr zloat ChewedEnough = zloat::FromBits(0x3E4CCCCD); // 0.2
+constexpr zloat Half = zloat::FromBits(0x3F000000);
 
 // The egg a worm of that colour lays.
 ObjectKind OwnEggKind(int32_t colour)
@@ -21,7 +28,7 @@ ObjectKind OwnEggKind(int32_t colour)
 
 } // namespace
 
-WormStomach::WormStomach(WormHead& head) : head(head) {}
+WormStomach::WormStomach(WormHead& head, WormGrowth& growth) : head(head), growth(growth) {}
 
 bool WormStomach::CanEat(const Object* object) const
 {
@@ -64,11 +71,70 @@ bool WormStomach::CanEat(const Object* object) const
     return true;
 }
 
-void WormStomach::Digest(zloat)
+void WormStomach::Swallow(Object& object)
 {
-    chewing = false;
+    std::shared_ptr<Object::Watcher> link = object.GetWatcher();
+    Food& food = static_cast<Food&>(object);
+    food.Eaten(&head, head.GetDirection(), SwallowRate, Zero, Zero);
+    zloat mass = food.GetMass();
+    if (object.GetKind() == WORMSEGMENT)
+        mass = mass * Half;
+    if (object.HasFlag(FlagWormHead))
+        TakeOver(static_cast<WormHead&>(object).GetStomach());
+    entries.push_back({link, mass});
 }
 
-void WormStomach::ReleaseAll(zloat) {}
+void WormStomach::TakeOver(WormStomach& other)
+{
+    for (const Entry& entry : other.entries)
+    {
+        if (!entry.link->object)
+            continue;
+        entries.push_back(entry);
+        static_cast<Food*>(entry.link->object)->StartSwallow(&head, head.GetDirection(), SwallowRate, Zero, Zero);
+    }
+    other.entries.clear();
+}
+
+void WormStomach::Digest(zloat dt)
+{
+    chewing = false;
+    // By index: the controller's and the growth's calls may reach scripts.
+    for (size_t i = 0; i < entries.size();)
+    {
+        if (Object* object = entries[i].link->object)
+        {
+            Food& food = *static_cast<Food*>(object);
+            if (food.GetProgress() < ChewedEnough)
+                chewing = true;
+            food.AdvanceSwallow(head, head.GetDirection(), dt);
+            ++i;
+            continue;
+        }
+        zloat mass = entries[i].mass;
+        entries.erase(entries.begin() + std::ptrdiff_t(i));
+        head.GetController().OnDigested(mass);
+        head.GetEggLayer().AddDigested(mass);
+        growth.AddMass(mass);
+    }
+}
+
+void WormStomach::ReleaseAll(zloat limit)
+{
+    for (size_t i = 0; i < entries.size();)
+    {
+        Object* object = entries[i].link->object;
+        Food* food = static_cast<Food*>(object);
+        if (food && food->GetProgress() <= limit)
+        {
+            entries.erase(entries.begin() + std::ptrdiff_t(i));
+            food->LetGo();
+        }
+        else
+        {
+            ++i;
+        }
+    }
+}
 
 } // namespace Vermora::Game

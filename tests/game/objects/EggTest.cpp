@@ -60,7 +60,7 @@ TEST(Egg, PulsesUntilItCracksAndHatchesAWorm)
         zloat shell = egg.GetSize();
         world.Run(50);
         EXPECT_EQ(egg.GetSize().Bits(), shell.Bits()) << "the shell waits for the hatchling";
-        EXPECT_STATE_HASH(world.engine, 0x27DA78A1);
+        EXPECT_STATE_HASH(world.engine, 0x3A84992E);
     }
 }
 

@@ -47,14 +47,15 @@ void Swallow(Food& food)
     food.Eaten(nullptr, Zero, zloat::FromBits(0x3E99999A), Zero, Zero);
 }
 
-// Alternating turns, a quarter second each, then a long left turn.
+// Alternating turns, 0.26 s each (three new directions within half a second would brake),
+// then a long left turn.
 void Wriggle(WormWorld& world, WormHead& head, int changes)
 {
     for (int change = 0; change < changes; ++change)
     {
         head.SetPendingInput(2, change % 2 == 0);
         head.SetPendingInput(3, change % 2 == 1);
-        world.Run(12);
+        world.Run(13);
     }
     head.SetPendingInput(3, false);
     head.SetPendingInput(2, true);
@@ -196,7 +197,7 @@ TEST(WormBody, SceneStateIsPinned)
         Wriggle(world, head, 12);
         Swallow(*head.GetBody().GetSegments()[8]);
         world.Run(60);
-        EXPECT_STATE_HASH(world.engine, 0xA703C671);
+        EXPECT_STATE_HASH(world.engine, 0xD54EAB5B);
     }
 }
 

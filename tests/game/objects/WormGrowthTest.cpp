@@ -60,7 +60,8 @@ TEST(WormGrowth, FoodGrowsTheWormOneSegmentAtATimeUpToSixty)
 TEST(WormGrowth, DigestedFoodReadiesAnEggThatTravelsAndDropsAtTheTail)
 {
     WormWorld world;
-    WormHead& head = world.AddWorm("worm", ZloatFromInt(2000), ZloatFromInt(2000), Zero, false);
+    // A player's worm: the computer pushes an egg as soon as it is ready.
+    WormHead& head = world.AddWorm("worm", ZloatFromInt(2000), ZloatFromInt(2000), Zero, true);
     WormEggLayer& layer = head.GetEggLayer();
     for (int food = 0; food < 23; ++food)
         layer.AddDigested(ZloatFromInt(1));

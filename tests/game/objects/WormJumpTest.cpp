@@ -82,7 +82,7 @@ TEST(WormJump, FlightEndsAtOnceOnAHardObstacle)
         size_t puffs = world.ObjectsOf(DUST).size();
         EXPECT_GE(puffs, 2u) << "the landing raises two or three puffs";
         EXPECT_LE(puffs, 3u);
-        EXPECT_STATE_HASH(world.engine, 0x89254963);
+        EXPECT_STATE_HASH(world.engine, 0x618A1922);
     }
 }
 
