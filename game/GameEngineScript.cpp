@@ -1,7 +1,7 @@
 #include "game/GameEngine.h"
-
-#include "common/Exception.h"
 #include "game/IViewer.h"
+#include "game/Viewport.h"
+#include "game/objects/Aphid.h"
 #include "game/objects/BerryRoot.h"
 #include "game/objects/Display.h"
 #include "game/objects/Feeder.h"
@@ -11,9 +11,11 @@
 
 #include <memory>
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat Tenth = zloat::FromBits(0x3DCCCCCD); // 0.1
 constexpr zloat Half = zloat::FromBits(0x3F000000);
@@ -22,12 +24,9 @@ constexpr zloat BerryScale = zloat::FromBits(0x404CCCCD); // 3.2
 constexpr zloat BerryRootBase = ZloatFromInt(210);
 constexpr zloat TerrainCellSize = ZloatFromInt(240);
 constexpr int32_t BerryAttempts = 50;
-
-// A request that needs a class the game does not have yet.
-[[noreturn]] void RaiseMissingClass(const char* request, const char* what)
-{
-    throw Common::Exception(std::string(request) + " needs " + what + ", which the game does not have yet");
-}
+constexpr zloat AphidSpeedShare = zloat::FromBits(0x3E99999A); // 0.3
+constexpr zloat AphidBaseSize = zloat::FromBits(0x3DA3D70A);   // 0.08
+constexpr zloat Thousand = ZloatFromInt(1000);
 
 // Berry roots grow on mud (0), dirt (5) and grass (6) only.
 bool BerryGround(int32_t terrain)
@@ -59,24 +58,27 @@ Object* GameEngine::FindScriptObject(const std::string& name, ObjectKind kind, u
 
 void GameEngine::CreateRandomBerry()
 {
-    for (int32_t attempt = 0; attempt < BerryAttempts; ++attempt) {
+    for (int32_t attempt = 0; attempt < BerryAttempts; ++attempt)
+    {
         zloat direction = RandomAngle();
         int32_t row = Random(Binary32ToInt32(currentLayer->height));
         int32_t column = Random(Binary32ToInt32(currentLayer->width));
         zloat jitter = Jitter(BerryBase, Half);
         ObjectParams params(BERRYROOT, ZloatFromInt(column), ZloatFromInt(row), (BerryBase + jitter) * BerryScale,
-            direction, zloat());
+                            direction, zloat());
         auto root = std::make_unique<BerryRoot>(params, this, false, 1);
 
         root->SetSize(params.size);
         bool taken = false;
-        for (Object* found : QueryCircle(params.x, params.y, root->GetElevation(), (BerryRootBase * root->GetSize()) * Half, true))
+        for (Object* found :
+             QueryCircle(params.x, params.y, root->GetElevation(), (BerryRootBase * root->GetSize()) * Half, true))
             taken = taken || found != root.get();
         root->SetSize(zloat());
 
         const TerrainCell& ground = box->front.Terrain(Binary32ToInt32(params.x / TerrainCellSize),
-            Binary32ToInt32(params.y / TerrainCellSize));
-        if (!taken && BerryGround(ground.terrain)) {
+                                                       Binary32ToInt32(params.y / TerrainCellSize));
+        if (!taken && BerryGround(ground.terrain))
+        {
             AdoptObject(root.release());
             return;
         }
@@ -85,7 +87,23 @@ void GameEngine::CreateRandomBerry()
 
 void GameEngine::CreateRandomInvisibleAphid()
 {
-    RaiseMissingClass("CreateRandomInvisibleAphid", "white aphids (Game::Aphid) and the engine's camera (Game::Viewport)");
+    uint32_t m = Draw() & 0x7FFFFFFF;
+    zloat speed = m % 3 == 0 ? RandomFraction() * AphidSpeedShare : zloat();
+    zloat direction = RandomAngle();
+    m = Draw() & 0x7FFFFFFF;
+    zloat size = AphidBaseSize + ZloatFromInt(int32_t(m % 70)) / Thousand;
+    m = Draw() & 0x7FFFFFFF;
+    zloat y = ZloatFromInt(int32_t(m % uint32_t(Binary32ToInt32(currentLayer->height))));
+    m = Draw() & 0x7FFFFFFF;
+    zloat x = ZloatFromInt(int32_t(m % uint32_t(Binary32ToInt32(currentLayer->width))));
+    auto aphid = std::make_unique<Aphid>(ObjectParams(WHITEAPHID, x, y, size, direction, speed), this, false);
+
+    for (Object* found : QueryCircle(x, y, aphid->GetElevation(), aphid->GetRadius(), true))
+        if (found != aphid.get())
+            return;
+    // Only where the player cannot see it appear.
+    if (!GetViewport().IsObjectVisible(*aphid))
+        AdoptObject(aphid.release());
 }
 
 bool GameEngine::GetDisplayState(const std::string& name, uint8_t& on, std::string& text)
@@ -100,7 +118,8 @@ bool GameEngine::GetDisplayState(const std::string& name, uint8_t& on, std::stri
 
 void GameEngine::SetDisplayState(const std::string& name, uint8_t on, const std::string& text, int32_t indication)
 {
-    if (Display* display = dynamic_cast<Display*>(FindScriptObject(name, DISPLAY, 0))) {
+    if (Display* display = dynamic_cast<Display*>(FindScriptObject(name, DISPLAY, 0)))
+    {
         display->SetOn(on != 0);
         display->SetText(text);
         Indicate(*this, *display, indication);
@@ -109,7 +128,8 @@ void GameEngine::SetDisplayState(const std::string& name, uint8_t on, const std:
 
 void GameEngine::SetDisplayMode(const std::string& name, uint8_t on, int32_t indication)
 {
-    if (Display* display = dynamic_cast<Display*>(FindScriptObject(name, DISPLAY, 0))) {
+    if (Display* display = dynamic_cast<Display*>(FindScriptObject(name, DISPLAY, 0)))
+    {
         display->SetOn(on != 0);
         Indicate(*this, *display, indication);
     }
@@ -117,7 +137,8 @@ void GameEngine::SetDisplayMode(const std::string& name, uint8_t on, int32_t ind
 
 void GameEngine::SetDisplayText(const std::string& name, const std::string& text, int32_t indication)
 {
-    if (Display* display = dynamic_cast<Display*>(FindScriptObject(name, DISPLAY, 0))) {
+    if (Display* display = dynamic_cast<Display*>(FindScriptObject(name, DISPLAY, 0)))
+    {
         display->SetText(text);
         Indicate(*this, *display, indication);
     }
@@ -140,7 +161,8 @@ void GameEngine::SetLampState(const std::string& name, uint8_t mode)
 
 void GameEngine::SetFeederState(const std::string& name, bool power, bool announce, zloat rate)
 {
-    if (auto* feeder = dynamic_cast<Feeder*>(FindScriptObject(name, NOTHING, FlagFeeder))) {
+    if (auto* feeder = dynamic_cast<Feeder*>(FindScriptObject(name, NOTHING, FlagFeeder)))
+    {
         feeder->SetPower(power, announce);
         feeder->SetRate(rate);
     }
@@ -150,10 +172,12 @@ bool GameEngine::GetWormLength(const std::string& name, int32_t& length)
 {
     if (!box)
         return false;
-    for (Object* object : box->front.objects) {
+    for (Object* object : box->front.objects)
+    {
         const auto* head = object->HasFlag(FlagWormHead) ? dynamic_cast<const WormHead*>(object) : nullptr;
         // "Player1" and "Player2" name the worms in the player slots.
-        if (head && (ScriptNameOf(*object) == name || object->GetName() == name)) {
+        if (head && (ScriptNameOf(*object) == name || object->GetName() == name))
+        {
             length = head->GetSegmentCount();
             return true;
         }

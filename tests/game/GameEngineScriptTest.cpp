@@ -1,11 +1,11 @@
+#include "common/GameFiles.h"
 #include "game/GameEngine.h"
-
+#include "game/LevelScript.h"
+#include "game/Viewport.h"
 #include "game/objects/BerryRoot.h"
 #include "game/objects/Display.h"
 #include "game/objects/Feeder.h"
 #include "game/objects/Lamp.h"
-#include "common/GameFiles.h"
-#include "game/LevelScript.h"
 #include "tests/game/objects/WormWorld.h"
 #include "tests/game/support/DataFolder.h"
 #include "tests/game/support/EngineFixture.h"
@@ -16,13 +16,16 @@
 
 #include <string>
 
-namespace Vermora::Game::Testing {
+namespace Vermora::Game::Testing
+{
 
 using Vermora::Testing::ErrorOf;
 
-namespace {
+namespace
+{
 
-struct ClockCase {
+struct ClockCase
+{
     uint32_t clockBits;
     int32_t minutes, seconds, tenths;
     const char* what;
@@ -41,7 +44,8 @@ TEST(GameEngineScript, TimeCounter)
 {
     EngineFixture world;
     IEngineScriptService& service = world.engine;
-    for (const ClockCase& c : ClockCases) {
+    for (const ClockCase& c : ClockCases)
+    {
         world.engine.SetGameClock(Bits(c.clockBits));
         int32_t minutes = -1, seconds = -1, tenths = -1;
         service.GetTimeCounter(minutes, seconds, tenths);
@@ -80,7 +84,8 @@ TEST(GameEngineScript, WinAndFailOnlyTellThePresentation)
 TEST(GameEngineScript, AttachingThePlayer)
 {
     EngineFixture world;
-    world.engine.GetFactory().RegisterAliveTest(BLACKWORMHEAD, [](const Object& object) { return object.GetName() != "dead"; });
+    world.engine.GetFactory().RegisterAliveTest(BLACKWORMHEAD,
+                                                [](const Object& object) { return object.GetName() != "dead"; });
     ProbeObject& worm = world.Add("worm", Z(100), Z(100), Z(5), BLACKWORMHEAD);
     worm.AddFlags(FlagWormHead);
     ProbeObject& deadWorm = world.Add("dead", Z(200), Z(100), Z(5), BLACKWORMHEAD);
@@ -128,7 +133,8 @@ TEST(GameEngineScript, DevicesByName)
 TEST(GameEngineScript, DisplaysLampsAndFeeders)
 {
     EngineFixture world;
-    auto make = [&world](ObjectKind kind, const std::string& name, int32_t x) {
+    auto make = [&world](ObjectKind kind, const std::string& name, int32_t x)
+    {
         ObjectParams params(kind, Z(x), Z(600), Z(1), Z(0), Z(0));
         params.name = name;
         return world.engine.CreateObject(params, nullptr);
@@ -151,8 +157,9 @@ TEST(GameEngineScript, DisplaysLampsAndFeeders)
     EXPECT_EQ(on, 0);
     EXPECT_EQ(text, "Stop");
     EXPECT_EQ(world.log, (std::vector<std::string>{"viewer triggered_indication board board",
-                             "script triggered_indication 43 board 43 board", "viewer released_indication board board",
-                             "script released_indication 43 board 43 board"}));
+                                                   "script triggered_indication 43 board 43 board",
+                                                   "viewer released_indication board board",
+                                                   "script released_indication 43 board 43 board"}));
 
     uint8_t mode = 9;
     service.SetLampState("lamp", 2);
@@ -202,12 +209,35 @@ TEST(GameEngineScript, RandomBerryOnlyOnMudDirtOrGrass)
     for (int i = 0; i < 3; ++i)
         service.CreateRandomBerry();
     ASSERT_FALSE(world.engine.GetBox()->front.objects.empty());
-    for (Object* object : world.engine.GetBox()->front.objects) {
+    for (Object* object : world.engine.GetBox()->front.objects)
+    {
         auto* root = dynamic_cast<BerryRoot*>(object);
         ASSERT_NE(root, nullptr);
         EXPECT_EQ(root->GetBlack(), 1);
         EXPECT_EQ(root->GetSize(), root->GetMinSize());
         EXPECT_EQ(Binary32ToInt32(root->GetX() / Z(240)) * 4 + Binary32ToInt32(root->GetY() / Z(240)), 5);
+    }
+}
+
+TEST(GameEngineScript, InvisibleAphidsOnlyOutOfSight)
+{
+    EngineFixture seeing;
+    EngineFixture blind;
+    seeing.engine.GetViewport().Resize(100000, 100000); // the whole level at zoom 1
+    for (int i = 0; i < 20; ++i)
+    {
+        static_cast<IEngineScriptService&>(seeing.engine).CreateRandomInvisibleAphid();
+        static_cast<IEngineScriptService&>(blind.engine).CreateRandomInvisibleAphid();
+    }
+    EXPECT_TRUE(seeing.engine.GetBox()->front.objects.empty());
+    EXPECT_TRUE(seeing.engine.GetRandom() == blind.engine.GetRandom()) << "the same draws either way";
+    const std::vector<Object*>& aphids = blind.engine.GetBox()->front.objects;
+    ASSERT_FALSE(aphids.empty());
+    for (const Object* aphid : aphids)
+    {
+        EXPECT_EQ(aphid->GetKind(), WHITEAPHID);
+        EXPECT_FALSE(aphid->HasFlag(FlagPlayerDriven));
+        EXPECT_TRUE(Bits(0x3DA3D70A) <= aphid->GetSize() && aphid->GetSize() < Bits(0x3E1A0000)) << "0.08 to 0.149";
     }
 }
 
