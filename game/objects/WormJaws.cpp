@@ -268,7 +268,7 @@ void WormJaws::Chew(zloat dt)
 void WormJaws::FrightenAround()
 {
     for (Object* object : owner.QueryCircle(head.GetX(), head.GetY(), head.GetElevation(), reach, false))
-        if (IsFrightenable(object->GetKind()))
+        if (IsFrightenable(object->GetKind()) && object->HasFlag(FlagCreature))
             static_cast<Creature*>(object)->Frighten(head);
 }
 
