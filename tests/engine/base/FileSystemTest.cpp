@@ -1,31 +1,17 @@
 #include "engine/base/Exception.h"
 #include "engine/base/FileSystem.h"
 #include "engine/base/StringConversions.h"
+#include "tests/engine/support/ErrorOf.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
-#include <sstream>
 
 namespace
 {
 using namespace Corvane;
 
-template <typename Call>
-std::string ErrorOf(Call call)
-{
-    try
-    {
-        call();
-    }
-    catch (Exception* error)
-    {
-        std::ostringstream text;
-        ptr<Exception>::FromRaw(error)->PrintStack(text);
-        return text.str();
-    }
-    return "";
-}
+using Corvane::Testing::ErrorOf;
 
 // Files by name and directories as lists of entries; only what a file system must give.
 class TableFileSystem : public FileSystem

@@ -2,10 +2,10 @@
 #include "engine/base/FileInputStream.h"
 #include "engine/base/StreamReader.h"
 #include "engine/base/StringConversions.h"
+#include "tests/engine/support/ErrorOf.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,21 +18,7 @@ ptr<StreamReader> ReaderOf(const std::vector<uint8_t>& bytes)
     return new StreamReader(new FileInputStream(StringToFile(std::string(bytes.begin(), bytes.end()))));
 }
 
-template <typename Call>
-std::string ErrorOf(Call call)
-{
-    try
-    {
-        call();
-    }
-    catch (Exception* error)
-    {
-        std::ostringstream text;
-        ptr<Exception>::FromRaw(error)->PrintStack(text);
-        return text.str();
-    }
-    return "";
-}
+using Corvane::Testing::ErrorOf;
 
 TEST(StreamReaderTest, AcceptsEveryLegalForm)
 {

@@ -4,6 +4,7 @@
 #include "engine/base/StringConversions.h"
 #include "engine/platform/Win32File.h"
 #include "engine/platform/Win32FileSystem.h"
+#include "tests/engine/support/ErrorOf.h"
 
 #include <Win32KernelTesting.h>
 
@@ -14,7 +15,6 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <sstream>
 
 namespace
 {
@@ -23,21 +23,7 @@ using Corvane::Platform::Win32FileSystem;
 using Win32Shim::Testing::FileCall;
 namespace fs = std::filesystem;
 
-template <typename Call>
-std::string ErrorOf(Call call)
-{
-    try
-    {
-        call();
-    }
-    catch (Exception* error)
-    {
-        std::ostringstream text;
-        ptr<Exception>::FromRaw(error)->PrintStack(text);
-        return text.str();
-    }
-    return "";
-}
+using Corvane::Testing::ErrorOf;
 
 class Win32FileSystemTest : public testing::Test
 {

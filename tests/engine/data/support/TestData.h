@@ -1,14 +1,13 @@
 #pragma once
 
-#include "engine/base/Exception.h"
 #include "engine/base/File.h"
 #include "engine/base/MemoryFile.h"
 #include "engine/base/ptr.h"
+#include "tests/engine/support/ErrorOf.h"
 
 #include <algorithm>
 #include <cstring>
 #include <random>
-#include <sstream>
 #include <string>
 
 // Byte fixtures shared by the data-access tests.
@@ -28,29 +27,7 @@ inline std::string Text(const Corvane::ptr<Corvane::File>& file)
     return file->GetSize() == 0 ? std::string() : std::string(static_cast<const char*>(file->GetData()), file->GetSize());
 }
 
-// Takes the thrown exception and gives its chain.
-inline std::string Stack(Corvane::Exception* error)
-{
-    Corvane::ptr<Corvane::Exception> owned = Corvane::ptr<Corvane::Exception>::FromRaw(error);
-    std::ostringstream text;
-    owned->PrintStack(text);
-    return text.str();
-}
-
-// The chain of the engine exception the call raises, or "" when it raises none.
-template <typename Call>
-std::string ErrorOf(Call call)
-{
-    try
-    {
-        call();
-        return "";
-    }
-    catch (Corvane::Exception* error)
-    {
-        return Stack(error);
-    }
-}
+using Corvane::Testing::ErrorOf;
 
 // Text-like bytes with short repeats, runs, noise and copies from up to 60000 bytes back, so
 // that LZ4 finds matches inside a block and across block boundaries.
