@@ -21,32 +21,10 @@ bool MovedSinceFiling(const Object& object)
     return object.GetX() != object.filedX || object.GetY() != object.filedY || object.GetSize() != object.filedSize;
 }
 
-void FileBounds(Layer& layer, Object* object, const CellRange& range)
+// Files the object into, or takes it out of, each cell of the range.
+void ApplyToCells(Layer& layer, Object* object, const CellRange& range, void (MapCell::*change)(Object*))
 {
-    for (int32_t column = range.firstColumn; column <= range.lastColumn; ++column)
-        for (int32_t row = range.firstRow; row <= range.lastRow; ++row)
-            layer.Cell(column, row).AddBoundsObject(object);
-}
-
-void FileDisplay(Layer& layer, Object* object, const CellRange& range)
-{
-    for (int32_t column = range.firstColumn; column <= range.lastColumn; ++column)
-        for (int32_t row = range.firstRow; row <= range.lastRow; ++row)
-            layer.Cell(column, row).AddDisplayObject(object);
-}
-
-void UnfileBounds(Layer& layer, Object* object, const CellRange& range)
-{
-    for (int32_t column = range.firstColumn; column <= range.lastColumn; ++column)
-        for (int32_t row = range.firstRow; row <= range.lastRow; ++row)
-            layer.Cell(column, row).RemoveBoundsObject(object);
-}
-
-void UnfileDisplay(Layer& layer, Object* object, const CellRange& range)
-{
-    for (int32_t column = range.firstColumn; column <= range.lastColumn; ++column)
-        for (int32_t row = range.firstRow; row <= range.lastRow; ++row)
-            layer.Cell(column, row).RemoveDisplayObject(object);
+    layer.ForEachCell(range, [&](MapCell& cell) { (cell.*change)(object); });
 }
 
 // Queue entries in order, each object once.
@@ -182,8 +160,8 @@ void GameEngine::ProcessLayerRemovals()
         if (viewer)
             viewer->DestroyObjectView(object->view);
         object->view = nullptr;
-        UnfileBounds(layer, object, object->boundsCells);
-        UnfileDisplay(layer, object, object->displayCells);
+        ApplyToCells(layer, object, object->boundsCells, &MapCell::RemoveBoundsObject);
+        ApplyToCells(layer, object, object->displayCells, &MapCell::RemoveDisplayObject);
     }
     EraseAll(layer.objects, queue);
     for (Object* object : queue)
@@ -259,8 +237,8 @@ void GameEngine::AddObject(Object* object)
     object->filedSize = object->GetSize();
     object->boundsCells = ComputeCellRange(*object, object->GetBoundsBaseSize());
     object->displayCells = ComputeCellRange(*object, object->GetDisplayBaseSize());
-    FileBounds(layer, object, object->boundsCells);
-    FileDisplay(layer, object, object->displayCells);
+    ApplyToCells(layer, object, object->boundsCells, &MapCell::AddBoundsObject);
+    ApplyToCells(layer, object, object->displayCells, &MapCell::AddDisplayObject);
 }
 
 void GameEngine::Refile(Object& object)
@@ -268,14 +246,14 @@ void GameEngine::Refile(Object& object)
     Layer& layer = *currentLayer;
     CellRange bounds = ComputeCellRange(object, object.GetBoundsBaseSize());
     if (bounds != object.boundsCells) {
-        UnfileBounds(layer, &object, object.boundsCells);
-        FileBounds(layer, &object, bounds);
+        ApplyToCells(layer, &object, object.boundsCells, &MapCell::RemoveBoundsObject);
+        ApplyToCells(layer, &object, bounds, &MapCell::AddBoundsObject);
         object.boundsCells = bounds;
     }
     CellRange display = ComputeCellRange(object, object.GetDisplayBaseSize());
     if (display != object.displayCells) {
-        UnfileDisplay(layer, &object, object.displayCells);
-        FileDisplay(layer, &object, display);
+        ApplyToCells(layer, &object, object.displayCells, &MapCell::RemoveDisplayObject);
+        ApplyToCells(layer, &object, display, &MapCell::AddDisplayObject);
         object.displayCells = display;
     }
 }

@@ -31,6 +31,28 @@ uint32_t Below(uint32_t m, int32_t n)
     return Positive(m) % uint32_t(n);
 }
 
+// Calls visit once for each object over the range (exposed ones only when filtered).
+template <typename Visit>
+void VisitEachOnce(Layer& layer, const CellRange& range, bool filtered, Visit visit)
+{
+    layer.ForEachCell(range, [](MapCell& cell) {
+        for (Object* object : cell.boundsObjects)
+            object->queryMark = false;
+    });
+    layer.ForEachCell(range, [&](MapCell& cell) {
+        if (filtered && !cell.hasBoundsObjects)
+            return;
+        for (Object* object : cell.boundsObjects) {
+            if (object->queryMark)
+                continue;
+            object->queryMark = true;
+            if (filtered && !object->IsExposed())
+                continue;
+            visit(object);
+        }
+    });
+}
+
 } // namespace
 
 QueryResult GameEngine::QueryPoint(zloat x, zloat y, bool filtered)
@@ -56,31 +78,16 @@ QueryResult GameEngine::QueryCircle(zloat x, zloat y, zloat elevation, zloat rad
     CellRange range = currentLayer->RangeOf(x - radius, y - radius, x + radius, y + radius);
     if (range.IsEmpty())
         return result;
-    for (int32_t column = range.firstColumn; column <= range.lastColumn; ++column)
-        for (int32_t row = range.firstRow; row <= range.lastRow; ++row)
-            for (Object* object : currentLayer->Cell(column, row).boundsObjects)
-                object->queryMark = false;
-    for (int32_t column = range.firstColumn; column <= range.lastColumn; ++column)
-        for (int32_t row = range.firstRow; row <= range.lastRow; ++row) {
-            MapCell& cell = currentLayer->Cell(column, row);
-            if (filtered && !cell.hasBoundsObjects)
-                continue;
-            for (Object* object : cell.boundsObjects) {
-                if (object->queryMark)
-                    continue;
-                object->queryMark = true;
-                if (filtered) {
-                    if (!object->IsExposed())
-                        continue;
-                    bool tall = Zero < object->GetReach() && elevation <= object->GetReach();
-                    if (!tall && ElevationGap <= ZloatAbs(object->GetElevation() - elevation))
-                        continue;
-                }
-                zloat reach = (object->GetBoundsBaseSize() * object->GetSize()) * Half + radius;
-                if (Distance(x, y, object->GetX(), object->GetY()) <= reach)
-                    found.push_back(object);
-            }
+    VisitEachOnce(*currentLayer, range, filtered, [&](Object* object) {
+        if (filtered) {
+            bool tall = Zero < object->GetReach() && elevation <= object->GetReach();
+            if (!tall && ElevationGap <= ZloatAbs(object->GetElevation() - elevation))
+                return;
         }
+        zloat reach = (object->GetBoundsBaseSize() * object->GetSize()) * Half + radius;
+        if (Distance(x, y, object->GetX(), object->GetY()) <= reach)
+            found.push_back(object);
+    });
     return result;
 }
 
@@ -91,28 +98,13 @@ QueryResult GameEngine::QueryRect(zloat x0, zloat y0, zloat x1, zloat y1, bool f
     CellRange range = currentLayer->RangeOf(x0, y0, x1, y1);
     if (range.IsEmpty())
         return result;
-    for (int32_t column = range.firstColumn; column <= range.lastColumn; ++column)
-        for (int32_t row = range.firstRow; row <= range.lastRow; ++row)
-            for (Object* object : currentLayer->Cell(column, row).boundsObjects)
-                object->queryMark = false;
-    for (int32_t column = range.firstColumn; column <= range.lastColumn; ++column)
-        for (int32_t row = range.firstRow; row <= range.lastRow; ++row) {
-            MapCell& cell = currentLayer->Cell(column, row);
-            if (filtered && !cell.hasBoundsObjects)
-                continue;
-            for (Object* object : cell.boundsObjects) {
-                if (object->queryMark)
-                    continue;
-                object->queryMark = true;
-                if (filtered && !object->IsExposed())
-                    continue;
-                zloat r = (object->GetBoundsBaseSize() * object->GetSize()) * Half;
-                zloat ox = object->GetX();
-                zloat oy = object->GetY();
-                if (x0 - r <= ox && ox <= x1 + r && y0 - r <= oy && oy <= y1 + r)
-                    found.push_back(object);
-            }
-        }
+    VisitEachOnce(*currentLayer, range, filtered, [&](Object* object) {
+        zloat r = (object->GetBoundsBaseSize() * object->GetSize()) * Half;
+        zloat ox = object->GetX();
+        zloat oy = object->GetY();
+        if (x0 - r <= ox && ox <= x1 + r && y0 - r <= oy && oy <= y1 + r)
+            found.push_back(object);
+    });
     return result;
 }
 

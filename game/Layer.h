@@ -30,6 +30,14 @@ public:
     // into the grid; may be empty.
     CellRange RangeOf(zloat x0, zloat y0, zloat x1, zloat y1) const;
     MapCell& Cell(int32_t column, int32_t row) { return cells[size_t(column) * size_t(rows) + size_t(row)]; }
+    // Calls visit with each cell of the range, column by column.
+    template <typename Visit>
+    void ForEachCell(const CellRange& range, Visit visit)
+    {
+        for (int32_t column = range.firstColumn; column <= range.lastColumn; ++column)
+            for (int32_t row = range.firstRow; row <= range.lastRow; ++row)
+                visit(Cell(column, row));
+    }
     // The terrain cell holding the point, clamped into the terrain grid.
     TerrainCell& TerrainAt(zloat x, zloat y);
     TerrainCell& Terrain(int32_t column, int32_t row)
