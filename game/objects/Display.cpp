@@ -146,8 +146,7 @@ void Display::Resize(zloat x1, zloat y1)
         {
             anchor = new Anchor<Display>(*this, owner, AnchorDisplayBaseSize);
             anchor->MoveTo(corners[i][0], corners[i][1]);
-            anchors[i].Hold(anchor);
-            owner->AdoptObject(anchor);
+            anchors[i].Adopt(anchor, owner);
         }
         else
         {

@@ -28,9 +28,7 @@ DisplayStand::DisplayStand(const ObjectParams& params, IObjectService* owner, Di
 {
     flags |= FlagStand;
     reach = Reach;
-    auto* made = new Anchor<DisplayStand>(*this, owner, AnchorDisplayBaseSize);
-    anchor.Hold(made);
-    owner->AdoptObject(made);
+    anchor.Adopt(new Anchor<DisplayStand>(*this, owner, AnchorDisplayBaseSize), owner);
 }
 
 void DisplayStand::Register(ObjectFactory& factory)

@@ -1,5 +1,6 @@
 #include "game/objects/Facing.h"
 
+#include "game/Object.h"
 #include "zloat/ZloatHelpers.h"
 
 namespace Vermora::Game
@@ -32,6 +33,14 @@ Facing SnapFacing(zloat direction)
     if (n < ThreeQuarterLimit)
         return West;
     return North;
+}
+
+void PlaceAnchor(Object& anchor, const Object& device, const Facing& facing)
+{
+    zloat size = device.GetSize();
+    anchor.SetSize(size);
+    anchor.MoveTo(device.GetX() + (ZloatCos(facing.anchorAngle) * facing.anchorDistance) * size,
+                  device.GetY() + (ZloatSin(facing.anchorAngle) * facing.anchorDistance) * size);
 }
 
 } // namespace Vermora::Game

@@ -7,6 +7,8 @@
 namespace Vermora::Game
 {
 
+class Object;
+
 // One of the four ways a lamp or a floor device faces, snapped from a direction, with the
 // place of its anchor.
 struct Facing
@@ -20,5 +22,8 @@ struct Facing
 // The facing nearest below a direction, each quarter reaching 0.05 pi short of the next.
 // Directions of any size are reduced first; a NaN or infinite one faces 3 pi / 2.
 Facing SnapFacing(zloat direction);
+
+// Sizes the anchor like its device and moves it to the facing's anchor place beside the device.
+void PlaceAnchor(Object& anchor, const Object& device, const Facing& facing);
 
 } // namespace Vermora::Game

@@ -27,9 +27,7 @@ FloorHumidifier::FloorHumidifier(const ObjectParams& params, IObjectService* own
     : Object(params, owner, BoundsBaseSize, DisplayBaseSize, MinSize, MaxSize)
 {
     reach = Reach;
-    auto* made = new Anchor<FloorHumidifier>(*this, owner, AnchorDisplayBaseSize);
-    anchor.Hold(made);
-    owner->AdoptObject(made);
+    anchor.Adopt(new Anchor<FloorHumidifier>(*this, owner, AnchorDisplayBaseSize), owner);
     SetDirection(direction);
     thirdTimer.Start(ZloatFromInt(owner->Random(8) + 4), true);
     firstTimer.Start(owner->Jitter(FirstPeriod, FirstSpread));
@@ -54,11 +52,7 @@ void FloorHumidifier::SetDirection(zloat d)
     facing = SnapFacing(d);
     direction = facing.direction;
     if (Anchor<FloorHumidifier>* mark = anchor.Get())
-    {
-        mark->SetSize(size);
-        mark->MoveTo(x + (ZloatCos(facing.anchorAngle) * facing.anchorDistance) * size,
-                     y + (ZloatSin(facing.anchorAngle) * facing.anchorDistance) * size);
-    }
+        PlaceAnchor(*mark, *this, facing);
 }
 
 void FloorHumidifier::OnRemove()

@@ -51,9 +51,7 @@ Lamp::Lamp(const ObjectParams& params, IObjectService* owner)
         throw Common::Exception("Lamp: the factory made no light for kind LIGHT");
     made->SetBrightness(Zero);
     light.Hold(made);
-    auto* madeAnchor = new Anchor<Lamp>(*this, owner, AnchorDisplayBaseSize);
-    anchor.Hold(madeAnchor);
-    owner->AdoptObject(madeAnchor);
+    anchor.Adopt(new Anchor<Lamp>(*this, owner, AnchorDisplayBaseSize), owner);
     SetDirection(direction);
     blinkTimer.Start(ZloatFromInt(owner->Random(8) + 4), true);
     flickerPauseTimer.Start(owner->Jitter(FlickerPause, FlickerSpread));
@@ -187,11 +185,7 @@ void Lamp::PlaceParts()
         glow->MoveTo(x + (ZloatCos(a) * LightDistance) * size, y + (ZloatSin(a) * LightDistance) * size);
     }
     if (Anchor<Lamp>* mark = anchor.Get())
-    {
-        mark->SetSize(size);
-        mark->MoveTo(x + (ZloatCos(facing.anchorAngle) * facing.anchorDistance) * size,
-                     y + (ZloatSin(facing.anchorAngle) * facing.anchorDistance) * size);
-    }
+        PlaceAnchor(*mark, *this, facing);
 }
 
 } // namespace Vermora::Game

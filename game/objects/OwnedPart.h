@@ -15,6 +15,13 @@ template <class T> class OwnedPart
 public:
     void Hold(T* part) { watcher = part ? part->GetWatcher() : nullptr; }
 
+    // Holds a part just made and hands it to the world.
+    void Adopt(T* part, IObjectService* owner)
+    {
+        Hold(part);
+        owner->AdoptObject(part);
+    }
+
     // The part, or null when there is none or it is gone.
     T* Get() const { return watcher && watcher->object ? static_cast<T*>(watcher->object) : nullptr; }
 

@@ -35,9 +35,7 @@ Sprayer::Sprayer(const ObjectParams& params, IObjectService* owner)
 {
     flags |= FlagStand;
     reach = Reach;
-    auto* made = new SprayerBase(ObjectParams(SPRAYERBASE, Zero, Zero, One, Zero, Zero), owner, *this);
-    base.Hold(made);
-    owner->AdoptObject(made);
+    base.Adopt(new SprayerBase(ObjectParams(SPRAYERBASE, Zero, Zero, One, Zero, Zero), owner, *this), owner);
     PlaceBase();
     emissionTimer.Start(EmissionPeriod, true);
 }
