@@ -1,11 +1,14 @@
 #include "game/objects/WormControllerPlayer.h"
 
+#include "game/objects/WormControllerAI.h"
 #include "game/objects/WormEggLayer.h"
 #include "game/objects/WormHead.h"
 #include "tests/game/objects/WormWorld.h"
 #include "tests/game/support/StateHash.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace Vermora::Game::Testing
 {
@@ -31,7 +34,43 @@ void TurnOtherWay(WormWorld& world, WormHead& head, int& turn)
     world.Run(1);
 }
 
+// Hands the player to another worm when it hears "sharp_turn", as a level script may.
+class HandOverViewer : public FakeViewer
+{
+public:
+    HandOverViewer(std::vector<std::string>& log, GameEngine& engine) : FakeViewer(log), engine(engine) {}
+
+    void OnObjectEvent(Object* source, const std::string& event, Object* other) override
+    {
+        FakeViewer::OnObjectEvent(source, event, other);
+        if (event == "sharp_turn" && next)
+            engine.AttachPlayer(std::exchange(next, nullptr));
+    }
+
+    GameEngine& engine;
+    Object* next = nullptr;
+};
+
 } // namespace
+
+TEST(WormControllerPlayer, HandingThePlayerOverFromItsOwnEventSwapsTheControllersAfterTheSetter)
+{
+    WormWorld world;
+    HandOverViewer viewer(world.log, world.engine);
+    world.engine.SetViewer(&viewer);
+    WormHead& first = world.AddWorm("first", Middle, Middle, Zero, true);
+    WormHead& second = world.AddWorm("second", Middle, Middle + ZloatFromInt(1000), Zero, false);
+    first.SetPendingInput(2, true);
+    world.Run(1);
+    viewer.next = &second;
+    first.SetPendingInput(1, true);
+    world.Run(1);
+    EXPECT_EQ(world.Count("viewer sharp_turn first first"), 1);
+    EXPECT_FALSE(first.IsFreeTurnMode()) << "the setter finished on its own controller";
+    EXPECT_NE(dynamic_cast<WormControllerAI*>(&first.GetController()), nullptr);
+    EXPECT_NE(dynamic_cast<WormControllerPlayer*>(&second.GetController()), nullptr);
+    world.engine.SetViewer(&world.viewer);
+}
 
 TEST(WormControllerPlayer, ForwardWithATurnHeldSendsOneSharpTurnAndFranticTurningBrakes)
 {

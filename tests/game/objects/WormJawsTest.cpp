@@ -1,12 +1,15 @@
 #include "game/objects/WormJaws.h"
 
 #include "game/objects/Aphid.h"
+#include "game/objects/Blob.h"
 #include "game/objects/WormBiteRecord.h"
 #include "game/objects/WormGrowth.h"
 #include "game/objects/WormHead.h"
+#include "game/objects/WormSegment.h"
 #include "game/objects/WormStomach.h"
 #include "tests/game/objects/WormWorld.h"
 #include "tests/game/support/StateHash.h"
+#include "zloat/ZloatHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +82,40 @@ TEST(WormJaws, PlayersWormPushedForwardBitesAnAphidAndGrowsOnIt)
         EXPECT_EQ(world.Count("viewer bite worm worm"), 1);
         EXPECT_STATE_HASH(world.engine, 0xFDDA2C8A);
     }
+}
+
+TEST(WormJaws, OneBiteTakesAWormsHeadBeforeItsFirstSegment)
+{
+    WormWorld world;
+    WormHead& biter = world.AddWorm("biter", ZloatFromInt(1000), ZloatFromInt(1000), Zero, false);
+    biter.SetSize(zloat::FromBits(0x3ECCCCCD)); // 0.4: the mouth is 40 ahead
+    WormHead& victim = world.AddWorm("victim", ZloatFromInt(1030), ZloatFromInt(1000), Zero, false, REDWORMHEAD);
+    WormSegment& first = *victim.GetFirstSegment();
+    ASSERT_LT(Distance(first.GetX(), first.GetY(), ZloatFromInt(1040), ZloatFromInt(1000)), ZloatFromInt(30));
+    world.Run(1);
+    EXPECT_EQ(world.Count("viewer bite biter biter"), 1);
+    EXPECT_TRUE(victim.IsInMouth());
+    EXPECT_FALSE(victim.IsNeckIntact());
+    EXPECT_FALSE(first.IsInMouth()) << "the head was taken instead";
+    EXPECT_EQ(first.GetHead(), nullptr);
+    EXPECT_TRUE(biter.GetStomach().CanEat(&first)) << "a later bite may take it";
+}
+
+TEST(WormJaws, ABlobBiggerThanTheBiterGivesUpADrop)
+{
+    WormWorld world;
+    WormHead& biter = world.AddWorm("biter", ZloatFromInt(1000), ZloatFromInt(1000), Zero, false);
+    auto* blob = new Blob(ObjectParams(BLOB, ZloatFromInt(1200), ZloatFromInt(1000), ZloatFromInt(1), Zero, Zero),
+                          &world.engine, false, false);
+    world.engine.AdoptObject(blob);
+    world.Run(1);
+    EXPECT_EQ(world.Count("viewer bite biter biter"), 1);
+    EXPECT_FALSE(blob->IsInMouth());
+    ASSERT_EQ(biter.GetStomach().GetEntryCount(), 1u);
+    std::vector<Object*> drops = world.ObjectsOf(BLOBDROP);
+    ASSERT_EQ(drops.size(), 1u);
+    EXPECT_TRUE(static_cast<Food*>(drops[0])->IsInMouth());
+    EXPECT_EQ(biter.GetBiteRecord().GetRecent()[0].strength.Bits(), Zero.Bits()) << "a torn drop is no bite";
 }
 
 } // namespace Vermora::Game::Testing
