@@ -46,7 +46,45 @@ TestFood& AddFood(WormWorld& world, int x, int y)
     return *food;
 }
 
+class DumbWormsScript : public FakeLevelScript
+{
+public:
+    using FakeLevelScript::FakeLevelScript;
+    bool IsDumbWormsMode() const override { return true; }
+};
+
 } // namespace
+
+TEST(WormControllerAI, DumbWormsTurnSharplyUnlessTheTargetIsBehindAndSwitchModesOften)
+{
+    struct Case
+    {
+        int x;
+        int y;
+        bool sharp;
+    };
+    // Near targets: a worm that is not dumb would turn calmly at all of them.
+    const Case cases[] = {{2030, 2000, true}, {2000, 2030, true}, {1970, 2010, false}};
+    for (const Case& c : cases)
+    {
+        std::vector<std::string> log;
+        FakeViewer viewer(log);
+        GameEngine engine;
+        engine.SetViewer(&viewer);
+        engine.CreateBox(Z(4000), Z(4000), std::make_unique<DumbWormsScript>(log));
+        engine.SetPaused(false);
+        auto* head =
+            new WormHead(ObjectParams(BLACKWORMHEAD, Z(2000), Z(2000), zloat::FromBits(0x3E333333), Zero, Zero),
+                         &engine, false, false);
+        engine.AdoptObject(head);
+        auto* food = new TestFood(ObjectParams(NOTHING, Z(c.x), Z(c.y), Z(1), Zero, Zero), &engine);
+        engine.AdoptObject(food);
+        engine.Tick(WormWorld::Step);
+        EXPECT_EQ(head->IsFreeTurnMode(), c.sharp) << c.x << ", " << c.y;
+        EXPECT_EQ(ComputerOf(*head).GetModeTimer().GetPeriod().Bits(),
+                  (zloat::FromBits(0x3FC00000) * zloat::FromBits(0x3E99999A)).Bits());
+    }
+}
 
 TEST(WormControllerAI, ChasesTheNearestFoodJumpsAtItEatsItAndRoams)
 {
