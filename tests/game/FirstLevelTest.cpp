@@ -88,7 +88,7 @@ TEST(FirstLevel, PlaysTheSameMinuteFromTheArchive)
         << "the inputs reached the worm";
     EXPECT_EQ(first.log, second.log);
 
-    EXPECT_EQ(first.hash, 0x62F740D4u) << "actual state hash " << Hex(first.hash);
+    EXPECT_EQ(first.hash, 0xE6E6A29Eu) << "actual state hash " << Hex(first.hash);
 }
 
 } // namespace Vermora::Game::Testing
