@@ -426,6 +426,74 @@ constexpr int32_t OrderKey(uint32_t a)
 }
 } // namespace Binary32Internal
 
+namespace Binary32Internal
+{
+// Rounds x to nearest even at bit shift, where x holds a base above the significand (sign and
+// exponent minus one, to which the leading one adds one). lowBits has the same bits below
+// shift as x, from wherever they are known sooner.
+[[gnu::always_inline]] constexpr uint32_t RoundAt(uint64_t x, uint64_t lowBits, unsigned shift)
+{
+    uint64_t half = uint64_t(1) << (shift - 1);
+    uint32_t rounded = uint32_t((x + half) >> shift);
+    return rounded & ~uint32_t((lowBits & ((half << 1) - 1)) == half);
+}
+
+// The smaller significand aligned under the larger one, which has its leading one at bit 48.
+struct Aligned
+{
+    uint64_t sig;
+    // The bits of sig below bit 25 are exactly one half: its lowest one lies on bit 24.
+    bool tie;
+};
+
+// Shift counts work modulo 64 and the difference modulo 256, so high's sign bit does no harm.
+[[gnu::always_inline]] constexpr Aligned AlignSmaller(uint32_t high, uint32_t low)
+{
+    uint32_t sig = Significand(low);
+    uint32_t expDiff = ((high >> 23) - (low >> 23)) & 0xFF;
+    return {uint64_t(sig) << ((25 + (low >> 23) - (high >> 23)) & 63), expDiff == uint32_t(std::countr_zero(sig)) + 1};
+}
+
+// high: the larger operand's exponent and fraction under the result's sign; low: the smaller
+// magnitude. Both normal, high's exponent below 0xFE, exponents at most 25 apart.
+[[gnu::always_inline]] constexpr uint32_t AddOrdered(uint32_t high, uint32_t low)
+{
+    Aligned aligned = AlignSmaller(high, low);
+    uint64_t fractionSum = (uint64_t(high & FractionMask) << 25) + aligned.sig;
+    if (fractionSum >> 48)
+        return RoundAt((uint64_t(high & ~FractionMask) << 26) + fractionSum + (uint64_t(1) << 48), fractionSum, 26);
+    // The larger significand stays in its word, whose exponent field becomes the base.
+    uint64_t halfUp = ((uint64_t(high) << 25) | (uint64_t(1) << 24)) + aligned.sig;
+    return uint32_t(halfUp >> 25) & ~uint32_t(aligned.tie);
+}
+
+// As AddOrdered, for the difference of the magnitudes; exponent 0xFE is allowed.
+[[gnu::always_inline]] constexpr uint32_t SubOrdered(uint32_t high, uint32_t low)
+{
+    Aligned aligned = AlignSmaller(high, low);
+    uint64_t fractionDifference = (uint64_t(high & FractionMask) << 25) - aligned.sig;
+    int32_t expHigh = int32_t((high & MagnitudeMask) >> 23);
+    if (expHigh - int32_t(low >> 23) < 2) [[unlikely]]
+    {
+        // Cancellation: the result is exact unless it keeps the leading bit of the larger.
+        uint64_t sig = fractionDifference + (uint64_t(1) << 48);
+        if (sig == 0)
+            return 0;
+        int32_t normalise = std::countl_zero(sig) - 15;
+        uint32_t base = (high & ~FractionMask) - HiddenBit;
+        if (expHigh <= normalise) [[unlikely]]
+            return SubMagnitudesGeneral(high, low);
+        sig <<= normalise;
+        return RoundAt((uint64_t(base - (uint32_t(normalise) << 23)) << 25) + sig, sig, 25);
+    }
+    // The leading one is at bit 48, or at bit 47 after a borrow from the larger's hidden bit.
+    if (int64_t(fractionDifference) < 0)
+        return RoundAt((uint64_t(high & ~FractionMask) << 24) + fractionDifference, fractionDifference, 24);
+    uint64_t halfUp = ((uint64_t(high) << 25) | (uint64_t(1) << 24)) - aligned.sig;
+    return uint32_t(halfUp >> 25) & ~uint32_t(aligned.tie);
+}
+} // namespace Binary32Internal
+
 // Adds the magnitudes of a and b under the sign of a.
 [[gnu::always_inline]] constexpr uint32_t Binary32AddMagnitudes(uint32_t a, uint32_t b)
 {
@@ -438,15 +506,9 @@ constexpr int32_t OrderKey(uint32_t a)
     // Normal operands, no overflow, and an alignment that keeps every bit of the smaller one.
     if ((uint32_t(expA - 1) >= 0xFD) | (uint32_t(expB - 1) >= 0xFD) | (uint32_t(expDiff + 25) > 50)) [[unlikely]]
         return AddMagnitudesGeneral(a, b);
-    bool swap = magA < magB;
-    uint64_t sigA = uint64_t(Significand(a)) << 25;
-    uint64_t sigB = uint64_t(Significand(b)) << 25;
-    uint64_t sum = (swap ? sigB : sigA) + ((swap ? sigA : sigB) >> (swap ? -expDiff : expDiff));
-    uint32_t base = (a & SignBit) + ((swap ? magB : magA) & ~FractionMask) - HiddenBit;
-    // The leading one is at bit 48 or 49: both roundings, then a select.
-    uint32_t unshifted = uint32_t(RoundPackAt(sum, base, 25));
-    uint32_t shifted = uint32_t(RoundPackAt(sum, base + HiddenBit, 26));
-    return (sum >> 49) ? shifted : unshifted;
+    if (magA < magB)
+        return AddOrdered((a & SignBit) | magB, magA);
+    return AddOrdered(a, magB);
 }
 
 // Subtracts the magnitude of b from that of a under the sign of a; the sign flips when b is
@@ -461,27 +523,9 @@ constexpr int32_t OrderKey(uint32_t a)
     int32_t expDiff = expA - expB;
     if ((uint32_t(expA - 1) >= 0xFE) | (uint32_t(expB - 1) >= 0xFE) | (uint32_t(expDiff + 25) > 50)) [[unlikely]]
         return SubMagnitudesGeneral(a, b);
-    bool swap = magA < magB;
-    uint64_t sigA = uint64_t(Significand(a)) << 25;
-    uint64_t sigB = uint64_t(Significand(b)) << 25;
-    int32_t shift = swap ? -expDiff : expDiff;
-    uint64_t diff = (swap ? sigB : sigA) - ((swap ? sigA : sigB) >> shift);
-    uint32_t high = swap ? magB : magA;
-    uint32_t base = ((a ^ (uint32_t(swap) << 31)) & SignBit) + (high & ~FractionMask) - HiddenBit;
-    if (shift < 2)
-    {
-        // Cancellation: the result is exact unless it keeps the leading bit of the larger.
-        if (diff == 0)
-            return 0;
-        int32_t normalise = std::countl_zero(diff) - 15;
-        if (int32_t(high >> 23) <= normalise) [[unlikely]]
-            return SubMagnitudesGeneral(a, b);
-        return uint32_t(RoundPackAt(diff << normalise, base - (uint32_t(normalise) << 23), 25));
-    }
-    // The leading one is at bit 48 or 47: both roundings, then a select.
-    uint32_t unshifted = uint32_t(RoundPackAt(diff, base, 25));
-    uint32_t shifted = uint32_t(RoundPackAt(diff, base - HiddenBit, 24));
-    return (diff >> 48) ? unshifted : shifted;
+    if (magA < magB)
+        return SubOrdered((~a & SignBit) | magB, magA);
+    return SubOrdered(a, magB);
 }
 
 [[gnu::always_inline]] constexpr uint32_t Binary32Add(uint32_t a, uint32_t b)
