@@ -339,41 +339,34 @@ constexpr uint64_t IntegerSqrt(uint64_t n)
     return root;
 }
 
-struct SqrtKnot
+struct SqrtQuadratic
 {
     uint32_t value;
     uint32_t slope;
+    int32_t curve;
 };
 
-// Knots for linear interpolation of sqrt(n * 2^32), n being the significand with its leading
-// one at bit 31 (even exponent) or 30 (odd exponent). Indexed by the exponent's low bit and
-// the top seven fraction bits, as they lie in bits 23 ... 16 of the word.
-constexpr std::array<SqrtKnot, 256> MakeSqrtTable()
+// Quadratics through sqrt(n * 2^32) at the start, middle and end of each interval, n being the
+// significand with its leading one at bit 31 (even exponent) or 30 (odd exponent). Indexed by
+// the exponent's low bit and the top seven fraction bits, as they lie in bits 23 ... 16 of the
+// word; the position in the interval is the low 16 bits.
+constexpr std::array<SqrtQuadratic, 256> MakeSqrtTable()
 {
-    std::array<SqrtKnot, 256> table{};
+    std::array<SqrtQuadratic, 256> table{};
     for (uint32_t i = 0; i < table.size(); ++i)
     {
         uint32_t shift = (i & 0x80) ? 7 : 8;
         uint64_t sig = HiddenBit + ((i & 0x7F) << 16);
-        uint64_t value = IntegerSqrt((sig << shift) << 32);
-        uint64_t next = IntegerSqrt(((sig + 0x10000) << shift) << 32);
-        table[i] = {uint32_t(value), uint32_t(next - value)};
+        int64_t start = int64_t(IntegerSqrt((sig << shift) << 32));
+        int64_t middle = int64_t(IntegerSqrt(((sig + 0x8000) << shift) << 32));
+        int64_t end = int64_t(IntegerSqrt(((sig + 0x10000) << shift) << 32));
+        int64_t curve = 2 * (start + end - 2 * middle);
+        table[i] = {uint32_t(start), uint32_t(end - start - curve), int32_t(curve)};
     }
     return table;
 }
 
-inline constexpr std::array<SqrtKnot, 256> SqrtTable = MakeSqrtTable();
-
-// 2^47 / value of each knot, for the Newton step.
-constexpr std::array<uint32_t, 256> MakeSqrtReciprocals()
-{
-    std::array<uint32_t, 256> table{};
-    for (uint32_t i = 0; i < table.size(); ++i)
-        table[i] = uint32_t((uint64_t(1) << 47) / SqrtTable[i].value);
-    return table;
-}
-
-inline constexpr std::array<uint32_t, 256> SqrtReciprocals = MakeSqrtReciprocals();
+inline constexpr std::array<SqrtQuadratic, 256> SqrtTable = MakeSqrtTable();
 
 // Square root of a normal number with biased exponent exp (may be below 1 after normalising
 // a subnormal) and a word holding the exponent's low bit at bit 23 over the fraction.
@@ -381,15 +374,13 @@ constexpr uint32_t SqrtNormal(int32_t exp, uint32_t word)
 {
     // x = n / 2^30 in [1, 4); the root is sqrt(n * 2^32) in [2^31, 2^32).
     uint32_t n = ((word << 8) | SignBit) >> (exp & 1);
-    uint32_t index = (word >> 16) & 0xFF;
-    SqrtKnot knot = SqrtTable[index];
+    SqrtQuadratic quadratic = SqrtTable[(word >> 16) & 0xFF];
+    uint64_t t = word & 0xFFFF;
     uint64_t square = uint64_t(n) << 32;
-    uint64_t estimate = knot.value + ((uint64_t(knot.slope) * (word & 0xFFFF)) >> 16);
-    // One Newton step: the estimate is within 2^13, the reciprocal within 2^-8.
-    int64_t residual = int64_t(square - estimate * estimate);
-    uint64_t root = estimate + uint64_t((residual * int64_t(SqrtReciprocals[index])) >> 48);
-    // The root is within a few units; the halfway point next to it decides the rounding, and
-    // a square root is never exactly halfway.
+    // Within a few units of the root.
+    uint64_t root = quadratic.value + ((quadratic.slope * t) >> 16) + uint64_t((quadratic.curve * int64_t(t * t)) >> 32);
+    // The halfway point next to the root decides the rounding, and a square root is never
+    // exactly halfway.
     uint64_t halfway = (root | 0xFF) - 0x7F;
     uint32_t rounded = uint32_t(root >> 8) + (square >= halfway * halfway);
     return Pack(0, ((exp + 127) >> 1) - 1, rounded);

@@ -148,10 +148,10 @@ TEST(Binary32Hardware, ProductsNextToTies)
     }
 }
 
-TEST(Binary32Hardware, SqrtOverEveryTenthSignificand)
+TEST(Binary32Hardware, SqrtOverEverySignificand)
 {
     for (uint32_t exponent : {0u, 1u, 126u, 127u})
-        for (uint32_t fraction = exponent ? 0 : 1; fraction < 0x800000; fraction += 11)
+        for (uint32_t fraction = exponent ? 0 : 1; fraction < 0x800000; ++fraction)
         {
             uint32_t a = (exponent << 23) | fraction;
             volatile float x = AsFloat(a);
