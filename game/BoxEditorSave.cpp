@@ -19,6 +19,7 @@
 #include "game/objects/Stain.h"
 #include "game/objects/Tree.h"
 #include "game/objects/Vent.h"
+#include "game/objects/Walker.h"
 #include "game/objects/WormBody.h"
 #include "game/objects/WormHead.h"
 #include "zloat/ZloatHelpers.h"
@@ -128,6 +129,9 @@ zloat SpeedValueOf(const Object& object)
         if (zloat() < top)
             return head->GetSpeed() / top;
     }
+    // A walker keeps the level's value scaled by its top speed.
+    if (const auto* walker = dynamic_cast<const Walker*>(&object); walker && zloat() < walker->GetTopSpeed())
+        return walker->GetSpeed() / walker->GetTopSpeed();
     return zloat();
 }
 

@@ -42,6 +42,7 @@ public:
     void SetTurnRate(zloat value) { turnRate = value; }
 
     zloat GetSpeed() const { return speed; }
+    zloat GetTopSpeed() const { return topSpeed; }
     bool IsAvoiding() const { return avoiding; }
     bool IsInsideTrigger() const { return insideTrigger; }
     bool IsTurningLeft() const { return turnLeft; }

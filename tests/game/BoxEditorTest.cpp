@@ -165,7 +165,7 @@ TEST_F(BoxEditorTest, WritesTheFormatsEdgeCases)
     Load(MapXml("10", "8",
         Objects("<object kind=\"berry\" x=\"0.1234\" y=\"0.175\"/><object kind=\"red-worm\" x=\"500\" y=\"500\" "
                 "speed=\"-1\"/><object kind=\"green-worm\" x=\"900\" y=\"900\" speed=\"0.5\" name=\"fast\" "
-                "is-player1=\"\"/>")));
+                "is-player1=\"\"/><object kind=\"aphid\" x=\"300\" y=\"300\" speed=\"0.5\"/>")));
     Box& box = *engine.GetBox();
     BoxEditor& editor = engine.GetBoxEditor();
     Object* red = OfKind(box.front, REDWORMHEAD).at(0);
@@ -189,7 +189,10 @@ TEST_F(BoxEditorTest, WritesTheFormatsEdgeCases)
     EXPECT_STREQ(greenWorm->Attribute("speed"), "0.500");
     EXPECT_STREQ(greenWorm->Attribute("name"), "fast");
     EXPECT_EQ(greenWorm->Attribute("is-player1"), nullptr);
-    EXPECT_EQ(greenWorm->NextSiblingElement(), nullptr);
+    const tinyxml2::XMLElement* aphid = greenWorm->NextSiblingElement();
+    ASSERT_NE(aphid, nullptr);
+    EXPECT_STREQ(aphid->Attribute("speed"), "0.500") << "a walker's speed survives the save";
+    EXPECT_EQ(aphid->NextSiblingElement(), nullptr);
 }
 
 TEST_F(BoxEditorTest, ALarvaPathEndsInAStepOf30)
