@@ -191,6 +191,10 @@ TEST_F(Win32WindowTest, MouseGivesPositionBeforeButtonsAndRawMotion)
 
 TEST_F(Win32WindowTest, DeactivationReleasesHeldKeysAndButtons)
 {
+    // Start active whatever focus the X server gave the new window.
+    Win32Shim::Testing::InjectWindowEvent(Handle(), SDL_WINDOWEVENT_FOCUS_GAINED);
+    Turn();
+    Delivered();
     Win32Shim::Testing::InjectKey(Handle(), SDL_SCANCODE_W, SDLK_w, true);
     Win32Shim::Testing::InjectMouseButton(Handle(), SDL_BUTTON_LEFT, true, 5, 5);
     Delivered();
