@@ -4,51 +4,94 @@
 
 #include <lua.hpp>
 
+#include <bit>
+
 namespace Vermora::Game::Script
 {
 
 namespace
 {
 
-// The 32-bit range as doubles; both are exact.
-constexpr double Int32Low = -2147483648.0;
-constexpr double Int32High = 2147483648.0;
+// The number at the index as its binary64 bits; Lua's number type is that format.
+uint64_t NumberBits(lua_State* lua, int index)
+{
+    static_assert(sizeof(lua_Number) == sizeof(uint64_t));
+    return std::bit_cast<uint64_t>(lua_tonumber(lua, index));
+}
 
 std::string BadArgument(int index, const char* function)
 {
     return "bad argument #" + std::to_string(index) + " to '" + function + "' (string expected)";
 }
 
-} // namespace
+// A binary64 number split for conversion to a 32-bit integer: its magnitude's whole part and the
+// rest below it, with `half` the weight of one half in the rest's units.
+struct IntegerParts {
+    bool valid = false; // false for NaN, infinities and magnitudes of 2^32 or more
+    bool negative = false;
+    uint64_t whole = 0;
+    uint64_t rest = 0;
+    uint64_t half = 1;
+};
 
-int32_t RoundToInt32(double value)
+IntegerParts SplitBinary64(uint64_t bits)
 {
-    if (!(value > Int32Low - 1.0 && value < Int32High))
-        return INT32_MIN;
-    int64_t whole = int64_t(value);      // toward zero
-    double rest = value - double(whole); // exact in this range
-    if (rest > 0.5 || (rest == 0.5 && (whole & 1) != 0))
-        ++whole;
-    else if (rest < -0.5 || (rest == -0.5 && (whole & 1) != 0))
-        --whole;
-    return whole < INT32_MIN || whole > INT32_MAX ? INT32_MIN : int32_t(whole);
+    IntegerParts parts;
+    parts.negative = (bits >> 63) != 0;
+    int32_t biased = int32_t((bits >> 52) & 0x7FF);
+    uint64_t fraction = bits & ((uint64_t(1) << 52) - 1);
+    int32_t exponent = biased - 1023;
+    if (biased == 0x7FF || exponent >= 32)
+        return parts;
+    parts.valid = true;
+    if (exponent < -1) {
+        // Below one half (zeros and subnormals included): nothing whole, never a tie or more.
+        parts.rest = biased == 0 && fraction == 0 ? 0 : 1;
+        parts.half = 2;
+        return parts;
+    }
+    uint64_t significand = fraction | (uint64_t(1) << 52);
+    int32_t shift = 52 - exponent; // 21 to 53
+    parts.whole = significand >> shift;
+    parts.rest = significand & ((uint64_t(1) << shift) - 1);
+    parts.half = uint64_t(1) << (shift - 1);
+    return parts;
 }
 
-int32_t TruncateToInt32(double value)
+int32_t SignedInt32(const IntegerParts& parts, uint64_t magnitude)
 {
-    if (!(value > Int32Low - 1.0 && value < Int32High))
+    if (parts.negative)
+        return magnitude <= uint64_t(1) << 31 ? int32_t(-int64_t(magnitude)) : INT32_MIN;
+    return magnitude <= uint64_t(INT32_MAX) ? int32_t(magnitude) : INT32_MIN;
+}
+
+} // namespace
+
+int32_t RoundToInt32(uint64_t binary64)
+{
+    IntegerParts parts = SplitBinary64(binary64);
+    if (!parts.valid)
         return INT32_MIN;
-    return int32_t(int64_t(value));
+    uint64_t magnitude = parts.whole;
+    if (parts.rest > parts.half || (parts.rest == parts.half && (magnitude & 1) != 0))
+        ++magnitude;
+    return SignedInt32(parts, magnitude);
+}
+
+int32_t TruncateToInt32(uint64_t binary64)
+{
+    IntegerParts parts = SplitBinary64(binary64);
+    return parts.valid ? SignedInt32(parts, parts.whole) : INT32_MIN;
 }
 
 int32_t ToRoundedInteger(lua_State* lua, int index)
 {
-    return lua_isnumber(lua, index) ? RoundToInt32(lua_tonumber(lua, index)) : 0;
+    return lua_isnumber(lua, index) ? RoundToInt32(NumberBits(lua, index)) : 0;
 }
 
 int32_t ToTruncatedInteger(lua_State* lua, int index)
 {
-    return lua_isnumber(lua, index) ? TruncateToInt32(lua_tonumber(lua, index)) : 0;
+    return lua_isnumber(lua, index) ? TruncateToInt32(NumberBits(lua, index)) : 0;
 }
 
 bool IsNumber(lua_State* lua, int index)

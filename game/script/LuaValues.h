@@ -11,13 +11,14 @@ struct lua_State;
 namespace Vermora::Game::Script
 {
 
-// Lua's doubles meet the world only here: integers by the rounding below, other numbers as
-// their Lua text parsed with ParseZloat.
+// Lua's numbers meet the world only here: integers by the conversions below, which read the
+// number's IEEE binary64 bits with integer code, and other numbers as their Lua text parsed
+// with ParseZloat.
 
 // Nearest integer, ties to even; NaN and values outside the 32-bit range give INT32_MIN.
-int32_t RoundToInt32(double value);
+int32_t RoundToInt32(uint64_t binary64);
 // Toward zero; NaN and values outside the 32-bit range give INT32_MIN.
-int32_t TruncateToInt32(double value);
+int32_t TruncateToInt32(uint64_t binary64);
 
 // The value at the index as a rounded integer: numbers and texts Lua reads as numbers; others 0.
 int32_t ToRoundedInteger(lua_State* lua, int index);
