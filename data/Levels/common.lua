@@ -10,6 +10,12 @@ function M.WinOnce()
     end
 end
 
+-- Whole seconds of the game clock.
+function M.Seconds()
+    local minutes, seconds = GetTimeCounter()
+    return minutes * 60 + seconds
+end
+
 -- "m:ss" of the game clock.
 function M.ClockText()
     local minutes, seconds = GetTimeCounter()

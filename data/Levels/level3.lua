@@ -16,11 +16,10 @@ function ProcessTick()
     if over then
         return
     end
-    local minutes, seconds = GetTimeCounter()
     if GetCountOf(GREENWORMHEAD) == 0 then
         over = true
         common.WinOnce()
-    elseif minutes * 60 + seconds >= TimeLimit then
+    elseif common.Seconds() >= TimeLimit then
         over = true
         Fail()
     end

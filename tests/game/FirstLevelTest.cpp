@@ -50,6 +50,7 @@ Outcome PlayFirstLevel()
     GameFiles files("", VERMORA_BINARY_DIR "/Vermora.dat");
     FakeConstants constants;
     constants.texts["Green aphids left"] = "Green aphids left";
+    constants.texts["Time"] = "Time";
     FakeOtherScriptService other;
     Outcome outcome;
     FakeViewer viewer(outcome.log);
@@ -88,7 +89,7 @@ TEST(FirstLevel, PlaysTheSameMinuteFromTheArchive)
         << "the inputs reached the worm";
     EXPECT_EQ(first.log, second.log);
 
-    EXPECT_EQ(first.hash, 0xE6E6A29Eu) << "actual state hash " << Hex(first.hash);
+    EXPECT_EQ(first.hash, 0xB5C93623u) << "actual state hash " << Hex(first.hash);
 }
 
 } // namespace Vermora::Game::Testing

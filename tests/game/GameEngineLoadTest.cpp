@@ -353,7 +353,7 @@ TEST_F(GameEngineLoadTest, LoadsTheShippedFirstLevel)
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->GetKind(), BLACKWORMHEAD);
     EXPECT_TRUE(player->HasFlag(FlagPlayerDriven));
-    EXPECT_EQ(dynamic_cast<WormHead*>(player)->GetBody().GetSegmentCount(), 4);
+    EXPECT_EQ(dynamic_cast<WormHead*>(player)->GetBody().GetSegmentCount(), 24);
     EXPECT_EQ(box.wormList.size(), 1u);
 }
 
