@@ -35,9 +35,7 @@ void Call(const std::function<void()>& callback)
 
 } // namespace
 
-Menu::Menu(GameFiles& files) : files(files)
-{
-}
+Menu::Menu(GameFiles& files) : files(files) {}
 
 Menu::~Menu() = default;
 
@@ -241,7 +239,8 @@ void Menu::Close()
 
 bool Menu::IsCurrentPage(const std::string& id) const
 {
-    return openPage && FindItem(id) == openPage;
+    MenuItem* item = FindItem(id);
+    return item == openPage;
 }
 
 void Menu::SetSelectHook(SelectHook hook)

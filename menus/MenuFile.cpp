@@ -1,11 +1,10 @@
 // Reading the menu files into the menu's items.
-#include "menus/Menu.h"
-
 #include "common/Exception.h"
 #include "common/GameFiles.h"
 #include "common/NumberText.h"
 #include "common/XmlHelpers.h"
 #include "core/Languages.h"
+#include "menus/Menu.h"
 
 #include <tinyxml2.h>
 

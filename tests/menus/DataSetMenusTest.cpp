@@ -1,9 +1,8 @@
-#include "menus/Menu.h"
-
 #include "common/GameFiles.h"
 #include "core/Languages.h"
 #include "core/LevelSet.h"
 #include "core/LocalizedConstants.h"
+#include "menus/Menu.h"
 #include "tests/game/support/ErrorOf.h"
 #include "tests/game/support/InDataFolder.h"
 
@@ -70,8 +69,9 @@ std::vector<BoundItem> SettingsAndActionItems()
         items.push_back({button, MenuItemSet, 5});
     for (const char* suffix : {"P1", "P2"})
     {
-        auto add = [&](const std::string& id, int32_t kind, int32_t values = AnyCount)
-        { items.push_back({id + suffix, kind, values}); };
+        auto add = [&](const std::string& id, int32_t kind, int32_t values = AnyCount) {
+            items.push_back({id + suffix, kind, values});
+        };
         add("GamepadSenseItem", MenuItemSlider);
         // No pad and the four pads; player 2's default pad shows as index 2.
         add("GamepadModeItem", MenuItemSet, 5);

@@ -1,5 +1,4 @@
 #include "menus/Menu.h"
-
 #include "tests/menus/MenuFixture.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +18,7 @@ struct IndexCase
 };
 
 constexpr IndexCase IndexCases[] = {
-    {R"(index="3")", 3}, {R"(index="abc")", 0}, {R"(index="")", 0},     {"", 0},
+    {R"(index="3")", 3},   {R"(index="abc")", 0}, {R"(index="")", 0},   {"", 0},
     {R"(index="-1")", -1}, {R"(index=" 7x")", 7}, {R"(index="+2")", 2},
 };
 
@@ -30,9 +29,15 @@ struct KindCase
 };
 
 constexpr KindCase KindCases[] = {
-    {"page", MenuItemPlain},       {"settings", MenuItemSettings},    {"level", MenuItemLevel},
-    {"levels-menu", MenuItemLevelsMenu}, {"set", MenuItemSet},         {"slider", MenuItemSlider},
-    {"control-key", MenuItemControlKey}, {"welcome-input", MenuItemWelcomeInput}, {"back", MenuItemBack},
+    {"page", MenuItemPlain},
+    {"settings", MenuItemSettings},
+    {"level", MenuItemLevel},
+    {"levels-menu", MenuItemLevelsMenu},
+    {"set", MenuItemSet},
+    {"slider", MenuItemSlider},
+    {"control-key", MenuItemControlKey},
+    {"welcome-input", MenuItemWelcomeInput},
+    {"back", MenuItemBack},
     {"Set", MenuItemPlain},
 };
 

@@ -1,5 +1,4 @@
 #include "menus/Menu.h"
-
 #include "tests/menus/MenuFixture.h"
 
 #include <gtest/gtest.h>
@@ -117,8 +116,8 @@ TEST_F(MenuNavigation, DirectionsMoveTheSelectionByThePageKind)
             menu.Right();
             break;
         }
-        std::string label = std::string(c.page) + " from " + std::to_string(c.from) + " move " +
-                            std::to_string(int(c.move));
+        std::string label =
+            std::string(c.page) + " from " + std::to_string(c.from) + " move " + std::to_string(int(c.move));
         EXPECT_EQ(menu.GetSelectedIndex(), c.to) << label;
         std::vector<int32_t> expected;
         if (c.to != c.from)
@@ -247,6 +246,7 @@ TEST_F(MenuNavigation, ClosedMenuAndClearedMenu)
     EXPECT_TRUE(menu.GetPageStack().empty());
     EXPECT_EQ(menu.PopEvent(), MenuEventSelectionMoved) << "queued events stay";
     EXPECT_EQ(Vermora::Testing::ErrorOf([&] { menu.OpenPage("A"); }), "Unknown menu item 'A'");
+    EXPECT_EQ(Vermora::Testing::ErrorOf([&] { menu.IsCurrentPage("A"); }), "Unknown menu item 'A'");
 
     Load(Tree);
     menu.OpenPage("Root");

@@ -1,6 +1,5 @@
-#include "menus/Menu.h"
-
 #include "engine/input/Keys.h"
+#include "menus/Menu.h"
 #include "tests/menus/MenuFixture.h"
 
 #include <gtest/gtest.h>
@@ -58,15 +57,9 @@ struct StepCase
 };
 
 constexpr StepCase StepCases[] = {
-    {"Set", 0, +1, 1, true},
-    {"Set", 2, +1, 2, false},
-    {"Set", 0, -1, 0, false},
-    {"Set", -1, +1, 0, true},
-    {"Slider", 11, +1, 12, true},
-    {"Slider", 12, +1, 12, false},
-    {"Slider", 0, -1, 0, false},
-    {"Lang", 1, +1, 2, true},
-    {"Lang", 2, +1, 2, false},
+    {"Set", 0, +1, 1, true},     {"Set", 2, +1, 2, false},     {"Set", 0, -1, 0, false},
+    {"Set", -1, +1, 0, true},    {"Slider", 11, +1, 12, true}, {"Slider", 12, +1, 12, false},
+    {"Slider", 0, -1, 0, false}, {"Lang", 1, +1, 2, true},     {"Lang", 2, +1, 2, false},
 };
 
 } // namespace
@@ -80,8 +73,7 @@ TEST_F(MenuValues, LeftAndRightStepWithinTheBoundsAndApplyEveryTime)
         c.step > 0 ? menu.Right() : menu.Left();
         std::string label = std::string(c.id) + " from " + std::to_string(c.from);
         EXPECT_EQ(menu.GetIndex(c.id), c.to) << label;
-        EXPECT_EQ(PopEvents(), c.event ? std::vector<int32_t>{MenuEventValueChanged} : std::vector<int32_t>{})
-            << label;
+        EXPECT_EQ(PopEvents(), c.event ? std::vector<int32_t>{MenuEventValueChanged} : std::vector<int32_t>{}) << label;
         EXPECT_EQ(activations, std::vector<std::string>{c.id}) << label;
     }
     for (const char* id : {"Plain", "Empty"})
@@ -117,8 +109,8 @@ TEST_F(MenuValues, AControlKeyWaitsForTheNextKeyPastSideModifiers)
     EXPECT_TRUE(activations.empty()) << "applied only when a key is captured";
     EXPECT_EQ(PopEvents(), std::vector<int32_t>{MenuEventActivated});
 
-    for (int32_t modifier : {Keys::LeftShift, Keys::RightShift, Keys::LeftCtrl, Keys::RightCtrl, Keys::LeftAlt,
-                             Keys::RightAlt})
+    for (int32_t modifier :
+         {Keys::LeftShift, Keys::RightShift, Keys::LeftCtrl, Keys::RightCtrl, Keys::LeftAlt, Keys::RightAlt})
         EXPECT_TRUE(menu.OnKey(modifier)) << modifier;
     EXPECT_TRUE(menu.IsWaitingForKey());
     EXPECT_TRUE(menu.OnKey(Keys::Shift));
@@ -214,7 +206,10 @@ TEST_F(MenuValues, RefreshCallbacksRunInRegistrationOrder)
 
     menu.SetValues("Key", {"A", "B", "C"});
     EXPECT_EQ(menu.GetValues("Key"), (std::vector<std::string>{"A", "B", "C"}));
-    EXPECT_EQ(Vermora::Testing::ErrorOf([&] { menu.SetOnRefreshList({"Set", "Nope"}, [] {}); }),
+    EXPECT_EQ(Vermora::Testing::ErrorOf(
+                  [&] {
+                      menu.SetOnRefreshList({"Set", "Nope"}, [] {});
+                  }),
               "Unknown menu item 'Nope'");
     calls.clear();
     menu.Tick();
