@@ -16,6 +16,8 @@ bool IsSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
+} // namespace
+
 int32_t ParseInt(const std::string& text)
 {
     size_t i = 0;
@@ -37,7 +39,6 @@ int32_t ParseInt(const std::string& text)
         return value < Lowest ? std::numeric_limits<int32_t>::min() : int32_t(value);
     return value < -int64_t(std::numeric_limits<int32_t>::max()) ? std::numeric_limits<int32_t>::max() : int32_t(-value);
 }
-} // namespace
 
 tinyxml2::XMLElement* AddTextElement(tinyxml2::XMLElement* element, const std::string& name, const std::string& text)
 {

@@ -25,6 +25,7 @@ bool ReadXmlValue(const tinyxml2::XMLElement* element, const std::string& name, 
 bool ReadXmlString(const tinyxml2::XMLElement* element, const std::string& name, std::string& target);
 // Decimal integer after white space and one sign, up to the first other character; no digits give
 // 0, values past the 32-bit range the nearest limit.
+int32_t ParseInt(const std::string& text);
 bool ReadXmlInt(const tinyxml2::XMLElement* element, const std::string& name, int32_t& target);
 // Decimal floating-point text read as a double, then rounded to float; no number gives 0.
 bool ReadXmlFloat(const tinyxml2::XMLElement* element, const std::string& name, float& target);

@@ -5,38 +5,18 @@
 #include "game/LevelScript.h"
 #include "tests/game/support/ErrorOf.h"
 #include "tests/game/support/FakeScriptServices.h"
+#include "tests/game/support/InDataFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 namespace Vermora
 {
-
-namespace
-{
-
-// The data folder as the game folder for the test's lifetime.
-class InDataFolder
-{
-public:
-    InDataFolder() : previous(std::filesystem::current_path())
-    {
-        std::filesystem::current_path(VERMORA_SOURCE_DIR "/data");
-    }
-    ~InDataFolder() { std::filesystem::current_path(previous); }
-
-private:
-    std::filesystem::path previous;
-};
-
-} // namespace
 
 // Every level of the list: its texts load in every language and its script runs its callbacks
 // with the texts it asks for.
 TEST(DataSetLevels, ScriptsRunWithTheirTexts)
 {
-    InDataFolder inData;
+    Testing::InDataFolder inData;
     GameFiles files("", "Vermora.dat");
     LoadLanguages("Texts/languages.xml", files);
     EXPECT_EQ(LanguageIndex("rus"), 0u) << "dialogue cards need rus";
