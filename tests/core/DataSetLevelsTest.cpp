@@ -9,8 +9,53 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
 namespace Vermora
 {
+
+namespace
+{
+
+// The names of data/RequiredFiles.txt, which the data-set test loads one by one.
+std::vector<std::string> RequiredNames()
+{
+    std::ifstream list(VERMORA_SOURCE_DIR "/data/RequiredFiles.txt");
+    std::vector<std::string> names;
+    for (std::string line; std::getline(list, line);)
+        if (!line.empty() && line.front() != '#')
+            names.push_back(line);
+    return names;
+}
+
+} // namespace
+
+// Every file a level of the list opens is on the required list, so a missing one fails the
+// data-set test with its name.
+TEST(DataSetLevels, EveryLevelFileIsRequired)
+{
+    Testing::InDataFolder inData;
+    GameFiles files("", "Vermora.dat");
+    LoadLanguages("Texts/languages.xml", files);
+    LevelSet levels;
+    levels.Load(files, "Levels/levels.xml");
+    std::vector<std::string> required = RequiredNames();
+    auto expectRequired = [&](const std::string& name, const std::string& key) {
+        EXPECT_TRUE(std::find(required.begin(), required.end(), name) != required.end()) << name << " of " << key;
+    };
+    ASSERT_FALSE(levels.GetLevels().empty());
+    for (const LevelInfo& level : levels.GetLevels())
+    {
+        expectRequired(level.mapPath, level.key);
+        expectRequired(level.scriptPath, level.key);
+        for (uint32_t language = 0; language < LanguageCount(); ++language)
+            for (const std::string& base : {level.infoBase, level.constantsBase})
+                expectRequired(base + "_" + LanguageCode(language) + ".xml", level.key);
+    }
+}
 
 // Every level of the list: its texts load in every language and its script runs its callbacks
 // with the texts it asks for.
