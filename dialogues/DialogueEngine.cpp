@@ -55,13 +55,13 @@ void DialogueEngine::QueueLoadingTasks(Common::TaskQueue& tasks)
 
 void DialogueEngine::LoadCommonFile(uint32_t language, const std::string& path)
 {
-    ReadDialogueFile(files, path, commonSets[language]);
+    ReadDialogueFile(files, path, commonSets.at(language));
 }
 
 void DialogueEngine::LoadLevelDialogues(const std::string& base)
 {
     for (uint32_t language = 0; language < LanguageCount(); ++language)
-        ReadDialogueFile(files, LanguageFile(base, language), levelSets[language]);
+        ReadDialogueFile(files, LanguageFile(base, language), levelSets.at(language));
 }
 
 void DialogueEngine::ClearLevelDialogues()
@@ -73,7 +73,7 @@ void DialogueEngine::ClearLevelDialogues()
 bool DialogueEngine::HasDialogue(const std::string& name) const
 {
     uint32_t language = CurrentLanguage();
-    return commonSets[language].contains(name) || levelSets[language].contains(name);
+    return commonSets.at(language).contains(name) || levelSets.at(language).contains(name);
 }
 
 void DialogueEngine::Run(const std::string& name, bool foreground, bool overlap)
@@ -90,7 +90,7 @@ void DialogueEngine::Run(const std::string& name, bool foreground, bool overlap)
         throw Common::Exception("Threre is no dialogue to overlap. Dialogue '" + name + "' failed.");
 
     uint32_t language = CurrentLanguage();
-    const DialogueSet& set = levelSets[language].contains(name) ? levelSets[language] : commonSets[language];
+    const DialogueSet& set = levelSets.at(language).contains(name) ? levelSets[language] : commonSets.at(language);
     auto [first, last] = set.equal_range(name);
     auto count = uint32_t(std::distance(first, last));
     if (count == 0)
