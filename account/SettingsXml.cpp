@@ -5,6 +5,10 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
 namespace Vermora
 {
 const tinyxml2::XMLElement* FindSettingsBlock(const tinyxml2::XMLElement* root, const char* name)
@@ -17,6 +21,17 @@ tinyxml2::XMLElement* AddSettingsBlock(tinyxml2::XMLElement* root, const char* n
     tinyxml2::XMLElement* block = root->GetDocument()->NewElement(name);
     root->InsertEndChild(block);
     return block;
+}
+
+bool ReadSettingsUInt(const tinyxml2::XMLElement* block, const char* name, uint32_t& target)
+{
+    std::string text;
+    if (!ReadXmlValue(block, name, text))
+        return false;
+    long long value = std::strtoll(text.c_str(), nullptr, 10);
+    value = std::clamp<long long>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<uint32_t>::max());
+    target = uint32_t(value);
+    return true;
 }
 
 void WriteSettingsBool(tinyxml2::XMLElement* block, const char* name, bool value)

@@ -13,9 +13,7 @@ void StatisticsSummary::Read(const tinyxml2::XMLElement* root)
     if (!block)
         return;
     ReadXmlInt(block, "run-count", runCount);
-    int32_t time = int32_t(playTime);
-    if (ReadXmlInt(block, "play-time", time))
-        playTime = uint32_t(time);
+    ReadSettingsUInt(block, "play-time", playTime);
     ReadXmlInt(block, "game-play", gamePlay);
     ReadXmlInt(block, "game-win", gameWin);
     ReadXmlInt(block, "game-def", gameDef);

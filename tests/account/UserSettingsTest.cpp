@@ -195,6 +195,7 @@ TEST_F(UserSettingsTest, EveryValueComesBack)
     EXPECT_TRUE(read.player1Gamepad.isRightStickEnabled);
     EXPECT_EQ(read.player1Gamepad.y, 6);
     EXPECT_EQ(read.player2Gamepad.index, 1);
+    EXPECT_EQ(read.summary.playTime, 4000000000u) << "unsigned in full";
     EXPECT_EQ(read.summary.aphidsKill, -3);
     ASSERT_EQ(read.mapStatistics.size(), 1u);
     const MapStatistics& level = read.mapStatistics.at("level-1");
