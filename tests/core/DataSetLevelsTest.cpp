@@ -52,7 +52,7 @@ TEST(DataSetLevels, EveryLevelFileIsRequired)
         expectRequired(level.mapPath, level.key);
         expectRequired(level.scriptPath, level.key);
         for (uint32_t language = 0; language < LanguageCount(); ++language)
-            for (const std::string& base : {level.infoBase, level.constantsBase})
+            for (const std::string& base : {level.infoBase, level.constantsBase, level.dialoguesBase})
                 expectRequired(base + "_" + LanguageCode(language) + ".xml", level.key);
     }
 }
