@@ -136,8 +136,8 @@ TEST(Hlsl11Generator, ConstantBufferPlacement)
         {spread(ReadUniform(group, DataType::Float2, 0, 3).Swizzle("x")),
          "Size of element of array should be multiply of vec4 size"},
     };
-    for (const auto& [color, message] : Refused)
-        EXPECT_EQ(ErrorOf([&] { Text(Fragment(color), 1); }), message);
+    for (const auto& entry : Refused)
+        EXPECT_EQ(ErrorOf([&] { Text(Fragment(entry.first), 1); }), entry.second);
 }
 
 TEST(Hlsl11Generator, SamplersInSlotOrderAndTheirMask)
