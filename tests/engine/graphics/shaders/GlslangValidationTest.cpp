@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <sstream>
 #include <string>
 
 namespace
@@ -51,11 +51,9 @@ protected:
     {
         if (!std::filesystem::exists(Validator))
             GTEST_SKIP() << "glslangValidator is not installed";
-        directory = std::filesystem::temp_directory_path() /
-                    ("shader-validation-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(directory);
-        std::filesystem::create_directories(directory);
+        std::string pattern = (std::filesystem::temp_directory_path() / "shader-validation-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        directory = pattern;
     }
     void TearDown() override
     {
@@ -97,16 +95,24 @@ std::string Glsl(ShaderGenerator& generator, const Expression& graph, int32_t ty
     return FileToString(GlslSource::FromSource(generator.Generate(graph, type))->GetCode());
 }
 
-// Every member a reflection lists with its offset, against the offset the member's name carries (prefix, group,
+// Every uniform a reflection lists ("uv1_12: offset 12, ...") against the offset its name carries (prefix, group,
 // "_", offset): the offsets the bindings assume.
 void ExpectBlockOffsetsAsNamed(const std::string& reflection, int expectedMembers)
 {
-    std::regex member(R"(u[vp](\d+)_(\d+)[^:\n]*: offset (\d+))");
+    std::istringstream lines(reflection);
     int found = 0;
-    for (auto it = std::sregex_iterator(reflection.begin(), reflection.end(), member); it != std::sregex_iterator();
-         ++it)
+    for (std::string line; std::getline(lines, line);)
     {
-        EXPECT_EQ((*it)[2].str(), (*it)[3].str()) << it->str();
+        if (line.rfind("uv", 0) != 0 && line.rfind("up", 0) != 0)
+            continue;
+        size_t underscore = line.find('_');
+        size_t colon = line.find(": offset ");
+        if (underscore == std::string::npos || colon == std::string::npos || colon < underscore)
+            continue;
+        std::string named = line.substr(underscore + 1, colon - underscore - 1);
+        size_t number = colon + 9;
+        std::string reported = line.substr(number, line.find(',', number) - number);
+        EXPECT_EQ(named, reported) << line;
         ++found;
     }
     EXPECT_GE(found, expectedMembers) << reflection;
@@ -160,8 +166,9 @@ TEST_F(GlslangValidation, EveryHlslShaderParses)
             std::string text = FileToString(source->GetText());
             std::string base = FileName(pair.name) + (type == 0 ? "_vs" : "_ps");
             std::string file = Write(base + ".hlsl", text);
-            ValidatorRun parsed = Validate(std::string("-D -V -S ") + (type == 0 ? "vert" : "frag") + " -e " +
-                                  source->GetEntry() + " -o " + (directory / (base + ".spv")).string() + " " + file);
+            ValidatorRun parsed =
+                Validate(std::string("-D -V -S ") + (type == 0 ? "vert" : "frag") + " -e " + source->GetEntry() +
+                         " -o " + (directory / (base + ".spv")).string() + " " + file);
             EXPECT_EQ(parsed.status, 0) << parsed.output << "\n" << text;
         }
     }
