@@ -32,7 +32,7 @@ constexpr StagePrefixes Prefixes[] = {{"uv", "UBv", "sv"}, {"up", "UBp", "sp"}};
 // Where std140 places a member of the type: 4 for scalars, 8 for two components, 16 for the rest and arrays.
 int32_t Std140Alignment(DataType type, int32_t count)
 {
-    if (count > 1 || int32_t(type) == int32_t(DataType::Float3x3) || int32_t(type) == int32_t(DataType::Float4x4))
+    if (count > 1 || type == DataType::Float3x3 || type == DataType::Float4x4)
         return 16;
     switch (DataTypes::GetVectorDimensions(type))
     {
@@ -218,7 +218,7 @@ void GlslGeneratorInstance::PrintSamplers()
     for (const ptr<SamplerNode>& sampler : SamplersBySlot(false))
     {
         DataType type = sampler->GetValueType();
-        const char* prefix = "";
+        const char* prefix;
         if (type >= DataType::Float && type <= DataType::Float4)
             prefix = "";
         else if (type >= DataType::Uint && type <= DataType::Uint4)

@@ -5,6 +5,7 @@
 #include "engine/graphics/shaders/FragmentNode.h"
 #include "engine/graphics/shaders/OperationNode.h"
 #include "engine/graphics/shaders/ReadUniformNode.h"
+#include "engine/graphics/shaders/SampleNode.h"
 #include "engine/graphics/shaders/UniformNode.h"
 #include "tests/engine/graphics/shaders/support/TestGraphs.h"
 #include "tests/engine/support/ErrorOf.h"
@@ -158,6 +159,35 @@ TEST(GlslGenerator, TextureCallsAndOperations)
     auto spread = [](const Expression& xy) { return Float4(xy.Swizzle("x"), xy.Swizzle("y"), 0.0f, 1.0f); };
     std::string rg = Text(Fragment(spread(Sample(in.Sampler(1, DataType::Float2), uv))), 1);
     EXPECT_NE(rg.find("\tvec2 _3 = texture(sp1, _2).xy;\n"), std::string::npos) << rg;
+
+    struct SamplerCase
+    {
+        DataType type;
+        int32_t coordType;
+        int32_t version;
+        const char* declaration;
+    };
+    const SamplerCase Samplers[] = {
+        {DataType::Uint4, SamplerNode::Coord2D, 0, "uniform usampler2D sp4;\n"},
+        {DataType::Uint4, SamplerNode::Coord2D, 1, "uniform isampler2D sp4;\n"},
+        {DataType::Int, SamplerNode::Coord3D, 0, "uniform isampler3D sp4;\n"},
+        {DataType::Float, SamplerNode::CoordCube, 0, "uniform samplerCube sp4;\n"},
+        {DataType::Float4x4, SamplerNode::Coord2D, 0, "Invalid sampler value type"},
+        {DataType::Float4, 4, 0, "Invalid sampler coord type"},
+    };
+    for (const SamplerCase& entry : Samplers)
+    {
+        ptr<SamplerNode> sampler(new SamplerNode(4, entry.type, entry.coordType));
+        Expression sample(
+            ptr<Node>(new SampleNode(sampler, uv.GetValue(), nullptr, nullptr, nullptr, nullptr, nullptr)));
+        Expression graph = Sequence(sample, Fragment(Color.Read()));
+        std::string error = ErrorOf([&] { Text(graph, 1, entry.version, false); });
+        if (error.empty())
+            EXPECT_NE(Text(graph, 1, entry.version, false).find(entry.declaration), std::string::npos)
+                << entry.declaration;
+        else
+            EXPECT_EQ(error, entry.declaration);
+    }
 
     Expression x = Color.Read().Swizzle("x");
     std::string text = Text(Fragment(Lerp(Color.Read(), Color.Read(), Saturate(x))), 1);
