@@ -99,6 +99,7 @@ ptr<GlslSource> GlslGeneratorInstance::Run()
             throw new Exception("Only pixel shader may have transformed nodes");
         for (const ptr<TransformedNode>& read : TransformedByIndex(false))
         {
+            PrintInterpolation(read->GetValueType());
             text << (IsLegacy() ? "varying " : "in ");
             PrintDataType(read->GetValueType());
             text << " v" << read->GetIndex() << ";\n";
@@ -110,6 +111,7 @@ ptr<GlslSource> GlslGeneratorInstance::Run()
             throw new Exception("Only vertex shader may have interpolate nodes");
         for (const ptr<InterpolateNode>& write : InterpolatesByIndex(false))
         {
+            PrintInterpolation(write->GetDataType());
             text << (IsLegacy() ? "varying " : "out ");
             PrintDataType(write->GetDataType());
             text << " v" << write->GetIndex() << ";\n";
@@ -145,6 +147,13 @@ void GlslGeneratorInstance::PrintDataType(DataType type)
     if (IsLegacy() && type >= DataType::Uint && type <= DataType::Uint4)
         value += int32_t(DataType::Int) - int32_t(DataType::Uint);
     text << Names[value];
+}
+
+void GlslGeneratorInstance::PrintInterpolation(DataType type)
+{
+    // GLSL 3.30 refuses integer interpolants that are not flat in both stages.
+    if (!IsLegacy() && IsInteger(type))
+        text << "flat ";
 }
 
 std::string GlslGeneratorInstance::UniformName(const UniformNode& uniform) const

@@ -32,6 +32,7 @@ protected:
 
 private:
     bool IsLegacy() const;
+    void PrintInterpolation(DataType type);
     void PrintUniforms(GlShaderBindings& bindings);
     void PrintSamplers();
     void PrintClipFunctions();

@@ -147,6 +147,11 @@ TEST(GlslGenerator, LegacyForm)
                                                                             count.Read().GetValue())))),
              1, 1, false);
     EXPECT_NE(unsignedRead.find("varying ivec2 v1;\n"), std::string::npos) << unsignedRead;
+    std::string flat =
+        Text(Fragment(Color.Read() + Expression(ptr<Node>(new OperationNode(OperationCode::Length, DataType::Float,
+                                                                            count.Read().GetValue())))),
+             1);
+    EXPECT_NE(flat.find("flat in uvec2 v1;\n"), std::string::npos) << flat;
     EXPECT_EQ(ErrorOf([&] { Text(Fragment(Color.Read()), 1, 2); }), "Unknown GLSL version");
 }
 

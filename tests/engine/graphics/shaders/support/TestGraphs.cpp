@@ -206,7 +206,13 @@ Expression InstancedVertex(const SpriteInputs& in, const ptr<UniformGroup>& arra
     ptr<UniformNode> table(new UniformNode(arrays, DataType::Float4, 16, 2));
     Expression row(ptr<Node>(new ReadUniformArrayNode(table, index.GetValue())));
     Expression shift = Convert(DataType::Float, instance) * row.Swizzle("x");
-    return Sequence(SetPosition(in.P + shift), in.texCoords.Write(in.T + row));
+    return Sequence(Sequence(SetPosition(in.P + shift), in.texCoords.Write(in.T + row)), in.instance.Write(instance));
+}
+
+Expression InstancedPixel(const SpriteInputs& in)
+{
+    Expression instance = Convert(DataType::Float, in.instance.Read());
+    return Fragment(in.texCoords.Read() * instance);
 }
 
 // Uniforms read with gaps: group 1 at 0 and 12, group 0 at 8 only.
@@ -269,7 +275,7 @@ std::vector<ShaderPair> CoverageShaderPairs(const SpriteInputs& inputs)
     return {
         {"operations", PlainVertex(inputs), OperationsPixel(inputs, extraGroup)},
         {"samples", PlainVertex(inputs), SamplesPixel(inputs)},
-        {"instanced", InstancedVertex(inputs, extraGroup), FlashPixel(inputs)},
+        {"instanced", InstancedVertex(inputs, extraGroup), InstancedPixel(inputs)},
         {"gapped uniforms", GappedUniformsVertex(inputs), FlashPixel(inputs)},
         {"targets", PlainVertex(inputs), TargetsPixel(inputs)},
         {"clip", PlainVertex(inputs), ClipPixel(inputs)},

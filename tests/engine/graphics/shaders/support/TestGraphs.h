@@ -15,7 +15,7 @@
 namespace Corvane::Graphics::Shaders::Testing
 {
 // The inputs the draw engine's shaders share: a 48-byte vertex of three float4 attributes (P, T, K),
-// a viewport group in slot 0 (3 floats), a parameter group in slot 1 (6 floats), four interpolants
+// a viewport group in slot 0 (3 floats), a parameter group in slot 1 (6 floats), five interpolants
 // and two-dimensional samplers.
 struct SpriteInputs
 {
@@ -32,6 +32,8 @@ struct SpriteInputs
     Interpolant color{DataType::Float4, 1};
     Interpolant extra{DataType::Float4, 2};
     Interpolant light{DataType::Float3, 3};
+    // Passes the instance number on.
+    Interpolant instance{DataType::Uint, 4};
 
     ptr<SamplerNode> Sampler(int32_t slot, DataType valueType) const;
 };
