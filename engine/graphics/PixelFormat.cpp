@@ -60,8 +60,7 @@ PixelFormat PixelFormat::Deserialize(StreamReader& reader)
     {
     case Unknown:
         return PixelFormat();
-    case Uncompressed:
-    {
+    case Uncompressed: {
         uint32_t pixel = reader.ReadShortly();
         uint32_t format = reader.ReadShortly();
         uint32_t size = reader.ReadShortly();
@@ -69,8 +68,7 @@ PixelFormat PixelFormat::Deserialize(StreamReader& reader)
         return PixelFormat(static_cast<Pixel>(pixel > 3 ? 4 : pixel), static_cast<Format>(format > 3 ? 3 : format),
                            static_cast<Size>(size > 7 ? 7 : size), sRGB);
     }
-    case Compressed:
-    {
+    case Compressed: {
         uint32_t compression = reader.ReadShortly();
         bool sRGB = reader.ReadShortly() != 0;
         return PixelFormat(static_cast<Compression>(compression > 7 ? 8 : compression), sRGB);

@@ -28,8 +28,7 @@ int32_t Checked(int64_t value)
 
 RawTextureData::RawTextureData(ptr<File> pixels, const PixelFormat& pixelFormat, int32_t width, int32_t height,
                                int32_t depth, int32_t mips, int32_t count)
-    : pixels(pixels), pixelFormat(pixelFormat), width(width), height(height), depth(depth), mips(mips),
-      imageCount(count)
+    : pixels(pixels), pixelFormat(pixelFormat), width(width), height(height), depth(depth), mips(mips), imageCount(count)
 {
     try
     {
