@@ -80,7 +80,7 @@ public:
     // Index size in bytes: 2 or 4. Index count = byte size / index size.
     virtual ptr<IndexBuffer> CreateStaticIndexBuffer(const ptr<File>& data, int32_t indexSize) = 0;
     virtual ptr<IndexBuffer> CreateDynamicIndexBuffer(int32_t byteSize, int32_t indexSize) = 0;
-    virtual ptr<AttributeBinding> CreateAttributeBinding(const ptr<AttributeLayout>& layout) = 0;
+    virtual ptr<AttributeBinding> CreateAttributeBinding(const AttributeLayout& layout) = 0;
     // Every image and mip level of the data, with a sampler state from the settings.
     virtual ptr<Texture> CreateStaticTexture(const RawTextureData& data, const SamplerSettings& settings) = 0;
     virtual ptr<SamplerState> CreateSamplerState(const SamplerSettings& settings) = 0;

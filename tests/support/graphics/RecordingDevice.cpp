@@ -111,7 +111,7 @@ ptr<IndexBuffer> RecordingDevice::CreateDynamicIndexBuffer(int32_t byteSize, int
     return new RecordingIndexBuffer(this, log, std::vector<uint8_t>(static_cast<size_t>(byteSize)), indexSize, true);
 }
 
-ptr<AttributeBinding> RecordingDevice::CreateAttributeBinding(const ptr<AttributeLayout>&)
+ptr<AttributeBinding> RecordingDevice::CreateAttributeBinding(const AttributeLayout&)
 {
     return new RecordingAttributeBinding(this, log);
 }

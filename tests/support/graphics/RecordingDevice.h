@@ -33,7 +33,7 @@ public:
     ptr<VertexBuffer> CreateDynamicVertexBuffer(int32_t byteSize, const ptr<VertexLayout>& layout) override;
     ptr<IndexBuffer> CreateStaticIndexBuffer(const ptr<File>& data, int32_t indexSize) override;
     ptr<IndexBuffer> CreateDynamicIndexBuffer(int32_t byteSize, int32_t indexSize) override;
-    ptr<AttributeBinding> CreateAttributeBinding(const ptr<AttributeLayout>& layout) override;
+    ptr<AttributeBinding> CreateAttributeBinding(const AttributeLayout& layout) override;
     // Keeps the pixel file; every shape RawTextureData accepts is taken.
     ptr<Texture> CreateStaticTexture(const RawTextureData& data, const SamplerSettings& settings) override;
     // Raises "Invalid wrap mode" for a wrap mode outside 0 to 3.

@@ -7,9 +7,7 @@
 
 namespace Corvane::Graphics
 {
-RecordingSystem::RecordingSystem(uint32_t instancingCaps) : log(new RecordingLog()), instancingCaps(instancingCaps)
-{
-}
+RecordingSystem::RecordingSystem(uint32_t instancingCaps) : log(new RecordingLog()), instancingCaps(instancingCaps) {}
 
 const std::vector<ptr<Adapter>>& RecordingSystem::GetAdapters()
 {
