@@ -6,7 +6,8 @@ namespace Corvane::Graphics
 {
 namespace
 {
-template <typename Cells> auto& Slot(Cells& cells, int32_t slot)
+template <typename Cells>
+auto& Slot(Cells& cells, int32_t slot)
 {
     assert(slot >= 0 && static_cast<size_t>(slot) < cells.size());
     return cells[static_cast<size_t>(slot)];
@@ -63,9 +64,13 @@ Context::LetIndexBuffer::LetIndexBuffer(Context& context, const ptr<IndexBuffer>
 {
 }
 
-Context::LetFillMode::LetFillMode(Context& context, FillMode mode) : ScopedStateSetter(context.fillModeCell, mode) {}
+Context::LetFillMode::LetFillMode(Context& context, FillMode mode) : ScopedStateSetter(context.fillModeCell, mode)
+{
+}
 
-Context::LetCullMode::LetCullMode(Context& context, CullMode mode) : ScopedStateSetter(context.cullModeCell, mode) {}
+Context::LetCullMode::LetCullMode(Context& context, CullMode mode) : ScopedStateSetter(context.cullModeCell, mode)
+{
+}
 
 Context::LetViewport::LetViewport(Context& context, int32_t width, int32_t height)
     : ScopedStateSetter(context.viewportCell, {width, height})

@@ -6,11 +6,13 @@
 
 namespace Corvane::Graphics
 {
-template <typename Value> class ScopedStateSetter;
+template <typename Value>
+class ScopedStateSetter;
 
 // One pipeline state of a context: the setter on top of its stack and the setter whose value the
 // backend last sent to the device. Cells compare setter identities, not values.
-template <typename Value> class ContextStateCell
+template <typename Value>
+class ContextStateCell
 {
 public:
     using Setter = ScopedStateSetter<Value>;

@@ -61,16 +61,14 @@ PixelFormat PixelFormat::Deserialize(StreamReader& reader)
     {
     case Unknown:
         return PixelFormat();
-    case Uncompressed:
-    {
+    case Uncompressed: {
         auto pixel = static_cast<Pixel>(reader.ReadShortly());
         auto format = static_cast<Format>(reader.ReadShortly());
         auto size = static_cast<Size>(reader.ReadShortly());
         bool sRGB = reader.ReadShortly() != 0;
         return PixelFormat(pixel, format, size, sRGB);
     }
-    case Compressed:
-    {
+    case Compressed: {
         auto compression = static_cast<Compression>(reader.ReadShortly());
         bool sRGB = reader.ReadShortly() != 0;
         return PixelFormat(compression, sRGB);

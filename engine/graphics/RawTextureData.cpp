@@ -3,8 +3,9 @@
 #include "engine/base/Exception.h"
 #include "engine/base/File.h"
 #include "engine/base/MemoryFile.h"
-#include "engine/base/OutputStream.h"
 #include "engine/base/StreamReader.h"
+
+#include "engine/base/OutputStream.h"
 #include "engine/base/StreamWriter.h"
 
 #include <algorithm>
@@ -31,8 +32,7 @@ int32_t Checked(int64_t value)
 
 RawTextureData::RawTextureData(ptr<File> pixels, const PixelFormat& pixelFormat, int32_t width, int32_t height,
                                int32_t depth, int32_t mips, int32_t count)
-    : pixels(pixels), pixelFormat(pixelFormat), width(width), height(height), depth(depth), mips(mips),
-      imageCount(count)
+    : pixels(pixels), pixelFormat(pixelFormat), width(width), height(height), depth(depth), mips(mips), imageCount(count)
 {
     try
     {
@@ -117,10 +117,12 @@ int32_t RawTextureData::GetStoredRows(int32_t mip) const
 
 const uint8_t* RawTextureData::GetMipData(int32_t image, int32_t mip) const
 {
-    return static_cast<const uint8_t*>(pixels->GetData()) + static_cast<size_t>(image) * imageSize + GetMipOffset(mip);
+    return static_cast<const uint8_t*>(pixels->GetData()) + static_cast<size_t>(image) * imageSize +
+           GetMipOffset(mip);
 }
 
-template <typename Visit> void RawTextureData::ForEachStoredSlice(Visit visit) const
+template <typename Visit>
+void RawTextureData::ForEachStoredSlice(Visit visit) const
 {
     for (int32_t image = 0; image < std::max(imageCount, 1); ++image)
     {
@@ -148,8 +150,8 @@ ptr<RawTextureData> RawTextureData::Deserialize(const ptr<InputStream>& input)
         auto count = static_cast<int32_t>(reader->ReadShortly());
         ptr<RawTextureData> data(new RawTextureData(nullptr, format, width, height, depth, mips, count));
         // The memory file is the data's own, so writing into it is fine.
-        data->ForEachStoredSlice([&](const uint8_t* slice, uint32_t bytes)
-                                 { reader->Read(const_cast<uint8_t*>(slice), bytes); });
+        data->ForEachStoredSlice(
+            [&](const uint8_t* slice, uint32_t bytes) { reader->Read(const_cast<uint8_t*>(slice), bytes); });
         return data;
     }
     catch (Exception* error)

@@ -53,7 +53,8 @@ private:
     // Rows of one slice in the file: a compressed mip stores only its whole block rows (height / 4 rounded
     // down); the rest stays zero.
     int32_t GetStoredRows(int32_t mip) const;
-    template <typename Visit> void ForEachStoredSlice(Visit visit) const;
+    template <typename Visit>
+    void ForEachStoredSlice(Visit visit) const;
 
     ptr<File> pixels;
     PixelFormat pixelFormat;

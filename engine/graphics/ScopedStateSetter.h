@@ -8,7 +8,8 @@ namespace Corvane::Graphics
 {
 // Makes its value the cell's current value while it lives and gives the previous setter back when
 // destroyed. Setters of one cell must be destroyed in the reverse order of their construction.
-template <typename Value> class ScopedStateSetter
+template <typename Value>
+class ScopedStateSetter
 {
 public:
     ScopedStateSetter(ContextStateCell<Value>& cell, Value value)
@@ -37,7 +38,8 @@ protected:
 
 // The form whose value is one or two counted references, held while the setter lives and dropped
 // before the cell is restored.
-template <typename Value> class ScopedRefStateSetter : public ScopedStateSetter<Value>
+template <typename Value>
+class ScopedRefStateSetter : public ScopedStateSetter<Value>
 {
 public:
     ScopedRefStateSetter(ContextStateCell<Value>& cell, Value value) : ScopedStateSetter<Value>(cell, std::move(value))

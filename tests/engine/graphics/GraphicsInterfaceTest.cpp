@@ -201,13 +201,11 @@ TEST_F(GraphicsInterfaceTest, APresenterDrawsIntoItsWindowAndFollowsItsSize)
     Win32Shim::Testing::SetMessageBoxesEnabled(false);
     ptr<Platform::Window> window;
     ptr<Presenter> presenter;
-    EXPECT_EQ(ErrorOf(
-                  [&]
-                  {
-                      window = backend.system->GetAdapters()[0]->CreateOptimizedWindow("Presenter", 100, 100, 320, 240);
-                      presenter = device.CreatePresenter(window, nullptr);
-                  }),
-              "");
+    std::string error = ErrorOf([&] {
+        window = backend.system->GetAdapters()[0]->CreateOptimizedWindow("Presenter", 100, 100, 320, 240);
+        presenter = device.CreatePresenter(window, nullptr);
+    });
+    EXPECT_EQ(error, "");
     ASSERT_NE(presenter, nullptr);
     EXPECT_EQ(presenter->GetDevice(), backend.device);
     EXPECT_EQ(presenter->GetWidth(), 320);

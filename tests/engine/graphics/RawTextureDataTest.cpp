@@ -198,8 +198,8 @@ TEST(RawTextureData, OneDimensionalAndArrayShapes)
 TEST(RawTextureData, FileOfATwoByOneTexture)
 {
     ptr<RawTextureData> data(new RawTextureData(FileOf({10, 20, 30, 40, 50, 60, 70, 80}),
-                                                PixelFormat(Pixel::RGBA, Format::Unorm, Size::Bits32, true), 2, 1, 0, 1,
-                                                0));
+                                                PixelFormat(Pixel::RGBA, Format::Unorm, Size::Bits32, true), 2, 1, 0,
+                                                1, 0));
     const std::vector<uint8_t> Expected = {1, 3, 1, 3, 1, 2, 1, 0, 1, 0, 10, 20, 30, 40, 50, 60, 70, 80};
     EXPECT_EQ(Written(*data), Expected);
 
@@ -228,8 +228,8 @@ TEST(RawTextureData, SerializeAndDeserializeRoundTrip)
     for (const RoundTripCase& c : Cases)
     {
         ptr<RawTextureData> shape(new RawTextureData(nullptr, c.format, c.width, c.height, c.depth, c.mips, c.count));
-        ptr<RawTextureData> data(new RawTextureData(Pattern(shape->GetPixels()->GetSize()), c.format, c.width, c.height,
-                                                    c.depth, c.mips, c.count));
+        ptr<RawTextureData> data(new RawTextureData(Pattern(shape->GetPixels()->GetSize()), c.format, c.width,
+                                                    c.height, c.depth, c.mips, c.count));
         ptr<RawTextureData> read = Read(Written(*data));
         EXPECT_EQ(read->GetPixelFormat(), c.format);
         EXPECT_EQ(read->GetWidth(), c.width);

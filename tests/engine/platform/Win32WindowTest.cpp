@@ -10,8 +10,9 @@
 #include "tests/support/graphics/RecordingSystem.h"
 
 #include <Win32ShimTesting.h>
-#include <gtest/gtest.h>
 #include <windows.h>
+
+#include <gtest/gtest.h>
 
 #include <sstream>
 #include <utility>
@@ -39,7 +40,8 @@ std::string Message(Exception* error)
 }
 
 // Runs steps that must succeed; an engine error fails the test with its chain instead of escaping unowned.
-template <typename Steps> void WithoutEngineError(Steps steps)
+template <typename Steps>
+void WithoutEngineError(Steps steps)
 {
     try
     {
@@ -71,12 +73,10 @@ protected:
     void SetUp() override
     {
         Win32Shim::Testing::SetMessageBoxesEnabled(false);
-        WithoutEngineError(
-            [this]
-            {
-                window = Win32Window::CreateForDirectX("Test window", 100, 100, 320, 240);
-                manager = ptr<Input::Win32RawManager>(new Input::Win32RawManager(window->GetHandle()));
-            });
+        WithoutEngineError([this] {
+            window = Win32Window::CreateForDirectX("Test window", 100, 100, 320, 240);
+            manager = ptr<Input::Win32RawManager>(new Input::Win32RawManager(window->GetHandle()));
+        });
         ASSERT_NE(manager, nullptr);
         window->SetInputManager(manager);
         handler = ptr<CountingHandler>(new CountingHandler());
@@ -209,8 +209,9 @@ TEST_F(Win32WindowTest, SizeChangesReachThePresenterAndMinimisingGivesZero)
 {
     ptr<Graphics::RecordingSystem> system(new Graphics::RecordingSystem());
     ptr<Graphics::Presenter> presenter;
-    WithoutEngineError(
-        [&] { presenter = system->CreateDevice(system->GetAdapters()[0])->CreatePresenter(window, nullptr); });
+    WithoutEngineError([&] {
+        presenter = system->CreateDevice(system->GetAdapters()[0])->CreatePresenter(window, nullptr);
+    });
     system->GetLog()->TakeCalls();
     Win32Shim::Testing::InjectWindowEvent(Handle(), SDL_WINDOWEVENT_SIZE_CHANGED, 300, 200);
     Turn();
@@ -230,8 +231,7 @@ TEST_F(Win32WindowTest, FramesRunWhileInactiveAndCloseEndsTheLoop)
 {
     Win32Shim::Testing::InjectWindowEvent(Handle(), SDL_WINDOWEVENT_FOCUS_LOST);
     int turnsBeforeClose = 3;
-    auto frame = [&]
-    {
+    auto frame = [&] {
         if (--turnsBeforeClose == 0)
             Win32Shim::Testing::InjectWindowEvent(Handle(), SDL_WINDOWEVENT_CLOSE);
         if (turnsBeforeClose < -10)
@@ -283,12 +283,10 @@ TEST_F(Win32WindowTest, IconsAndCursorsNeedTheWindowImageFormat)
     ptr<Graphics::RawTextureData> linear(new Graphics::RawTextureData(
         nullptr, PixelFormat(PixelFormat::Pixel::RGBA, PixelFormat::Format::Unorm, PixelFormat::Size::Bits32, false), 4,
         2, 0, 1, 0));
-    WithoutEngineError(
-        [&]
-        {
-            window->SetCursor(window->CreateCursor(*image, 1, 1));
-            window->SetIcon(window->CreateIcon(*image));
-        });
+    WithoutEngineError([&] {
+        window->SetCursor(window->CreateCursor(*image, 1, 1));
+        window->SetIcon(window->CreateIcon(*image));
+    });
     try
     {
         window->CreateIcon(*linear);

@@ -19,7 +19,8 @@ void CopyInto(std::vector<uint8_t>& bytes, size_t capacity, const void* data, in
         std::memcpy(bytes.data(), data, static_cast<size_t>(size));
 }
 
-template <typename Value> Value CurrentValue(const ContextStateCell<Value>& cell)
+template <typename Value>
+Value CurrentValue(const ContextStateCell<Value>& cell)
 {
     return cell.GetCurrent() != nullptr ? cell.GetCurrent()->GetValue() : Value();
 }

@@ -7,7 +7,9 @@
 
 namespace Corvane::Graphics
 {
-RecordingSystem::RecordingSystem(uint32_t instancingCaps) : log(new RecordingLog()), instancingCaps(instancingCaps) {}
+RecordingSystem::RecordingSystem(uint32_t instancingCaps) : log(new RecordingLog()), instancingCaps(instancingCaps)
+{
+}
 
 const std::vector<ptr<Adapter>>& RecordingSystem::GetAdapters()
 {
