@@ -3,9 +3,8 @@
 #include "engine/base/Exception.h"
 #include "engine/base/File.h"
 #include "engine/base/MemoryFile.h"
-#include "engine/base/StreamReader.h"
-
 #include "engine/base/OutputStream.h"
+#include "engine/base/StreamReader.h"
 #include "engine/base/StreamWriter.h"
 
 #include <algorithm>
@@ -128,11 +127,11 @@ void RawTextureData::ForEachStoredSlice(Visit visit) const
     {
         for (int32_t mip = 0; mip < mips; ++mip)
         {
-            const uint8_t* mipData = GetMipData(image, mip);
+            size_t mipOffset = static_cast<size_t>(image) * imageSize + GetMipOffset(mip);
             auto slicePitch = static_cast<size_t>(GetMipRows(mip)) * GetMipLinePitch(mip);
             auto storedBytes = static_cast<uint32_t>(GetStoredRows(mip)) * GetMipLinePitch(mip);
             for (int32_t slice = 0; slice < MipDimension(depth, mip); ++slice)
-                visit(mipData + static_cast<size_t>(slice) * slicePitch, storedBytes);
+                visit(mipOffset + static_cast<size_t>(slice) * slicePitch, storedBytes);
         }
     }
 }
@@ -149,9 +148,8 @@ ptr<RawTextureData> RawTextureData::Deserialize(const ptr<InputStream>& input)
         auto mips = static_cast<int32_t>(reader->ReadShortly());
         auto count = static_cast<int32_t>(reader->ReadShortly());
         ptr<RawTextureData> data(new RawTextureData(nullptr, format, width, height, depth, mips, count));
-        // The memory file is the data's own, so writing into it is fine.
-        data->ForEachStoredSlice(
-            [&](const uint8_t* slice, uint32_t bytes) { reader->Read(const_cast<uint8_t*>(slice), bytes); });
+        auto pixels = static_cast<uint8_t*>(data->pixels.DynamicCast<MemoryFile>()->GetData());
+        data->ForEachStoredSlice([&](size_t offset, uint32_t bytes) { reader->Read(pixels + offset, bytes); });
         return data;
     }
     catch (Exception* error)
@@ -177,7 +175,8 @@ void RawTextureData::Serialize(const ptr<OutputStream>& output) const
         writer->WriteShortly(static_cast<uint32_t>(depth));
         writer->WriteShortly(static_cast<uint32_t>(mips));
         writer->WriteShortly(static_cast<uint32_t>(imageCount));
-        ForEachStoredSlice([&](const uint8_t* slice, uint32_t bytes) { writer->Write(slice, bytes); });
+        auto pixelData = static_cast<const uint8_t*>(pixels->GetData());
+        ForEachStoredSlice([&](size_t offset, uint32_t bytes) { writer->Write(pixelData + offset, bytes); });
     }
     catch (Exception* error)
     {

@@ -53,6 +53,7 @@ private:
     // Rows of one slice in the file: a compressed mip stores only its whole block rows (height / 4 rounded
     // down); the rest stays zero.
     int32_t GetStoredRows(int32_t mip) const;
+    // Calls visit (byte offset in the pixels, stored bytes) for every slice in file order.
     template <typename Visit>
     void ForEachStoredSlice(Visit visit) const;
 
