@@ -1,4 +1,4 @@
-#include "game/BoxEditor.h"
+#include "game/editor/BoxEditor.h"
 
 #include "common/Exception.h"
 #include "common/GameFiles.h"
