@@ -237,6 +237,7 @@ bool BoxEditor::Save()
     std::string script = ScriptPathOf(path);
     if (!files->Exists(script))
         files->CopyFile(LevelFormat::BlankScriptPath, script);
+    Queue(EditorLevelSaved);
     return true;
 }
 
