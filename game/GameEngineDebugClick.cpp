@@ -1,5 +1,4 @@
 #include "game/GameEngine.h"
-
 #include "game/objects/Bug.h"
 #include "game/objects/BugPart.h"
 #include "game/objects/WormController.h"
@@ -8,9 +7,11 @@
 #include "game/objects/WormHead.h"
 #include "game/objects/WormSegment.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat DebugFood = ZloatFromInt(20);
 
@@ -27,11 +28,14 @@ void GameEngine::ActOnObjectsAt(zloat x, zloat y)
 {
     if (!box)
         return;
-    for (Object* object : QueryPoint(x, y, false)) {
-        switch (object->GetKind()) {
+    for (Object* object : QueryPoint(x, y, false))
+    {
+        switch (object->GetKind())
+        {
         case BLACKWORMHEAD:
         case GREENWORMHEAD:
-        case REDWORMHEAD: {
+        case REDWORMHEAD:
+        {
             auto& head = static_cast<WormHead&>(*object);
             if (!head.HasFlag(FlagPlayerDriven) && head.IsNeckIntact())
                 AttachPlayer(&head);

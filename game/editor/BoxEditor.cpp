@@ -401,7 +401,7 @@ void BoxEditor::PlaceCreature(zloat x, zloat y)
 
 void BoxEditor::PlaceDevice(zloat x, zloat y)
 {
-    int32_t terrain = currentLayer->Terrain(CellOf(x), CellOf(y)).terrain;
+    int32_t terrain = currentLayer->TerrainAt(x, y).terrain;
     Place(BuildDevice(engine, brush, x, y, terrain));
 }
 

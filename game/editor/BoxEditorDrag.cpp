@@ -1,6 +1,5 @@
-#include "game/editor/BoxEditor.h"
-
 #include "game/GameEngine.h"
+#include "game/editor/BoxEditor.h"
 #include "game/editor/EditorDrawing.h"
 #include "game/editor/FiniteNumber.h"
 #include "game/objects/Display.h"
@@ -12,9 +11,11 @@
 #include "game/objects/WormSegment.h"
 #include "zloat/ZloatHelpers.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
-namespace {
+namespace
+{
 
 constexpr zloat One = ZloatFromInt(1);
 constexpr zloat Two = ZloatFromInt(2);
@@ -31,7 +32,8 @@ zloat AtMostOne(zloat v)
 }
 
 // The pointer seen from the object.
-struct Pull {
+struct Pull
+{
     zloat distance;
     zloat heading;
 };
@@ -93,7 +95,8 @@ void BoxEditor::DragTo(zloat px, zloat py)
     if (!object || !AcceptsPoint(px, py))
         return;
     engine.SetCurrentLayer(currentLayer);
-    if (selectedRoutePoint >= 0 && object->HasFlag(FlagWormHead) && mouseHeld) {
+    if (selectedRoutePoint >= 0 && object->HasFlag(FlagWormHead) && mouseHeld)
+    {
         std::vector<WorldPoint>& route = static_cast<WormHead*>(object)->GetRoute();
         if (size_t(selectedRoutePoint) < route.size())
             route[size_t(selectedRoutePoint)] = {px, py};
@@ -103,7 +106,8 @@ void BoxEditor::DragTo(zloat px, zloat py)
         return;
     if (Distance(px, py, object->GetX(), object->GetY()) <= DeadZone)
         return;
-    switch (dragMode) {
+    switch (dragMode)
+    {
     case DragPlacing:
         HandlePlacing(*object, px, py);
         break;
@@ -125,11 +129,13 @@ void BoxEditor::DragTo(zloat px, zloat py)
 void BoxEditor::HandlePlacing(Object& object, zloat px, zloat py)
 {
     Pull pull{Distance(px, py, object.GetX(), object.GetY()), Angle(px, py, object.GetX(), object.GetY())};
-    if (object.HasFlag(FlagWormHead)) {
+    if (object.HasFlag(FlagWormHead))
+    {
         DrawWorm(static_cast<WormHead&>(object), px, py);
         return;
     }
-    switch (object.GetKind()) {
+    switch (object.GetKind())
+    {
     case LARVAHEAD:
         DrawLarva(static_cast<LarvaHead&>(object), px, py);
         break;
@@ -175,21 +181,25 @@ void BoxEditor::HandleTurn(Object& object, zloat px, zloat py)
 void BoxEditor::HandleBrightness(Object& object, zloat px, zloat py)
 {
     zloat d = Distance(px, py, object.GetX(), object.GetY());
-    switch (object.GetKind()) {
-    case LIGHT: {
+    switch (object.GetKind())
+    {
+    case LIGHT:
+    {
         zloat brightness = AtMostOne((Three * d) / object.GetDisplayBaseSize());
         if (IsFinite(brightness))
             static_cast<Light&>(object).SetBrightness(brightness);
         break;
     }
     case LAMP:
-        if (Light* light = static_cast<Lamp&>(object).GetLight()) {
+        if (Light* light = static_cast<Lamp&>(object).GetLight())
+        {
             zloat brightness = AtMostOne((Three * d) / light->GetDisplayBaseSize());
             if (IsFinite(brightness))
                 light->SetBrightness(brightness);
         }
         break;
-    case STAIN: {
+    case STAIN:
+    {
         zloat brightness = AtMostOne(d / object.GetDisplayBaseSize());
         if (IsFinite(brightness))
             static_cast<Stain&>(object).SetBrightness(brightness);

@@ -29,23 +29,54 @@
 #include <array>
 #include <cstdlib>
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
-namespace {
+namespace
+{
 
 constexpr int32_t TerrainBrushCount = 7;
 constexpr int32_t StainVariations = 4;
 // A new display starts as a square of its least extent, its corner this far up and left.
 constexpr zloat DisplayStartExtent = ZloatFromInt(164);
 
-constexpr std::array<ObjectKind, 19> CreatureKinds = {BERRYROOT, BERRYROOT, GREENAPHID, REDAPHID, WHITEAPHID,
-    FLEA, LARVAHEAD, FLY, FIREBUG, REDBUG, GREENBUG, NOTHING, WHITEEGG, GREENEGG, REDEGG, BLACKWORMHEAD,
-    GREENWORMHEAD, REDWORMHEAD, BLOB};
+constexpr std::array<ObjectKind, 19> CreatureKinds = {
+    BERRYROOT, BERRYROOT, GREENAPHID, REDAPHID, WHITEAPHID, FLEA,          LARVAHEAD,     FLY,         FIREBUG, REDBUG,
+    GREENBUG,  NOTHING,   WHITEEGG,   GREENEGG, REDEGG,     BLACKWORMHEAD, GREENWORMHEAD, REDWORMHEAD, BLOB};
 
-constexpr std::array<ObjectKind, 33> DeviceKinds = {GREENAPHIDFEEDER, REDAPHIDFEEDER, WHITEAPHIDFEEDER,
-    REDBUGFEEDER, GREENBUGFEEDER, FLEAFEEDER, TRIGGERFEEDER, VENTIPANE, VENTIDUCT, VENTIPANE, VENTIDUCT, DISPLAY,
-    LAMP, TREE, TREE, TREE, TREE, TREE, TREE, LIGHT, LIGHT, LIGHT, LIGHT, LIGHT, LIGHT, STAIN, STAIN, SPRAYER,
-    FLOORTUBE, FLOORTUBE, FLOORREEL, FLOORREEL, FLOORHUMIDIFIER};
+constexpr std::array<ObjectKind, 33> DeviceKinds = {GREENAPHIDFEEDER,
+                                                    REDAPHIDFEEDER,
+                                                    WHITEAPHIDFEEDER,
+                                                    REDBUGFEEDER,
+                                                    GREENBUGFEEDER,
+                                                    FLEAFEEDER,
+                                                    TRIGGERFEEDER,
+                                                    VENTIPANE,
+                                                    VENTIDUCT,
+                                                    VENTIPANE,
+                                                    VENTIDUCT,
+                                                    DISPLAY,
+                                                    LAMP,
+                                                    TREE,
+                                                    TREE,
+                                                    TREE,
+                                                    TREE,
+                                                    TREE,
+                                                    TREE,
+                                                    LIGHT,
+                                                    LIGHT,
+                                                    LIGHT,
+                                                    LIGHT,
+                                                    LIGHT,
+                                                    LIGHT,
+                                                    STAIN,
+                                                    STAIN,
+                                                    SPRAYER,
+                                                    FLOORTUBE,
+                                                    FLOORTUBE,
+                                                    FLOORREEL,
+                                                    FLOORREEL,
+                                                    FLOORHUMIDIFIER};
 
 constexpr int32_t BlackBerryBrush = 1;
 constexpr int32_t RustyVentipaneBrush = 9;
@@ -84,10 +115,12 @@ Object* BuildCreature(GameEngine& engine, int32_t brush, zloat x, zloat y)
     ObjectKind kind = KindOf(CreatureKinds, brush);
     ObjectParams params(kind, x, y, zloat(), zloat(), zloat());
     IObjectService* owner = &engine;
-    switch (kind) {
+    switch (kind)
+    {
     case BLACKWORMHEAD:
     case GREENWORMHEAD:
-    case REDWORMHEAD: {
+    case REDWORMHEAD:
+    {
         auto* head = new WormHead(params, owner, false, false);
         head->SetPosition(x, y);
         return head;
@@ -126,12 +159,15 @@ Object* BuildDevice(GameEngine& engine, int32_t brush, zloat x, zloat y, int32_t
     ObjectKind kind = KindOf(DeviceKinds, brush);
     ObjectParams params(kind, x, y, zloat(), zloat(), zloat());
     IObjectService* owner = &engine;
-    switch (kind) {
-    case VENTIPANE: {
+    switch (kind)
+    {
+    case VENTIPANE:
+    {
         bool rusty = brush == RustyVentipaneBrush;
         return new Ventipane(params, owner, rusty, IsVentMounted(rusty, terrain));
     }
-    case VENTIDUCT: {
+    case VENTIDUCT:
+    {
         bool rusty = brush == RustyVentiductBrush;
         return new Ventiduct(params, owner, rusty, IsVentMounted(rusty, terrain));
     }
@@ -144,7 +180,8 @@ Object* BuildDevice(GameEngine& engine, int32_t brush, zloat x, zloat y, int32_t
         return new Feeder(kind, params, owner);
     case TRIGGERFEEDER:
         return new TriggerFeeder(params, owner);
-    case LAMP: {
+    case LAMP:
+    {
         auto* lamp = new Lamp(params, owner);
         if (Light* light = lamp->GetLight())
             light->SetBrightness(ZloatFromInt(1));

@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 class GameEngine;
 class Object;

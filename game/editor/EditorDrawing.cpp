@@ -7,18 +7,19 @@
 
 #include <vector>
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
-namespace {
+namespace
+{
 
-constexpr zloat Zero;
 constexpr zloat TwoPi = ZloatPi * ZloatFromInt(2);
 constexpr zloat BehindStart = ZloatPi * zloat::FromBits(0x3F000000); // pi x 0.5
 constexpr zloat BehindEnd = ZloatPi * zloat::FromBits(0x3FC00000);   // pi x 1.5
 
 constexpr zloat WormStep = ZloatFromInt(5);
-constexpr zloat WormStartSize = zloat::FromBits(0x3E333333);  // 0.175
-constexpr zloat WormTurnLimit = zloat::FromBits(0x3E4CCCCD);  // 0.2
+constexpr zloat WormStartSize = zloat::FromBits(0x3E333333);    // 0.175
+constexpr zloat WormTurnLimit = zloat::FromBits(0x3E4CCCCD);    // 0.2
 constexpr zloat WormTurnByLength = zloat::FromBits(0x3E19999A); // 0.15
 constexpr zloat WormSegmentLimit = ZloatFromInt(WormConst::MaxSegments);
 constexpr zloat GrowingSurplus = ZloatFromInt(100) * zloat::FromBits(0x3F333333); // 100 x 0.7
@@ -59,11 +60,13 @@ void DrawWorm(WormHead& head, zloat px, zloat py)
 {
     WormBody& body = head.GetBody();
     int32_t steps = StepLimit(Distance(px, py, head.GetX(), head.GetY()), WormStep, WormSpareSteps);
-    for (int32_t i = 0; i < steps; ++i) {
+    for (int32_t i = 0; i < steps; ++i)
+    {
         zloat a = Angle(px, py, head.GetX(), head.GetY());
         if (Distance(px, py, head.GetX(), head.GetY()) < head.GetBoundsBaseSize() * head.GetSize())
             return;
-        if (body.GetTrail().size() == 2) {
+        if (body.GetTrail().size() == 2)
+        {
             head.SetDirection(a);
             head.SetSize(WormStartSize);
         }
@@ -87,11 +90,13 @@ void DrawWorm(WormHead& head, zloat px, zloat py)
 void DrawLarva(LarvaHead& head, zloat px, zloat py)
 {
     int32_t steps = StepLimit(Distance(px, py, head.GetX(), head.GetY()), LarvaStep, LarvaSpareSteps);
-    for (int32_t i = 0; i < steps; ++i) {
+    for (int32_t i = 0; i < steps; ++i)
+    {
         zloat a = Angle(px, py, head.GetX(), head.GetY());
         if (Distance(px, py, head.GetX(), head.GetY()) < head.GetBoundsBaseSize() * head.GetSize())
             return;
-        if (head.GetPath().size() == 2) {
+        if (head.GetPath().size() == 2)
+        {
             head.SetDirection(a);
             head.SetSize(LarvaStartSize);
         }

@@ -2,7 +2,8 @@
 
 #include "zloat/Zloat.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 class LarvaHead;
 class WormHead;

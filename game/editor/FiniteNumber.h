@@ -2,7 +2,8 @@
 
 #include "zloat/Zloat.h"
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 // False for infinities and NaNs: the editor refuses them as points, sizes and directions.
 inline bool IsFinite(zloat v)

@@ -9,7 +9,8 @@
 
 #include <gtest/gtest.h>
 
-namespace Vermora::Game::Testing {
+namespace Vermora::Game::Testing
+{
 
 using GameEngineDebugClickTest = LevelFixture;
 

@@ -14,9 +14,11 @@
 
 #include <bit>
 
-namespace Vermora::Game::Testing {
+namespace Vermora::Game::Testing
+{
 
-namespace {
+namespace
+{
 
 float F(zloat v)
 {
@@ -25,7 +27,8 @@ float F(zloat v)
 
 } // namespace
 
-class BoxEditorDragTest : public EditorFixture {
+class BoxEditorDragTest : public EditorFixture
+{
 protected:
     // Selects what lies at (x, y) with the objects tool and holds the button down.
     Object* Grab(zloat x, zloat y, int32_t dragMode)
@@ -43,7 +46,8 @@ TEST_F(BoxEditorDragTest, NearOrInLineWithTheObjectChangesNothing)
     auto* aphid = static_cast<Walker*>(Grab(Z(600), Z(600), DragTurn));
     ASSERT_NE(aphid, nullptr);
     const zloat direction = aphid->GetDirection();
-    for (auto [x, y] : {std::pair{Z(603), Z(604)}, std::pair{Z(600), Z(900)}, std::pair{Z(900), Z(600)}}) {
+    for (auto [x, y] : {std::pair{Z(603), Z(604)}, std::pair{Z(600), Z(900)}, std::pair{Z(900), Z(600)}})
+    {
         editor.DragTo(x, y);
         EXPECT_EQ(aphid->GetDirection(), direction);
         EXPECT_EQ(aphid->GetSpeed(), zloat());
@@ -58,13 +62,15 @@ TEST_F(BoxEditorDragTest, TurningSetsTheSpeedBeyondTheRimAndAMargin)
     const zloat b = aphid->GetBoundsBaseSize();
     const zloat s = aphid->GetSize();
     ASSERT_EQ(F(b * s * Bits(0x3F000000)), 29.75f) << "radius; the margin ends at 44.75";
-    struct SpeedCase {
+    struct SpeedCase
+    {
         int32_t dx, dy, d;
         float value;
     };
     const SpeedCase cases[] = {
         {24, 32, 40, 0.0f}, {27, 36, 45, 0.0044117f}, {36, 48, 60, 0.2691176f}, {300, 400, 500, 1.0f}};
-    for (const SpeedCase& c : cases) {
+    for (const SpeedCase& c : cases)
+    {
         editor.DragTo(Z(600 + c.dx), Z(600 + c.dy));
         EXPECT_NEAR(F(aphid->GetSpeed() / aphid->GetTopSpeed()), c.value, 1e-5) << "at distance " << c.d;
         EXPECT_FLOAT_EQ(F(aphid->GetDirection()), F(Angle(Z(600 + c.dx), Z(600 + c.dy), Z(600), Z(600))));
@@ -153,7 +159,8 @@ TEST_F(BoxEditorDragTest, DrawingAWormLaysPathAndSegments)
     ASSERT_NE(head, nullptr);
     WormBody& body = head->GetBody();
     int32_t segments = body.GetSegmentCount();
-    for (int32_t k = 1; k <= 40; ++k) {
+    for (int32_t k = 1; k <= 40; ++k)
+    {
         editor.DragTo(Z(100 + 100 * k), Z(100 + 75 * k));
         ASSERT_GE(body.GetSegmentCount(), segments);
         segments = body.GetSegmentCount();

@@ -6,9 +6,11 @@
 
 #include <tuple>
 
-namespace Vermora::Game::Testing {
+namespace Vermora::Game::Testing
+{
 
-namespace {
+namespace
+{
 
 using TerrainSnapshot = std::vector<std::tuple<int32_t, int32_t, int32_t>>;
 
@@ -25,7 +27,8 @@ const zloat NaN = zloat::FromBits(0x7FC00000);
 const zloat Infinity = zloat::FromBits(0x7F800000);
 const zloat MinusInfinity = zloat::FromBits(0xFF800000);
 
-struct Point {
+struct Point
+{
     zloat x, y;
     const char* what;
 };
@@ -43,7 +46,8 @@ const Point Refused[] = {
 
 } // namespace
 
-class BoxEditorRefusalTest : public EditorFixture {
+class BoxEditorRefusalTest : public EditorFixture
+{
 protected:
     void SetUp() override { Open("<object kind=\"fly\" x=\"600\" y=\"600\"/>"); }
 };
@@ -52,14 +56,16 @@ TEST_F(BoxEditorRefusalTest, PointsOutsideTheLevelOrNotFiniteChangeNothing)
 {
     Box& box = *engine.GetBox();
     const TerrainSnapshot terrain = Snapshot(*editor.GetFrontTerrain());
-    for (const Point& p : Refused) {
+    for (const Point& p : Refused)
+    {
         SCOPED_TRACE(p.what);
         for (int32_t brush : {2, 15, 6}) // an aphid, a worm, a larva
             Click(ToolCreatures, brush, p.x, p.y);
         for (int32_t brush : {11, 12, 25}) // a display, a lamp, a stain
             Click(ToolDevices, brush, p.x, p.y);
         EXPECT_EQ(box.front.objects.size(), 1u);
-        for (int32_t brush : {0, 4}) {
+        for (int32_t brush : {0, 4})
+        {
             Click(ToolTerrain, brush, p.x, p.y);
             editor.MouseDown(Z(10), Z(10));
             editor.PaintAt(p.x, p.y);
@@ -84,7 +90,8 @@ TEST_F(BoxEditorRefusalTest, DraggingToARefusedPointKeepsTheObject)
     editor.DragTo(Z(400), Z(420));
     const zloat size = stain->GetSize();
     const zloat direction = stain->GetDirection();
-    for (const Point& p : Refused) {
+    for (const Point& p : Refused)
+    {
         editor.DragTo(p.x, p.y);
         EXPECT_EQ(stain->GetSize(), size) << p.what;
         EXPECT_EQ(stain->GetDirection(), direction) << p.what;

@@ -10,9 +10,11 @@
 
 #include <sstream>
 
-namespace Vermora::Game::Testing {
+namespace Vermora::Game::Testing
+{
 
-namespace {
+namespace
+{
 
 std::string Text(zloat v)
 {
@@ -22,7 +24,8 @@ std::string Text(zloat v)
 // Kinds the level file does not hold: parts, anchors and the like.
 bool IsStored(const Object& object)
 {
-    switch (object.GetKind()) {
+    switch (object.GetKind())
+    {
     case WORMSEGMENT:
     case LARVASEGMENT:
     case ANCHOR:
@@ -47,7 +50,8 @@ bool IsStored(const Object& object)
 std::vector<std::string> Describe(const Layer& layer, const BoxEditor& editor)
 {
     std::vector<std::string> lines;
-    for (const Object* object : layer.objects) {
+    for (const Object* object : layer.objects)
+    {
         if (!IsStored(*object))
             continue;
         std::ostringstream line;
@@ -59,7 +63,8 @@ std::vector<std::string> Describe(const Layer& layer, const BoxEditor& editor)
             line << " player2";
         if (object->GetKind() == LAMP)
             line << " brightness " << Text(static_cast<const Lamp*>(object)->GetLight()->GetBrightness());
-        if (const auto* head = dynamic_cast<const WormHead*>(object)) {
+        if (const auto* head = dynamic_cast<const WormHead*>(object))
+        {
             line << " length " << head->GetBody().GetSegmentCount() << " modes " << head->GetTargetingMode() << "/"
                  << head->GetEatingMode() << " route";
             for (const WorldPoint& point : const_cast<WormHead*>(head)->GetRoute())
@@ -93,7 +98,8 @@ TEST_F(BoxEditorSessionTest, AnEditedLevelComesBackFromItsFile)
     editor.MouseDown(worm->GetX(), worm->GetY());
     editor.MouseUp();
     editor.StartRoute();
-    for (auto [x, y] : {std::pair{Z(1200), Z(1000)}, std::pair{Z(300), Z(900)}, std::pair{worm->GetX(), worm->GetY()}}) {
+    for (auto [x, y] : {std::pair{Z(1200), Z(1000)}, std::pair{Z(300), Z(900)}, std::pair{worm->GetX(), worm->GetY()}})
+    {
         editor.MouseDown(x, y);
         editor.MouseUp();
     }

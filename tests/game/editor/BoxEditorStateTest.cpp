@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-namespace Vermora::Game::Testing {
+namespace Vermora::Game::Testing
+{
 
 using BoxEditorStateTest = EditorFixture;
 
@@ -87,7 +88,8 @@ TEST_F(BoxEditorStateTest, PicksTheSmallestObjectAndRoutePointsFirst)
     Light* lampLight = static_cast<Lamp*>(lamp)->GetLight();
     ASSERT_NE(lampLight, nullptr);
 
-    struct PickCase {
+    struct PickCase
+    {
         zloat x, y;
         Object* selected;
         int32_t routePoint;
@@ -100,7 +102,8 @@ TEST_F(BoxEditorStateTest, PicksTheSmallestObjectAndRoutePointsFirst)
         {base->GetX(), base->GetY(), sprayer, -1, "a sprayer's base stands for the sprayer"},
         {Z(1400), Z(1100), nullptr, -1, "nothing there"},
     };
-    for (const PickCase& c : cases) {
+    for (const PickCase& c : cases)
+    {
         editor.MouseDown(c.x, c.y);
         editor.MouseUp();
         EXPECT_EQ(editor.GetSelected(), c.selected) << c.what;
@@ -146,7 +149,8 @@ TEST_F(BoxEditorStateTest, AssignsPlayersOneCreatureAtATime)
 
 TEST_F(BoxEditorStateTest, CyclesTheComputerModesOfEachColour)
 {
-    struct CycleCase {
+    struct CycleCase
+    {
         const char* kind;
         const char* targeting;
         const char* eating;
@@ -157,14 +161,16 @@ TEST_F(BoxEditorStateTest, CyclesTheComputerModesOfEachColour)
         {"black-worm", "no-worms", "no-worms", {{1, 1}, {1, 2}, {1, 2}}},
         {"red-worm", "no-worms", "no-worms", {{2, 1}, {3, 2}, {4, 2}, {2, 1}}},
     };
-    for (const CycleCase& c : cases) {
+    for (const CycleCase& c : cases)
+    {
         SCOPED_TRACE(c.kind);
         Open(std::string("<object kind=\"") + c.kind + "\" x=\"300\" y=\"300\" targeting=\"" + c.targeting +
              "\" eating=\"" + c.eating + "\"/>");
         editor.MouseDown(Z(300), Z(300));
         auto* head = dynamic_cast<WormHead*>(editor.GetSelected());
         ASSERT_NE(head, nullptr);
-        for (const auto& [targeting, eating] : c.modes) {
+        for (const auto& [targeting, eating] : c.modes)
+        {
             editor.CycleWormAiMode();
             EXPECT_EQ(head->GetTargetingMode(), targeting);
             EXPECT_EQ(head->GetEatingMode(), eating);
@@ -174,7 +180,8 @@ TEST_F(BoxEditorStateTest, CyclesTheComputerModesOfEachColour)
 
 TEST_F(BoxEditorStateTest, DeletesObjectsWithAllTheirParts)
 {
-    struct DeleteCase {
+    struct DeleteCase
+    {
         const char* object;
         const char* what;
     };
@@ -184,7 +191,8 @@ TEST_F(BoxEditorStateTest, DeletesObjectsWithAllTheirParts)
         {"<object kind=\"larva\" x=\"600\" y=\"600\"/>", "a larva with its six other parts"},
         {"<object kind=\"lamp\" x=\"600\" y=\"600\"/>", "a lamp with its light and anchor"},
     };
-    for (const DeleteCase& c : cases) {
+    for (const DeleteCase& c : cases)
+    {
         SCOPED_TRACE(c.what);
         Open(std::string("<object kind=\"fly\" x=\"1300\" y=\"1100\"/>") + c.object);
         Box& box = *engine.GetBox();
@@ -218,7 +226,8 @@ TEST_F(BoxEditorStateTest, DeletingAPlayersCreatureSavesNoPlayer)
 TEST_F(BoxEditorStateTest, MarksRampCellsByBrush)
 {
     Open();
-    struct MarkCase {
+    struct MarkCase
+    {
         int32_t tool, brush, x, y;
         bool marked;
         const char* what;
@@ -232,7 +241,8 @@ TEST_F(BoxEditorStateTest, MarksRampCellsByBrush)
         {ToolRamp, 4, 0, 0, false, "no such brush"},
         {ToolObjects, 0, 0, 0, false, "another tool"},
     };
-    for (const MarkCase& c : cases) {
+    for (const MarkCase& c : cases)
+    {
         editor.SetTool(c.tool);
         editor.SetBrush(c.brush);
         EXPECT_EQ(editor.IsRampCellMarked(c.x, c.y), c.marked) << c.what;

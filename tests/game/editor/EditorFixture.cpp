@@ -1,6 +1,7 @@
 #include "tests/game/editor/EditorFixture.h"
 
-namespace Vermora::Game::Testing {
+namespace Vermora::Game::Testing
+{
 
 BoxEditor& EditorFixture::Open(const std::string& frontObjects, const std::string& width, const std::string& height)
 {

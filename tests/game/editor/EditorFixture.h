@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
-namespace Vermora::Game::Testing {
+namespace Vermora::Game::Testing
+{
 
 // An editing engine with a small level loaded from the game folder, and the editor.
-class EditorFixture : public LevelFixture {
+class EditorFixture : public LevelFixture
+{
 protected:
     // Loads "Levels/test.xml": a map of the given cells with the given objects.
     BoxEditor& Open(const std::string& frontObjects = "", const std::string& width = "6",
