@@ -6,6 +6,7 @@
 #include "DrawEngine/SpriteMetrics.h"
 #include "DrawEngine/SpriteRegistry.h"
 #include "common/GameFiles.h"
+#include "engine/base/Exception.h"
 #include "engine/base/ptr.h"
 #include "engine/graphics/shaders/ShaderGenerator.h"
 #include "tests/game/support/DataFolder.h"
@@ -16,12 +17,31 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace Vermora::Graphics::Testing
 {
+// The message of the game or engine error the call raises, or "" when it raises none.
+template <typename Call> std::string ErrorOf(Call call)
+{
+    try
+    {
+        call();
+    }
+    catch (const std::exception& error)
+    {
+        return error.what();
+    }
+    catch (Corvane::Exception* error)
+    {
+        return Corvane::ptr<Corvane::Exception>::FromRaw(error)->GetText();
+    }
+    return "";
+}
+
 // A serialized 8-bit RGBA texture of one colour, as the game's ".png" files hold.
 std::string TextureFile(int32_t width, int32_t height, uint32_t rgba = 0xFFFFFFFF);
 
