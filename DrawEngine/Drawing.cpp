@@ -52,9 +52,10 @@ SceneDrawing::SceneDrawing(DrawEngine& engine)
 {
     SpriteBatcher& batcher = engine.GetBatcher();
     batcher.globalScale = 1.0f;
+    // Drawing left from outside a frame is dropped before the viewport's flush could draw it.
+    batcher.BeginFrame();
     // The kept output size: a minimised presenter is 0 x 0.
     engine.SetViewport(engine.GetOutputWidth(), engine.GetOutputHeight());
-    batcher.BeginFrame();
     engine.GetContext().ClearColor(0, {0.0f, 0.0f, 0.0f, 0.0f});
 }
 
