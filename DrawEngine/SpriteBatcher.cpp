@@ -61,16 +61,11 @@ void SpriteBatcher::SetTextures(const TextureSlots& newTextures)
     }
 }
 
-int32_t SpriteBatcher::Reserve(int32_t vertexNumber, int32_t indexNumber)
+void SpriteBatcher::MakeRoom(int32_t vertexNumber, int32_t indexNumber)
 {
     if (vertexNumber > MaxVertices || indexNumber > MaxIndices)
         throw new Corvane::Exception("Sprite batch reservation is too big");
-    if (vertexCount + vertexNumber > MaxVertices || indexCount + indexNumber > MaxIndices)
-        Flush();
-    int32_t first = vertexCount;
-    vertexCount += vertexNumber;
-    indexCount += indexNumber;
-    return first;
+    Flush();
 }
 
 void SpriteBatcher::Flush()
@@ -107,38 +102,42 @@ void SpriteBatcher::BeginFrame()
     indexCount = 0;
 }
 
-void SpriteBatcher::Put(int32_t index, float x, float y, float angle, float u, float v, const Colour& colour)
+SpriteBatcher::VertexParameters SpriteBatcher::Parameters() const
 {
-    BatchVertex& vertex = vertices[size_t(index)];
-    vertex.x = x * globalScale;
-    vertex.y = y * globalScale;
-    vertex.angle = angle;
-    vertex.c = parameterC;
-    vertex.u = u;
-    vertex.v = v;
-    vertex.a = parameterA;
-    vertex.b = parameterB;
-    vertex.red = colour.r;
-    vertex.green = colour.g;
-    vertex.blue = colour.b;
-    vertex.alpha = colour.a;
+    return {globalScale, parameterA, parameterB, parameterC};
+}
+
+void SpriteBatcher::Put(BatchVertex& vertex, const VertexParameters& p, float x, float y, float angle, float u, float v,
+                        const Colour& colour)
+{
+    vertex = {x * p.scale, y * p.scale, angle, p.c, u, v, p.a, p.b, colour.r, colour.g, colour.b, colour.a};
 }
 
 void SpriteBatcher::PutQuadIndices(int32_t first)
 {
     uint16_t* at = &indices[size_t(indexCount - 6)];
-    const int32_t Offsets[] = {0, 1, 2, 0, 2, 3};
-    for (int32_t offset : Offsets)
-        *at++ = uint16_t(first + offset);
+    uint16_t base = uint16_t(first);
+    at[0] = base;
+    at[1] = uint16_t(base + 1);
+    at[2] = uint16_t(base + 2);
+    at[3] = base;
+    at[4] = uint16_t(base + 2);
+    at[5] = uint16_t(base + 3);
 }
 
-void SpriteBatcher::AddQuad(const Rect& r, const Rect& uv, const Colour& colour)
+void SpriteBatcher::AddQuad(const Rect& destination, const Rect& texture, const Colour& colour)
 {
+    // Copies, which the vertex writes can't alias.
+    const Rect r = destination;
+    const Rect uv = texture;
+    const VertexParameters p = Parameters();
+    const Colour c = colour;
     int32_t first = Reserve(4, 6);
-    Put(first, r.left, r.top, 0, uv.left, uv.top, colour);
-    Put(first + 1, r.right, r.top, 0, uv.right, uv.top, colour);
-    Put(first + 2, r.right, r.bottom, 0, uv.right, uv.bottom, colour);
-    Put(first + 3, r.left, r.bottom, 0, uv.left, uv.bottom, colour);
+    BatchVertex* v = &vertices[size_t(first)];
+    Put(v[0], p, r.left, r.top, 0, uv.left, uv.top, c);
+    Put(v[1], p, r.right, r.top, 0, uv.right, uv.top, c);
+    Put(v[2], p, r.right, r.bottom, 0, uv.right, uv.bottom, c);
+    Put(v[3], p, r.left, r.bottom, 0, uv.left, uv.bottom, c);
     PutQuadIndices(first);
 }
 
@@ -162,9 +161,11 @@ void SpriteBatcher::AddTurnedQuad(float ax, float ay, const float (&px)[4], cons
     float s = std::sin(theta);
     const float U[] = {sprite.u0, sprite.u1, sprite.u1, sprite.u0};
     const float V[] = {sprite.v0, sprite.v0, sprite.v1, sprite.v1};
+    const VertexParameters p = Parameters();
     int32_t first = Reserve(4, 6);
     for (int32_t i = 0; i < 4; ++i)
-        Put(first + i, px[i] * c - py[i] * s + ax, px[i] * s + py[i] * c + ay, theta, U[i], V[i], colour);
+        Put(vertices[size_t(first + i)], p, px[i] * c - py[i] * s + ax, px[i] * s + py[i] * c + ay, theta, U[i], V[i],
+            colour);
     PutQuadIndices(first);
 }
 
@@ -199,11 +200,13 @@ void SpriteBatcher::AddRotatedMesh(float x, float y, const Sprite& sprite, float
     float s = std::sin(theta);
     int32_t count = int32_t(sprite.meshVertices.size());
     int32_t indexNumber = int32_t(sprite.meshIndices.size());
+    const VertexParameters p = Parameters();
     int32_t first = Reserve(count, indexNumber);
     for (int32_t i = 0; i < count; ++i)
     {
         const MeshVertex& m = sprite.meshVertices[size_t(i)];
-        Put(first + i, (m.x * c - m.y * s) * k + x, (m.x * s + m.y * c) * k + y, theta, m.u, m.v, colour);
+        Put(vertices[size_t(first + i)], p, (m.x * c - m.y * s) * k + x, (m.x * s + m.y * c) * k + y, theta, m.u,
+            m.v, colour);
     }
     uint16_t* at = &indices[size_t(indexCount - indexNumber)];
     for (uint16_t index : sprite.meshIndices)

@@ -51,7 +51,15 @@ public:
     void AddRotatedMesh(float x, float y, const Sprite& sprite, float k, float angle, const Colour& colour);
     // Room for the vertices and indices, flushing first when they don't fit; answers the first vertex index.
     // A reservation larger than a whole batch raises.
-    int32_t Reserve(int32_t vertexCount, int32_t indexCount);
+    int32_t Reserve(int32_t vertexNumber, int32_t indexNumber)
+    {
+        if (vertexCount + vertexNumber > MaxVertices || indexCount + indexNumber > MaxIndices)
+            MakeRoom(vertexNumber, indexNumber);
+        int32_t first = vertexCount;
+        vertexCount += vertexNumber;
+        indexCount += indexNumber;
+        return first;
+    }
     void Flush();
     // The counters roll over and the pending batch is dropped (the start of a frame).
     void BeginFrame();
@@ -70,8 +78,16 @@ public:
     static bool debugShading;
 
 private:
-    // Writes one vertex at the cursor's index with the current parameters and scale.
-    void Put(int32_t index, float x, float y, float angle, float u, float v, const Colour& colour);
+    // Flushes for a reservation that doesn't fit; raises for one larger than a whole batch.
+    void MakeRoom(int32_t vertexNumber, int32_t indexNumber);
+    // The per-vertex values read once per call, so the vertex writes need not re-read them.
+    struct VertexParameters
+    {
+        float scale, a, b, c;
+    };
+    VertexParameters Parameters() const;
+    static void Put(BatchVertex& vertex, const VertexParameters& p, float x, float y, float angle, float u, float v,
+                    const Colour& colour);
     void PutQuadIndices(int32_t first);
     // The rotated corners (px, py) of the quad about (ax, ay).
     void AddTurnedQuad(float ax, float ay, const float (&px)[4], const float (&py)[4], float theta, const Sprite& sprite,
