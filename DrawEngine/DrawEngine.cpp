@@ -95,7 +95,7 @@ void DrawEngine::SetViewport(int32_t width, int32_t height)
     const UniformSet& uniforms = shaderSet.GetViewportUniforms();
     uniforms.values[0].Set(float(width));
     uniforms.values[1].Set(float(height));
-    uniforms.values[2].Set(paramsObject ? paramsObject->scale : 1.0f);
+    uniforms.values[2].Set(paramsObject->scale);
     context->SetUniformBufferData(uniforms.group->GetBuffer(), uniforms.group->GetDataPointer(),
                                   uniforms.group->GetSize());
 }

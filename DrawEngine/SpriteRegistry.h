@@ -34,7 +34,7 @@ public:
     SpriteSet ReadSpriteSet(const std::string& path);
     // A whole-texture entry; the file's textures are loaded once per name and shared.
     int32_t AddTexture(const std::string& fileName);
-    // An entry cut from the texture of the given entry.
+    // An entry cut from the texture of the given entry (an id naming none raises "invalid string position").
     int32_t CreateSprite(int32_t textureSprite, const SpriteDef& def);
     // The named sprite of the set beside the texture; the whole texture when the set lacks the name.
     int32_t LoadSprite(const std::string& texturePath, const std::string& spriteName);
