@@ -59,10 +59,12 @@ void BatchSprites(benchmark::State& state)
 {
     BatcherScene scene;
     int64_t sprites = state.range(0);
+    const Colour white;
     for (auto _ : state)
     {
-        for (int64_t i = 0; i < sprites; ++i)
-            scene.batcher->AddSpriteQuad(float(i % 640), float(i % 480), scene.sprite, Colour());
+        float x = 0;
+        for (int64_t i = 0; i < sprites; ++i, x += 1.0f)
+            scene.batcher->AddSpriteQuad(x, x, scene.sprite, white);
         scene.batcher->Flush();
     }
     state.SetItemsProcessed(state.iterations() * sprites);
