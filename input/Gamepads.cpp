@@ -1,0 +1,13 @@
+#include "input/Gamepads.h"
+
+#include "input/XInputGamepad.h"
+
+namespace Vermora::UserInput
+{
+std::vector<std::unique_ptr<IGamepad>> MakeGamepads()
+{
+    std::vector<std::unique_ptr<IGamepad>> pads;
+    pads.push_back(std::make_unique<XInputGamepad>());
+    return pads;
+}
+} // namespace Vermora::UserInput
