@@ -1,12 +1,11 @@
 // The editor keys and the debug keys of the keyboard part.
-#include "input/KeyboardInput.h"
-
 #include "engine/input/State.h"
 #include "game/GameEngine.h"
 #include "game/Viewport.h"
 #include "input/ICore4Input.h"
 #include "input/IEditor4Input.h"
 #include "input/IRenderer4Input.h"
+#include "input/KeyboardInput.h"
 #include "input/MouseInput.h"
 
 namespace Vermora::UserInput

@@ -1,14 +1,14 @@
 #include "input/KeyboardInput.h"
 
 #include "account/UserSettings.h"
+#include "core/IMenu4Input.h"
 #include "engine/input/Event.h"
 #include "engine/input/State.h"
+#include "game/objects/Creature.h"
 #include "input/IAppWindow4Input.h"
 #include "input/ICore4Input.h"
 #include "input/InputDeviceIndicator.h"
 #include "input/PlayerCreature.h"
-#include "core/IMenu4Input.h"
-#include "game/objects/Creature.h"
 
 namespace Vermora::UserInput
 {

@@ -89,9 +89,9 @@ void FakePad::Poll(std::vector<int32_t>& events)
 }
 
 TestCreature::TestCreature(Game::IObjectService* owner)
-    : Creature(Game::ObjectParams(Game::NOTHING, ZloatFromInt(100), ZloatFromInt(100), ZloatFromInt(1), zloat(),
-                                  zloat()),
-               owner, ZloatFromInt(10), ZloatFromInt(10), zloat::FromBits(0x3DCCCCCD), ZloatFromInt(2))
+    : Creature(
+          Game::ObjectParams(Game::NOTHING, ZloatFromInt(100), ZloatFromInt(100), ZloatFromInt(1), zloat(), zloat()),
+          owner, ZloatFromInt(10), ZloatFromInt(10), zloat::FromBits(0x3DCCCCCD), ZloatFromInt(2))
 {
 }
 

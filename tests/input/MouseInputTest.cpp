@@ -34,17 +34,18 @@ struct PlayFixture : InputFixture
 struct ThresholdCase
 {
     float sensibility;
-    float motion; // one motion to the right, counted twice
+    float motion; // to the right, each counted twice
+    int motions;
     bool turns;
 };
 
+// A zero sensitivity is taken as the slider's lowest step, 1/6: threshold 180, not infinite.
 const ThresholdCase ThresholdCases[] = {
-    {1.0f, 2.0f, false}, // 4 counts, threshold 5
-    {1.0f, 2.5f, true},  // 5 counts reach it
-    {2.0f, 0.5f, true},  // threshold floor(1.25) = 1
-    {2.0f, 0.4f, false},
-    {0.0f, 2.0f, true}, // the slider's lowest step, 1/6: threshold 180, but the threshold
-                        // of a zero sensitivity must not be infinite
+    {1.0f, 2.0f, 1, false}, // 4 counts, threshold 5
+    {1.0f, 2.5f, 1, true},  // 5 counts reach it
+    {2.0f, 0.5f, 1, true},  // threshold floor(1.25) = 1
+    {2.0f, 0.4f, 1, false}, // 0.8 counts
+    {0.0f, 2.0f, 44, false}, {0.0f, 2.0f, 45, true},
 };
 
 TEST(MouseInput, SmallMotionsDoNotTurnBelowTheThreshold)
@@ -53,19 +54,10 @@ TEST(MouseInput, SmallMotionsDoNotTurnBelowTheThreshold)
     {
         PlayFixture fixture;
         fixture.settings.mouse.sensibility = c.sensibility;
-        if (c.sensibility == 0.0f)
-        {
-            for (int i = 0; i < 44; ++i)
-                fixture.Motion(c.motion);
-            EXPECT_EQ(fixture.creature->Pending(), "00000") << "176 counts stay under 180";
+        for (int i = 0; i < c.motions; ++i)
             fixture.Motion(c.motion);
-        }
-        else
-        {
-            fixture.Motion(c.motion);
-        }
         EXPECT_EQ(fixture.creature->Pending(), c.turns ? "00100" : "00000")
-            << "sensibility " << c.sensibility << " motion " << c.motion;
+            << "sensibility " << c.sensibility << " motions " << c.motions << " x " << c.motion;
     }
 }
 
@@ -174,9 +166,9 @@ TEST(MouseInput, TheCursorGoesToTheRenderersHandlersWhileShown)
     fixture.Mouse(Event::ButtonDown, Left);
     fixture.renderer.handles = false;
     fixture.Mouse(Event::ButtonUp, Right);
-    EXPECT_EQ(fixture.TakeLog(), (Log{"renderer Move 10,20", "window Selection true", "renderer Down 10,20 true",
-                                      "window Selection true", "renderer Up 10,20 false", "window Selection false",
-                                      "core DialogueKey false true"}));
+    EXPECT_EQ(fixture.TakeLog(),
+              (Log{"renderer Move 10,20", "window Selection true", "renderer Down 10,20 true", "window Selection true",
+                   "renderer Up 10,20 false", "window Selection false", "core DialogueKey false true"}));
     EXPECT_EQ(fixture.creature->Pending(), "00000") << "no button actions outside play";
 }
 
