@@ -28,8 +28,6 @@ public:
     // Strengths from 0 to 1, to the first connected pad.
     void Vibrate(float left, float right) override;
 
-    bool IsConnected() const { return connected; }
-
 private:
     IGamepad* FirstConnected();
     void MenuStep(int32_t code);

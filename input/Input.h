@@ -43,8 +43,6 @@ public:
     // Motor strengths from 0 to 1, to the gamepad.
     void Vibrate(float left, float right) override;
 
-    bool IsEnabled() const { return enabled; }
-
 private:
     void OnModeSwitch(Virevoru::ModeSwitch change);
 

@@ -30,8 +30,6 @@ public:
     // Installs the new mode's handlers.
     void OnModeSwitch(Virevoru::ModeSwitch change);
 
-    bool AreDebugKeysEnabled() const { return debugKeysEnabled; }
-
 private:
     using KeyHandler = void (KeyboardInput::*)(int32_t key, const Corvane::Input::State& state);
 

@@ -36,10 +36,6 @@ public:
     // Shows and frees the cursor in play too (a debug key).
     void ShowCursor();
 
-    bool IsCursorShown() const { return cursorShown; }
-    bool IsSharpTurn() const { return sharpTurn; }
-    int32_t GetTurnState() const { return turnState; }
-
 private:
     enum Turn : int32_t
     {
