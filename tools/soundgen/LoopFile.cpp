@@ -61,7 +61,9 @@ int32_t FindDecodeOffset(const std::vector<float>& decoded, const std::vector<in
 
 std::string LoopDescription(const LoopedPiece& piece, const std::vector<float>& decoded)
 {
-    int32_t offset = FindDecodeOffset(decoded, piece.samples, piece.introFrames);
+    // A decode of the source's exact length is gapless: frame for frame the source.
+    bool sameLength = decoded.size() == piece.samples.size();
+    int32_t offset = sameLength ? 0 : FindDecodeOffset(decoded, piece.samples, piece.introFrames);
     int64_t begin = int64_t(piece.introFrames) + offset;
     int64_t end = begin + piece.bodyFrames;
     if (begin < 0 || end >= int64_t(decoded.size() / 2))

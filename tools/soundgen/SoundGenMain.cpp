@@ -44,7 +44,8 @@ void Generate(const fs::path& output, const fs::path& work)
     for (const TrackStyle& style : TrackStyles())
         start(ComposeTrack(style), "Music", style.name);
 
-    if (!BassTesting_InitWithoutDevice())
+    BassTesting_SetNoDevice(true);
+    if (!BASS_Init(-1, 44100, 0, nullptr, nullptr))
         throw std::runtime_error("can't start the audio layer");
     for (PendingStream& stream : streams)
     {

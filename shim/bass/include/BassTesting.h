@@ -4,8 +4,8 @@
 
 // Test hooks of the audio layer.
 
-// Initialises the library with no output device: nothing is mixed until BassTesting_Mix.
-BOOL BassTesting_InitWithoutDevice();
+// While set, BASS_Init opens no output device: nothing is mixed but by BassTesting_Mix.
+void BassTesting_SetNoDevice(bool noDevice);
 // Mixes frames stereo float frames (left, right) into out, synchronously, as the device would.
 void BassTesting_Mix(float* out, DWORD frames);
 // Makes every later BASS_Init fail with BASS_ERROR_DEVICE while set.

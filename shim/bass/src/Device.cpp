@@ -52,22 +52,20 @@ BOOL BASS_Init(int, DWORD, DWORD, HWND, const void*)
             return Fail(BASS_ERROR_DEVICE, FALSE);
     }
     // The device is opened outside the lock: its thread takes the lock for every buffer.
-    if (!OpenDevice(state))
+    if (!state.noDevice && !OpenDevice(state))
         return Fail(BASS_ERROR_DEVICE, FALSE);
     Guard guard(state.lock);
     state.initialised = true;
-    SDL_PauseAudioDevice(state.device, 0);
+    if (state.device)
+        SDL_PauseAudioDevice(state.device, 0);
     return Succeed(TRUE);
 }
 
-BOOL BassTesting_InitWithoutDevice()
+void BassTesting_SetNoDevice(bool noDevice)
 {
     MixerState& state = State();
     Guard guard(state.lock);
-    if (state.initialised)
-        return Fail(BASS_ERROR_ALREADY, FALSE);
-    state.initialised = true;
-    return Succeed(TRUE);
+    state.noDevice = noDevice;
 }
 
 BOOL BASS_Free()

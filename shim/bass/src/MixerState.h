@@ -68,6 +68,7 @@ struct MixerState
     std::recursive_mutex lock;
     bool initialised = false;
     bool failInit = false;
+    bool noDevice = false;
     SDL_AudioDeviceID device = 0;
     DWORD nextHandle = 1;
     DWORD sampleVolume = 10000;

@@ -49,7 +49,7 @@ HCHANNEL BASS_SampleGetChannel(HSAMPLE handle, BOOL onlynew)
         return Fail(BASS_ERROR_HANDLE, HCHANNEL(0));
     HCHANNEL chosen = 0;
     for (HCHANNEL id : sample->channels)
-        if (state.FindChannel(id)->state == BASS_ACTIVE_STOPPED)
+        if (!onlynew && state.FindChannel(id)->state == BASS_ACTIVE_STOPPED)
         {
             chosen = id;
             break;
