@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 namespace Vermora::Render
 {
@@ -8,9 +9,9 @@ namespace Vermora::Render
 // have an array, take n in element n - 1. StaticNoise holds a stream id.
 struct SoundCatalogue
 {
-    template <size_t N>
+    template <std::size_t N>
     using Takes = std::array<int, N>;
-    template <size_t N>
+    template <std::size_t N>
     static constexpr Takes<N> NotLoaded()
     {
         Takes<N> takes{};
