@@ -5,26 +5,27 @@
 
 namespace Vermora::Render
 {
+template <std::size_t N>
+constexpr std::array<int, N> UnloadedTakes()
+{
+    std::array<int, N> takes{};
+    takes.fill(-1);
+    return takes;
+}
+
 // The program-wide sample slots: an engine sample id, or -1 while not loaded. Sounds with takes
 // have an array, take n in element n - 1. StaticNoise holds a stream id.
 struct SoundCatalogue
 {
     template <std::size_t N>
     using Takes = std::array<int, N>;
-    template <std::size_t N>
-    static constexpr Takes<N> NotLoaded()
-    {
-        Takes<N> takes{};
-        takes.fill(-1);
-        return takes;
-    }
 
     static inline int Win = -1;
     static inline int Defeat = -1;
     static inline int Pop = -1;
     static inline int MenuIn = -1;
     static inline int Click = -1;
-    static inline Takes<3> ReplicShow = NotLoaded<3>();
+    static inline Takes<3> ReplicShow = UnloadedTakes<3>();
     static inline int JekaReplic = -1;
     static inline int ShpilkaReplic = -1;
     static inline int ProfReplic = -1;
@@ -37,11 +38,11 @@ struct SoundCatalogue
     static inline int LampHitchOff = -1;
     static inline int LampHitchOn = -1;
     static inline int Crack = -1;
-    static inline Takes<5> WormBite = NotLoaded<5>();
-    static inline Takes<5> WormEat = NotLoaded<5>();
-    static inline Takes<3> WormHiss = NotLoaded<3>();
-    static inline Takes<2> WormJump = NotLoaded<2>();
-    static inline Takes<2> WormDie = NotLoaded<2>();
+    static inline Takes<5> WormBite = UnloadedTakes<5>();
+    static inline Takes<5> WormEat = UnloadedTakes<5>();
+    static inline Takes<3> WormHiss = UnloadedTakes<3>();
+    static inline Takes<2> WormJump = UnloadedTakes<2>();
+    static inline Takes<2> WormDie = UnloadedTakes<2>();
     static inline int WormBirth = -1;
     static inline int WormJumpPrepare = -1;
     static inline int WormJumpCancel = -1;
@@ -51,22 +52,22 @@ struct SoundCatalogue
     static inline int WormEggDrop = -1;
     static inline int WormAdrenalineReady = -1;
     static inline int WormAdrenalineUse = -1;
-    static inline Takes<5> AphidSqueal = NotLoaded<5>();
-    static inline Takes<5> AphidBleat = NotLoaded<5>();
-    static inline Takes<5> AphidEat = NotLoaded<5>();
-    static inline Takes<5> BugSqueal = NotLoaded<5>();
-    static inline Takes<5> BugHiss = NotLoaded<5>();
-    static inline Takes<5> BerryEat = NotLoaded<5>();
+    static inline Takes<5> AphidSqueal = UnloadedTakes<5>();
+    static inline Takes<5> AphidBleat = UnloadedTakes<5>();
+    static inline Takes<5> AphidEat = UnloadedTakes<5>();
+    static inline Takes<5> BugSqueal = UnloadedTakes<5>();
+    static inline Takes<5> BugHiss = UnloadedTakes<5>();
+    static inline Takes<5> BerryEat = UnloadedTakes<5>();
     static inline int FleaJump = -1;
-    static inline Takes<5> FleaBleat = NotLoaded<5>();
+    static inline Takes<5> FleaBleat = UnloadedTakes<5>();
     static inline int FleaDrop = -1;
     static inline int LarvaSqueeze = -1;
     static inline int LarvaQuickSqueeze = -1;
-    static inline Takes<2> FlyEat = NotLoaded<2>();
+    static inline Takes<2> FlyEat = UnloadedTakes<2>();
     static inline int FlyTakeoff = -1;
-    static inline Takes<2> BlobRise = NotLoaded<2>();
-    static inline Takes<2> BlobDrop = NotLoaded<2>();
-    static inline Takes<5> BlobMove = NotLoaded<5>();
+    static inline Takes<2> BlobRise = UnloadedTakes<2>();
+    static inline Takes<2> BlobDrop = UnloadedTakes<2>();
+    static inline Takes<5> BlobMove = UnloadedTakes<5>();
     static inline int Spray = -1;
     static inline int DisplayTriggered = -1;
     static inline int DisplayReleased = -1;
