@@ -8,6 +8,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <future>
 #include <iostream>
 
 namespace
@@ -41,8 +42,12 @@ void Generate(const fs::path& output, const fs::path& work)
         streams.push_back(PendingStream{std::move(piece), mp3, output / folder / (name + ".xml"), encoder});
     };
     start(ComposeStatic(), "Sounds", "static");
+    // The tracks are composed side by side; each goes to its encoder when it is done.
+    std::vector<std::future<LoopedPiece>> tracks;
     for (const TrackStyle& style : TrackStyles())
-        start(ComposeTrack(style), "Music", style.name);
+        tracks.push_back(std::async(std::launch::async, [&style] { return ComposeTrack(style); }));
+    for (size_t i = 0; i < tracks.size(); ++i)
+        start(tracks[i].get(), "Music", TrackStyles()[i].name);
 
     BassTesting_SetNoDevice(true);
     if (!BASS_Init(-1, 44100, 0, nullptr, nullptr))

@@ -95,6 +95,11 @@ void Buffer::Add(const Noise& noise, Random& random)
     float lowState = 0;
     float highState = 0;
     float brownState = 0;
+    // The corner glides exponentially; its coefficient is renewed every few frames.
+    constexpr size_t CornerStep = 16;
+    double glide = std::pow(double(noise.toHighHz) / double(noise.highHz), double(CornerStep) / double(std::max<size_t>(count, 1)));
+    double corner = noise.highHz;
+    float low = Coefficient(noise.highHz);
     for (size_t i = 0; i < count && first + i < samples.size(); ++i)
     {
         float position = float(i) / float(count);
@@ -104,7 +109,11 @@ void Buffer::Add(const Noise& noise, Random& random)
             brownState = std::clamp(brownState + white * 0.1f, -1.0f, 1.0f);
             white = brownState;
         }
-        float low = Coefficient(noise.highHz * std::pow(noise.toHighHz / noise.highHz, position));
+        if (i % CornerStep == 0 && i > 0)
+        {
+            corner *= glide;
+            low = Coefficient(float(corner));
+        }
         lowState += low * (white - lowState);
         highState += high * (lowState - highState);
         float level = noise.amplitude * Envelope(position, attackShare, noise.sustain);

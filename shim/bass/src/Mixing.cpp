@@ -13,13 +13,21 @@ constexpr int MaxJumpsPerFrame = 8;
 
 // Calls the syncs of that type whose frame the read at index crosses; answers whether any proc
 // moved the channel. The channel may be changed or freed by the procs.
+bool IsDue(const Channel& channel, const Sync& sync, DWORD type, int64_t index)
+{
+    return sync.type == type && (type == BASS_SYNC_END || (channel.lastRead < int64_t(sync.frame) && int64_t(sync.frame) <= index));
+}
+
 bool FireSyncs(MixerState& state, DWORD handle, DWORD type, int64_t index)
 {
     Channel* channel = state.FindChannel(handle);
+    if (std::none_of(channel->syncs.begin(), channel->syncs.end(), [&](const Sync& sync) { return IsDue(*channel, sync, type, index); }))
+        return false;
     uint64_t generation = channel->generation;
+    // The procs may change the list: they run from a copy, each only while it is still armed.
     std::vector<Sync> due;
     for (const Sync& sync : channel->syncs)
-        if (sync.type == type && (type == BASS_SYNC_END || (channel->lastRead < int64_t(sync.frame) && int64_t(sync.frame) <= index)))
+        if (IsDue(*channel, sync, type, index))
             due.push_back(sync);
     for (const Sync& sync : due)
     {
@@ -47,29 +55,36 @@ float ReadFrame(const Sound& sound, int64_t index, double fraction, uint32_t par
 void MixChannel(MixerState& state, DWORD handle, float* out, uint32_t frames)
 {
     int jumps = 0;
+    // Map entries stay where they are until erased; after a sync proc the channel is found anew.
+    Channel* channel = state.FindChannel(handle);
     for (uint32_t i = 0; i < frames;)
     {
-        Channel* channel = state.FindChannel(handle);
         if (!channel || channel->state != BASS_ACTIVE_PLAYING)
             return;
         int64_t index = int64_t(channel->position);
         if (channel->IsStream() && jumps < MaxJumpsPerFrame)
         {
-            if (FireSyncs(state, handle, BASS_SYNC_POS, index))
+            bool moved = FireSyncs(state, handle, BASS_SYNC_POS, index);
+            channel = state.FindChannel(handle);
+            if (moved)
             {
                 ++jumps;
                 continue;
             }
+            if (!channel)
+                return;
         }
         int64_t length = int64_t(channel->sound->GetFrames());
         if (index >= length)
         {
-            if (channel->IsStream() && jumps < MaxJumpsPerFrame && FireSyncs(state, handle, BASS_SYNC_END, index))
+            bool moved = channel->IsStream() && jumps < MaxJumpsPerFrame && FireSyncs(state, handle, BASS_SYNC_END, index);
+            channel = state.FindChannel(handle);
+            if (moved)
             {
                 ++jumps;
                 continue;
             }
-            if ((channel = state.FindChannel(handle)))
+            if (channel)
                 channel->state = BASS_ACTIVE_STOPPED;
             return;
         }
