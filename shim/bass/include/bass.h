@@ -78,7 +78,6 @@ BOOL BASS_ChannelStop(DWORD handle);
 BOOL BASS_ChannelPause(DWORD handle);
 DWORD BASS_ChannelIsActive(DWORD handle);
 BOOL BASS_ChannelSetAttribute(DWORD handle, DWORD attrib, float value);
-BOOL BASS_ChannelGetAttribute(DWORD handle, DWORD attrib, float* value);
 BOOL BASS_ChannelSetPosition(DWORD handle, QWORD pos, DWORD mode);
 QWORD BASS_ChannelGetPosition(DWORD handle, DWORD mode);
 QWORD BASS_ChannelGetLength(DWORD handle, DWORD mode);

@@ -83,25 +83,6 @@ BOOL BASS_ChannelSetAttribute(DWORD handle, DWORD attrib, float value)
     });
 }
 
-BOOL BASS_ChannelGetAttribute(DWORD handle, DWORD attrib, float* value)
-{
-    MixerState& state = State();
-    Guard guard(state.lock);
-    const Channel* channel = state.FindChannel(handle);
-    const Sample* sample = state.FindSample(handle);
-    if (!channel && !sample)
-        return Fail(BASS_ERROR_HANDLE, FALSE);
-    if (attrib == BASS_ATTRIB_FREQ)
-        *value = channel ? channel->rate : sample->rate;
-    else if (attrib == BASS_ATTRIB_VOL)
-        *value = channel ? channel->volume : sample->volume;
-    else if (attrib == BASS_ATTRIB_PAN)
-        *value = channel ? channel->pan : sample->pan;
-    else
-        return Fail(BASS_ERROR_ILLPARAM, FALSE);
-    return Succeed(TRUE);
-}
-
 // Bytes of the decoded 16-bit form; a position at or beyond the end fails.
 BOOL BASS_ChannelSetPosition(DWORD handle, QWORD pos, DWORD mode)
 {

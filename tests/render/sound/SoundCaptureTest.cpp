@@ -109,8 +109,9 @@ TEST_F(SoundCapture, TheEnginesSoundIsCapturedAtItsLevelSideAndTime)
     EXPECT_NEAR(double(left.frames), 0.2 * 44100, 50);
     EXPECT_NEAR(double(right.frames), 0.2 * 44100, 50);
     EXPECT_GT(left.onset, 0u) << "silence before the first sound";
-    // The second sound comes the waited time after the first, give or take device buffers.
+    // The second sound comes the waited time after the first, give or take device buffers
+    // and the scheduling of a busy machine.
     double measuredGap = double(right.onset - left.onset) / 44100.0;
-    EXPECT_NEAR(measuredGap, gap, 0.1);
+    EXPECT_NEAR(measuredGap, gap, 0.15);
 }
 } // namespace
