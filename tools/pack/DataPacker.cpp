@@ -39,9 +39,6 @@ Corvane::ptr<Corvane::File> CompressLz4BlockStream(const std::string& bytes, uin
 Corvane::ptr<Corvane::File> PackArchive(std::vector<SourceFile> files)
 {
     std::sort(files.begin(), files.end(), [](const SourceFile& a, const SourceFile& b) { return a.name < b.name; });
-    auto twice = std::adjacent_find(files.begin(), files.end(), [](const SourceFile& a, const SourceFile& b) { return a.name == b.name; });
-    if (twice != files.end())
-        throw std::runtime_error("Two files are named " + twice->name);
     std::vector<ArchiveMember> members;
     members.reserve(files.size());
     for (const SourceFile& file : files)

@@ -21,7 +21,6 @@ struct SourceFile
 Corvane::ptr<Corvane::File> CompressLz4BlockStream(const std::string& bytes, uint32_t blockSize = MaxLz4Block);
 
 // A data archive: every file an LZ4 block stream member of a blob archive, members in name order.
-// Raises std::runtime_error when two files have one name.
 Corvane::ptr<Corvane::File> PackArchive(std::vector<SourceFile> files);
 
 // Every regular file below the folder, except the excluded names and anything below a name that
