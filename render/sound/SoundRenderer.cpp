@@ -52,7 +52,7 @@ SoundRenderer::SoundRenderer(ISoundEngine& engine, const AudioPreferences& prefe
     , viewport(viewport)
     , gameEngine(gameEngine)
     , random([] { return std::rand(); })
-    , voice([this](const Game::Object&) { return Take(5); })
+    , voice([](const Game::Object& object) { return int(uint32_t(object.GetId()) % 5); })
 {
 }
 

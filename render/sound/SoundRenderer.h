@@ -36,7 +36,8 @@ public:
     SoundRenderer(ISoundEngine& engine, const AudioPreferences& preferences, const Game::Viewport& viewport,
         const Game::GameEngine& gameEngine);
 
-    // The runtime's rand() unless replaced; the voice is rand() % 5 until the views supply it.
+    // The runtime's rand() unless replaced. Until the aphid views supply their voices, an aphid's
+    // voice follows its object id, so it keeps one take for its life.
     void SetRandomSource(RandomSource source) { random = std::move(source); }
     void SetVoiceSource(VoiceSource source) { voice = std::move(source); }
 
