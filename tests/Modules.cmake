@@ -7,3 +7,5 @@ vermora_module_tests(game vermora_game)
 vermora_module_tests(tools vermora_common vermora_pack)
 vermora_module_tests(core vermora_core)
 vermora_module_tests(menus vermora_menus)
+# Platform layers; the OpenGL one opens windows and contexts on the shared X display.
+vermora_module_tests(shim/wgl LOCK display shim_wgl X11)
