@@ -10,3 +10,4 @@ vermora_module_tests(menus vermora_menus)
 # Platform layers; the OpenGL one opens windows and contexts on the shared X display.
 vermora_module_tests(shim/wgl LOCK display shim_wgl X11)
 vermora_module_tests(shim/xinput shim_xinput)
+vermora_module_tests(shim/steam shim_steam)
