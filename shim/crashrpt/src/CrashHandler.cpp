@@ -44,7 +44,7 @@ void OnFatalSignal(int signal, siginfo_t* info, void*)
     }
     // Dies of the signal: it is blocked while this runs and arrives with the default action on return
     // (a fault raises it again at the same instruction).
-    struct sigaction fallback{};
+    struct sigaction fallback = {};
     fallback.sa_handler = SIG_DFL;
     sigemptyset(&fallback.sa_mask);
     sigaction(signal, &fallback, nullptr);
@@ -59,7 +59,7 @@ bool InstallCrashHandlers()
     stack.ss_size = AlternateStackSize;
     if (sigaltstack(&stack, &saved.stack) != 0)
         return false;
-    struct sigaction action{};
+    struct sigaction action = {};
     action.sa_sigaction = &OnFatalSignal;
     action.sa_flags = SA_SIGINFO | SA_ONSTACK;
     sigemptyset(&action.sa_mask);

@@ -5,8 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-template <size_t Capacity>
-struct FixedText
+template <size_t Capacity> struct FixedText
 {
     char text[Capacity] = {};
     size_t length = 0;

@@ -36,7 +36,8 @@ int crInstall(const CR_INSTALL_INFO* info)
     if (state.installed)
         return Fail(u"The crash reporter is already installed.");
     if (info == nullptr || info->cb != sizeof(CR_INSTALL_INFO) || info->pszAppName == nullptr)
-        return Fail(u"Invalid installation information: a record of the right size with an application name is needed.");
+        return Fail(
+            u"Invalid installation information: a record of the right size with an application name is needed.");
     if (!CopyText(info->pszAppName, state.appName) || !CopyText(info->pszAppVersion, state.appVersion))
         return Fail(u"The application name or version is too long.");
     state.url.Clear();

@@ -1,5 +1,4 @@
 #include "CrashRptShimTesting.h"
-
 #include "InstallHook.h"
 
 #include <optional>

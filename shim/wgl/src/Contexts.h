@@ -3,7 +3,6 @@
 // The layer's rendering contexts behind HGLRC.
 
 #include <GL/wglew.h>
-
 #include <SDL.h>
 
 struct HGLRC__

@@ -1,13 +1,11 @@
 #include <GL/wglew.h>
-
 #include <SDL.h>
 
 #include <cstring>
 
 namespace
 {
-template <typename Function>
-PROC AsProc(Function* function)
+template <typename Function> PROC AsProc(Function* function)
 {
     return reinterpret_cast<PROC>(function);
 }

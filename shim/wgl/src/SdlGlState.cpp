@@ -1,8 +1,6 @@
 #include "SdlGlState.h"
 
-KeepCurrentContext::KeepCurrentContext() : window(SDL_GL_GetCurrentWindow()), context(SDL_GL_GetCurrentContext())
-{
-}
+KeepCurrentContext::KeepCurrentContext() : window(SDL_GL_GetCurrentWindow()), context(SDL_GL_GetCurrentContext()) {}
 
 KeepCurrentContext::~KeepCurrentContext()
 {

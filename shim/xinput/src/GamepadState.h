@@ -2,8 +2,7 @@
 
 // A game controller's state in XInput's terms.
 
-#include <Xinput.h>
-
 #include <SDL.h>
+#include <Xinput.h>
 
 XINPUT_GAMEPAD ReadGamepad(SDL_GameController* controller);

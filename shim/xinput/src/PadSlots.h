@@ -2,9 +2,8 @@
 
 // The four user slots and the game controllers plugged into them.
 
-#include <Xinput.h>
-
 #include <SDL.h>
+#include <Xinput.h>
 
 #include <memory>
 

@@ -1,6 +1,5 @@
-#include "XInputShimTesting.h"
-
 #include "SdlControllers.h"
+#include "XInputShimTesting.h"
 
 namespace XInputShim::Testing
 {

@@ -1,8 +1,6 @@
 #include <CrashRpt.h>
 #include <CrashRptShimTesting.h>
-
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -112,7 +110,8 @@ TEST_F(CrashReporterTest, FatalSignalWritesTheReportAndTheProcessDiesOfIt)
         std::string text = ReadAll(report / "report.txt");
         EXPECT_NE(text.find("Application: Vermora\nVersion: 4.1.102.757\n"), std::string::npos) << text;
         EXPECT_NE(text.find("Signal: " + std::to_string(signal) + " SIG"), std::string::npos) << text;
-        std::string property = signal == SIGSEGV ? "Property LastLogLine: last line \xC3\xA9\n" : "Property LastLogLine: Nothing\n";
+        std::string property =
+            signal == SIGSEGV ? "Property LastLogLine: last line \xC3\xA9\n" : "Property LastLogLine: Nothing\n";
         EXPECT_NE(text.find(property), std::string::npos) << text;
         EXPECT_NE(text.find("File Log.txt: " + (folder / "data" / "Log.txt").string() + " (Log File), copied"),
                   std::string::npos)
@@ -139,13 +138,11 @@ TEST_F(CrashReporterTest, CancelledByTheCallbackWritesNoReport)
     EXPECT_TRUE(ReportFolder(folder / "reports").empty());
 }
 
-void Marker(int)
-{
-}
+void Marker(int) {}
 
 TEST_F(CrashReporterTest, UninstallPutsBackThePreviousHandlers)
 {
-    struct sigaction marker{};
+    struct sigaction marker = {};
     marker.sa_handler = &Marker;
     sigemptyset(&marker.sa_mask);
     struct sigaction original[std::size(FatalSignals)];
@@ -159,14 +156,14 @@ TEST_F(CrashReporterTest, UninstallPutsBackThePreviousHandlers)
     EXPECT_NE(crInstall(&info), 0) << "installed once only";
     for (int signal : FatalSignals)
     {
-        struct sigaction now{};
+        struct sigaction now = {};
         sigaction(signal, nullptr, &now);
         EXPECT_NE(now.sa_handler, &Marker) << signal;
     }
     EXPECT_EQ(crUninstall(), 0);
     for (size_t i = 0; i < std::size(FatalSignals); ++i)
     {
-        struct sigaction now{};
+        struct sigaction now = {};
         sigaction(FatalSignals[i], &original[i], &now);
         EXPECT_EQ(now.sa_handler, &Marker) << FatalSignals[i];
     }

@@ -1,7 +1,6 @@
 #include <SteamShimTesting.h>
-#include <steam/steam_api.h>
-
 #include <gtest/gtest.h>
+#include <steam/steam_api.h>
 
 #include <string>
 

@@ -23,8 +23,8 @@ void RegisterOnce()
 OpenGlWindow::OpenGlWindow(bool visible, int width, int height, bool withPixelFormat)
 {
     RegisterOnce();
-    handle = CreateWindowExW(0, ClassName, u"WGL test", WS_OVERLAPPEDWINDOW | (visible ? WS_VISIBLE : 0), 0, 0,
-                             width, height, nullptr, nullptr, nullptr, nullptr);
+    handle = CreateWindowExW(0, ClassName, u"WGL test", WS_OVERLAPPEDWINDOW | (visible ? WS_VISIBLE : 0), 0, 0, width,
+                             height, nullptr, nullptr, nullptr, nullptr);
     EXPECT_NE(handle, nullptr);
     dc = GetDC(handle);
     if (!withPixelFormat)

@@ -1,9 +1,8 @@
 #include "ShownPixel.h"
 
-#include <Win32ShimSdl.h>
-
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <Win32ShimSdl.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 

@@ -1,10 +1,9 @@
 #include "OpenGlWindow.h"
-
+#include "LeakSuppressions.h"
 #include "ShownPixel.h"
 
 #include <GL/wglew.h>
 #include <WglShimTesting.h>
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -31,6 +30,7 @@ protected:
         wglMakeCurrent(nullptr, nullptr);
         WglShim::Testing::SetMaxContextVersion(0, 0);
         WglShim::Testing::SetSwapControlOffered(true);
+        PinOpenGlDrivers();
     }
 
     // The device's way in: a legacy context made current, the ARB entry point, a core context.
@@ -152,14 +152,26 @@ struct Refusal
 };
 
 const Refusal Refusals[] = {
-    {{WGL_CONTEXT_MAJOR_VERSION_ARB, 4, WGL_CONTEXT_MINOR_VERSION_ARB, 2, 0}, 4, 1, ERROR_INVALID_VERSION_ARB,
+    {{WGL_CONTEXT_MAJOR_VERSION_ARB, 4, WGL_CONTEXT_MINOR_VERSION_ARB, 2, 0},
+     4,
+     1,
+     ERROR_INVALID_VERSION_ARB,
      "a version above the driver's"},
-    {{WGL_CONTEXT_MAJOR_VERSION_ARB, 3, WGL_CONTEXT_MINOR_VERSION_ARB, 2, 0}, 3, 1, ERROR_INVALID_VERSION_ARB,
+    {{WGL_CONTEXT_MAJOR_VERSION_ARB, 3, WGL_CONTEXT_MINOR_VERSION_ARB, 2, 0},
+     3,
+     1,
+     ERROR_INVALID_VERSION_ARB,
      "the oldest version tried, refused"},
-    {{WGL_CONTEXT_MAJOR_VERSION_ARB, 3, WGL_CONTEXT_MINOR_VERSION_ARB, 3, WGL_CONTEXT_PROFILE_MASK_ARB, 3, 0}, 0, 0,
-     ERROR_INVALID_PROFILE_ARB, "two profiles at once"},
+    {{WGL_CONTEXT_MAJOR_VERSION_ARB, 3, WGL_CONTEXT_MINOR_VERSION_ARB, 3, WGL_CONTEXT_PROFILE_MASK_ARB, 3, 0},
+     0,
+     0,
+     ERROR_INVALID_PROFILE_ARB,
+     "two profiles at once"},
     {{WGL_CONTEXT_MAJOR_VERSION_ARB, 3, 0x2093, 1, 0}, 0, 0, ERROR_INVALID_PARAMETER, "an attribute not offered"},
-    {{WGL_CONTEXT_MAJOR_VERSION_ARB, 3, WGL_CONTEXT_FLAGS_ARB, 0x10, 0}, 0, 0, ERROR_INVALID_PARAMETER,
+    {{WGL_CONTEXT_MAJOR_VERSION_ARB, 3, WGL_CONTEXT_FLAGS_ARB, 0x10, 0},
+     0,
+     0,
+     ERROR_INVALID_PARAMETER,
      "an unknown flag"},
 };
 
@@ -174,8 +186,9 @@ TEST_F(WglTest, RefusedAttributesGiveNoContextAndTheError)
         EXPECT_EQ(GetLastError(), refusal.error) << refusal.what;
     }
     WglShim::Testing::SetMaxContextVersion(4, 1);
-    constexpr int Core41[] = {WGL_CONTEXT_MAJOR_VERSION_ARB, 4, WGL_CONTEXT_MINOR_VERSION_ARB, 1,
-                              WGL_CONTEXT_PROFILE_MASK_ARB, WGL_CONTEXT_CORE_PROFILE_BIT_ARB, 0};
+    constexpr int Core41[] = {
+        WGL_CONTEXT_MAJOR_VERSION_ARB,    4, WGL_CONTEXT_MINOR_VERSION_ARB, 1, WGL_CONTEXT_PROFILE_MASK_ARB,
+        WGL_CONTEXT_CORE_PROFILE_BIT_ARB, 0};
     HGLRC context = wglCreateContextAttribsARB(hidden.dc, nullptr, Core41);
     EXPECT_NE(context, nullptr) << "the limit itself is accepted";
     EXPECT_TRUE(wglDeleteContext(context));

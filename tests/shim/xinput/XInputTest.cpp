@@ -1,6 +1,5 @@
-#include <Xinput.h>
 #include <XInputShimTesting.h>
-
+#include <Xinput.h>
 #include <gtest/gtest.h>
 
 namespace
@@ -85,7 +84,7 @@ TEST(XInput, SticksAndTriggersTakeXInputRanges)
     {
         pad.SetAxis(c.axis, c.sdl);
         XINPUT_GAMEPAD state = Read(0).Gamepad;
-        const int fields[] = {state.sThumbLX, state.sThumbLY, state.sThumbRX,
+        const int fields[] = {state.sThumbLX, state.sThumbLY,     state.sThumbRX,
                               state.sThumbRY, state.bLeftTrigger, state.bRightTrigger};
         for (int axis = 0; axis < SDL_CONTROLLER_AXIS_MAX; ++axis)
             EXPECT_EQ(fields[axis], axis == c.axis ? c.xinput : 0) << c.what << ", field " << axis;

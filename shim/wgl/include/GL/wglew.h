@@ -3,9 +3,8 @@
 // WGL: rendering contexts on the windows' device contexts, buffer swaps, and the context-creation and
 // swap-interval extensions. Contexts are SDL's OpenGL contexts; OpenGL itself comes through GLEW.
 
-#include <windows.h>
-
 #include <GL/glew.h>
+#include <windows.h>
 
 typedef struct HGLRC__* HGLRC;
 // Returns void rather than INT_PTR: casting it to any function type then compiles without a warning.
