@@ -9,7 +9,12 @@
 
 struct SdlControllerDeleter
 {
-    void operator()(SDL_GameController* controller) const { SDL_GameControllerClose(controller); }
+    // SDL_Quit has closed every controller already when the slots go at exit.
+    void operator()(SDL_GameController* controller) const
+    {
+        if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0)
+            SDL_GameControllerClose(controller);
+    }
 };
 
 struct PadSlot

@@ -40,6 +40,8 @@ PadSlot* PadOf(DWORD userIndex, const void* record, DWORD& code)
 }
 } // namespace
 
+// Pads take slots in the order they are plugged in (lowest free first), not by the driver's numbering;
+// SDL maps many controllers that Windows would not count as XInput pads.
 DWORD XInputGetState(DWORD userIndex, XINPUT_STATE* state)
 {
     DWORD code = ERROR_SUCCESS;
