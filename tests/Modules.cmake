@@ -12,3 +12,8 @@ vermora_module_tests(input vermora_input)
 vermora_module_tests(dialogues vermora_dialogues vermora_game)
 vermora_module_tests(shim/bass shim_bass vermora_soundgen)
 vermora_module_tests(render/sound vermora_sound vermora_soundgen)
+# Platform layers; the OpenGL one opens windows and contexts on the shared X display.
+vermora_module_tests(shim/wgl LOCK display shim_wgl X11)
+vermora_module_tests(shim/xinput shim_xinput)
+vermora_module_tests(shim/steam shim_steam)
+vermora_module_tests(shim/crashrpt shim_crashrpt)
