@@ -1,0 +1,43 @@
+// vermora-art: paints every sprite set, terrain atlas, loose texture and cursor of the game into a
+// folder laid out like data/, to be packed beside it.
+#include "tools/art/ArtSets.h"
+#include "tools/art/LooseArt.h"
+#include "tools/art/TextureFile.h"
+
+#include <exception>
+#include <filesystem>
+#include <future>
+#include <iostream>
+#include <vector>
+
+int main(int argc, char** argv)
+{
+    if (argc != 3)
+    {
+        std::cerr << "usage: vermora-art TERRAIN_XML OUTPUT_FOLDER\n";
+        return 2;
+    }
+    namespace fs = std::filesystem;
+    using namespace Vermora::Art;
+    try
+    {
+        fs::path output = argv[2];
+        fs::create_directories(output / "Sprites");
+        fs::create_directories(output / "Cursors");
+        std::vector<std::future<void>> jobs;
+        for (const ArtSet& set : GameArtSets(argv[1]))
+            jobs.push_back(std::async(std::launch::async, [set, output] { WriteArtSet(set, output); }));
+        for (const std::vector<LooseTexture>& group : {PaintLooseTextures(), PaintCursors()})
+            for (const LooseTexture& texture : group)
+                WriteTextureFile(texture.bitmap, output / texture.name, texture.mipmapped ? MipsFor(texture.bitmap, 16) : 1,
+                                 texture.sRGB);
+        for (std::future<void>& job : jobs)
+            job.get();
+        return 0;
+    }
+    catch (const std::exception& error)
+    {
+        std::cerr << "vermora-art: " << error.what() << '\n';
+    }
+    return 1;
+}
