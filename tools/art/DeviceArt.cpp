@@ -1,5 +1,6 @@
 #include "tools/art/DeviceArt.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Vermora::Art
@@ -104,10 +105,13 @@ void Creature(Painter& p, Vec c, float size, const std::string& creature, Colour
 
 void Sign(Painter& p, Vec centre, float size, const std::string& creature)
 {
-    Colour colour = creature == "green_bug" ? Rgb(0x3E9C3A) : creature == "red_bug" ? Rgb(0xD0302A)
-                    : creature == "flea"    ? Rgb(0x8A5A2B)
-                                            : Rgb(0x7ACC3C);
-    std::string kind = creature == "flea" ? "flea" : creature == "aphid" ? "aphid" : "bug";
+    Colour colour = creature == "green_bug"     ? Rgb(0x3E9C3A)
+                    : creature == "red_bug"     ? Rgb(0xD0302A)
+                    : creature == "flea"        ? Rgb(0x8A5A2B)
+                    : creature == "red_aphid"   ? Rgb(0xD85A40)
+                    : creature == "white_aphid" ? Rgb(0xB8B4A8)
+                                                : Rgb(0x7ACC3C);
+    std::string kind = creature == "flea" ? "flea" : creature.ends_with("aphid") ? "aphid" : "bug";
     Creature(p, centre, size, kind, Shade(colour, 0.9f));
 }
 
@@ -148,7 +152,10 @@ SpriteList PaintConstructions()
         Add(list, "lamp_light_" + suffix, 640, 640, {320, 320}, [&](Painter& p) {
             Vec c{320, 320};
             Shape cone = Polygon({c, Polar(c, d.angle - 0.45f, 330), Polar(c, d.angle, 320), Polar(c, d.angle + 0.45f, 330)});
-            p.Fill(Intersect(cone, Circle(c, 318)), Radial(c, 320, Rgb(0xFFF6D0, 0.85f), Rgb(0xFFF0B0, 0.0f)));
+            p.Fill(Intersect(cone, Circle(c, 318)), [c](Vec v) {
+                float t = std::clamp(Length(v - c) / 320.0f, 0.0f, 1.0f);
+                return Rgb(0xFFF6D0, 0.9f * std::sqrt(1 - t));
+            });
             Glow(p, c, 60, Rgb(0xFFFFE0, 0.8f));
         });
         AddCentred(list, "floor_humidifier_" + suffix, 200, 200, [&](Painter& p) {
@@ -273,10 +280,15 @@ SpriteList PaintRamp()
     for (int i = 1; i <= 4; ++i)
     {
         AddCentred(list, "vapor_" + std::to_string(i), 256, 256, [&](Painter& p) {
-            for (int k = 0; k < 6; ++k)
+            Vec c{128, 128};
+            p.Fill(Circle(c, 70), Radial(c, 70, Rgb(0xF0F8FF, 0.55f), Rgb(0xF0F8FF, 0.0f)));
+            for (int k = 0; k < 7; ++k)
             {
-                Vec at = Polar({128, 128}, float(k * 61 + i * 37) * 0.0174533f * 6, 35.0f + float((k * 17 + i * 11) % 40));
-                p.Fill(Circle(at, 50), Radial(at, 50, Rgb(0xF0F8FF, 0.35f), Rgb(0xF0F8FF, 0.0f)));
+                float angle = float(k) * 0.8976f + float(i) * 0.9f;
+                float reach = 45.0f + float((k * 17 + i * 11) % 30);
+                float radius = 40.0f + float((k * 13 + i * 7) % 25);
+                Vec at = Polar(c, angle, reach);
+                p.Fill(Circle(at, radius), Radial(at, radius, Rgb(0xF0F8FF, 0.5f), Rgb(0xF0F8FF, 0.0f)));
             }
         });
     }

@@ -22,6 +22,6 @@ struct Direction
 inline constexpr Direction Directions[] = {
     {"up_right", -0.7853982f}, {"down_right", 0.7853982f}, {"down_left", 2.3561945f}, {"up_left", -2.3561945f}};
 
-// Painted pieces other sets share.
+// A creature's silhouette for signs and icons: aphid, red_aphid, white_aphid, green_bug, red_bug or flea.
 void Sign(Painter& p, Vec centre, float size, const std::string& creature);
 } // namespace Vermora::Art

@@ -162,7 +162,7 @@ SpriteList PaintEditorGui(TypeFace& face)
     {
         const char* name;
         const char* sign;
-    } farms[] = {{"item_green_aphid_farm", "aphid"}, {"item_red_aphid_farm", "aphid"}, {"item_white_aphid_farm", "aphid"},
+    } farms[] = {{"item_green_aphid_farm", "aphid"}, {"item_red_aphid_farm", "red_aphid"}, {"item_white_aphid_farm", "white_aphid"},
                  {"item_green_bug_farm", "green_bug"}, {"item_red_bug_farm", "red_bug"}};
     for (const auto& farm : farms)
     {

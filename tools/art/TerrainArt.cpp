@@ -138,7 +138,8 @@ SpriteList PaintTerrainTiles(const std::vector<TerrainInfo>& all, const std::vec
                     float u = x / TileSize;
                     float v = y / TileSize;
                     float f = (tl * (1 - u) + tr * u) * (1 - v) + (bl * (1 - u) + br * u) * v;
-                    float wobble = (TileNoise(uint32_t(index) * 13u + uint32_t(k) * 977u, 6, x, y, 3) - 0.5f) * 0.35f;
+                    // One wobble field per terrain, repeating every tile, so neighbouring edges meet.
+                    float wobble = (TileNoise(uint32_t(index) * 13u + 5u, 6, x, y, 3) - 0.5f) * 0.35f;
                     return f + wobble * 4 * f * (1 - f);
                 };
                 for (int y = 0; y < TileSize; ++y)
@@ -168,6 +169,12 @@ SpriteList PaintTerrainTiles(const std::vector<TerrainInfo>& all, const std::vec
                         }
                         image.At(x, y) = out;
                     }
+                }
+                if (k > 1)
+                {
+                    // Further variations differ inside, away from the edges that must meet.
+                    Painter painter(image);
+                    Blotches(painter, {120, 120}, 60, 5 * k, uint32_t(index * 31 + k), Colour{0, 0, 0, terrain.transparent ? 0.1f : 0.18f}, 10);
                 }
                 list.push_back(std::move(sprite));
             }
