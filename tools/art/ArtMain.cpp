@@ -1,5 +1,5 @@
 // vermora-art: paints every sprite set, terrain atlas, loose texture and cursor of the game into a
-// folder laid out like data/, to be packed beside it.
+// folder laid out like data/, to be packed beside it, and the window icon into a folder of its own.
 #include "tools/art/ArtSets.h"
 #include "tools/art/LooseArt.h"
 #include "tools/art/TextureFile.h"
@@ -12,9 +12,9 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 3)
+    if (argc != 4)
     {
-        std::cerr << "usage: vermora-art TERRAIN_XML OUTPUT_FOLDER\n";
+        std::cerr << "usage: vermora-art TERRAIN_XML OUTPUT_FOLDER ICON_FOLDER\n";
         return 2;
     }
     namespace fs = std::filesystem;
@@ -31,6 +31,9 @@ int main(int argc, char** argv)
             for (const LooseTexture& texture : group)
                 WriteTextureFile(texture.bitmap, output / texture.name, texture.mipmapped ? MipsFor(texture.bitmap, 16) : 1,
                                  texture.sRGB);
+        LooseTexture icon = PaintWindowIcon();
+        fs::create_directories(argv[3]);
+        WriteTextureFile(icon.bitmap, fs::path(argv[3]) / icon.name, 1, icon.sRGB);
         for (std::future<void>& job : jobs)
             job.get();
         return 0;

@@ -60,51 +60,35 @@ void Extrude(Bitmap& page, int left, int top, int width, int height, int gutter)
 
 void FixBleed(Bitmap& bitmap)
 {
+    // Breadth-first from every coloured pixel: each transparent one takes the colour of the nearest.
     const int w = bitmap.width;
     const int h = bitmap.height;
     std::vector<uint8_t> known(size_t(w) * size_t(h));
+    std::vector<int> queue;
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            known[size_t(y) * size_t(w) + size_t(x)] = bitmap.At(x, y)[3] > 0;
-    for (int pass = 0; pass < 16; ++pass)
     {
-        std::vector<uint8_t> next = known;
-        bool changed = false;
-        for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
         {
-            for (int x = 0; x < w; ++x)
+            if (bitmap.At(x, y)[3] > 0)
             {
-                if (known[size_t(y) * size_t(w) + size_t(x)])
-                    continue;
-                int sum[3] = {0, 0, 0};
-                int count = 0;
-                for (int dy = -1; dy <= 1; ++dy)
-                {
-                    for (int dx = -1; dx <= 1; ++dx)
-                    {
-                        int nx = x + dx;
-                        int ny = y + dy;
-                        if (nx < 0 || ny < 0 || nx >= w || ny >= h || !known[size_t(ny) * size_t(w) + size_t(nx)])
-                            continue;
-                        const uint8_t* p = bitmap.At(nx, ny);
-                        sum[0] += p[0];
-                        sum[1] += p[1];
-                        sum[2] += p[2];
-                        ++count;
-                    }
-                }
-                if (count == 0)
-                    continue;
-                uint8_t* p = bitmap.At(x, y);
-                for (int c = 0; c < 3; ++c)
-                    p[c] = uint8_t(sum[c] / count);
-                next[size_t(y) * size_t(w) + size_t(x)] = 1;
-                changed = true;
+                known[size_t(y) * size_t(w) + size_t(x)] = 1;
+                queue.push_back(y * w + x);
             }
         }
-        known.swap(next);
-        if (!changed)
-            break;
+    }
+    for (size_t next = 0; next < queue.size(); ++next)
+    {
+        int x = queue[next] % w;
+        int y = queue[next] / w;
+        const int neighbours[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+        for (const auto& [nx, ny] : neighbours)
+        {
+            if (nx < 0 || ny < 0 || nx >= w || ny >= h || known[size_t(ny) * size_t(w) + size_t(nx)])
+                continue;
+            known[size_t(ny) * size_t(w) + size_t(nx)] = 1;
+            std::copy_n(bitmap.At(x, y), 3, bitmap.At(nx, ny));
+            queue.push_back(ny * w + nx);
+        }
     }
 }
 

@@ -9,7 +9,7 @@ namespace
 {
 uint8_t ToByte(float value)
 {
-    return uint8_t(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+    return uint8_t(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 } // namespace
 

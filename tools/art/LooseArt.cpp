@@ -100,4 +100,16 @@ std::vector<LooseTexture> PaintCursors()
     }
     return cursors;
 }
+LooseTexture PaintWindowIcon()
+{
+    Image image(32, 32);
+    Painter p(image);
+    p.Outlined(Circle({16, 16}, 13), Ball({16, 16}, 13, Rgb(0x4DAA36), {12, 11}), Rgb(0x1F5A16), 1.5f);
+    for (float y : {10.0f, 22.0f})
+    {
+        p.Fill(Circle({22, y}, 4), Rgb(0xFFFFFF));
+        p.Fill(Circle({23.5f, y}, 2), Rgb(0x101010));
+    }
+    return {"WindowIcon.png", ToBitmap(image), true, false};
+}
 } // namespace Vermora::Art

@@ -21,4 +21,7 @@ struct LooseTexture
 std::vector<LooseTexture> PaintLooseTextures();
 // The two window cursors (window image format: sRGB), the arrow's tip at (0, 0).
 std::vector<LooseTexture> PaintCursors();
+// The window icon (window image format): a worm's head, 32 x 32. Not a data-set file: the window
+// takes its icon from the program's resources.
+LooseTexture PaintWindowIcon();
 } // namespace Vermora::Art

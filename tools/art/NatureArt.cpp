@@ -67,8 +67,9 @@ void LiveTree(Painter& p, float size, uint32_t seed, bool shadow)
         p.Outlined(Circle(c, size * 0.25f), Grain(Ball(c, size * 0.25f, Rgb(0x4EA03A), c + Vec{-30, -30}), seed + 1, 14, 0.15f), Ink, 3);
 }
 
-const float DrySizes[] = {660, 720, 780};
-const float LiveSizes[] = {700, 780, 860};
+// Crowns a little under the display sizes, so each atlas keeps to one 2048 page.
+const float DrySizes[] = {600, 630, 660};
+const float LiveSizes[] = {620, 640, 660};
 } // namespace
 
 SpriteList PaintTrees()

@@ -17,7 +17,7 @@ uint32_t Hash(uint32_t value)
 float Noise::Lattice(int x, int y) const
 {
     auto wrap = [this](int v) { return ((v % period) + period) % period; };
-    uint32_t h = Hash(seed ^ Hash(uint32_t(wrap(x)) * 73856093u ^ uint32_t(wrap(y)) * 19349663u));
+    uint32_t h = Hash(seed ^ (uint32_t(wrap(x)) * 73856093u) ^ (uint32_t(wrap(y)) * 19349663u));
     return float(h & 0xFFFFFF) / float(0xFFFFFF);
 }
 

@@ -118,55 +118,65 @@ Colour TerrainTexel(int terrain, float x, float y)
 
 SpriteList PaintTerrainTiles(const std::vector<TerrainInfo>& all, const std::vector<int>& indices)
 {
+    // Every texture and edge wobble repeats every tile: work them out once per terrain, at pixel centres.
+    auto pattern = [](int terrain) {
+        std::vector<Colour> texels(size_t(TileSize) * TileSize);
+        for (int y = 0; y < TileSize; ++y)
+            for (int x = 0; x < TileSize; ++x)
+                texels[size_t(y) * TileSize + size_t(x)] = TerrainTexel(terrain, float(x) + 0.5f, float(y) + 0.5f);
+        return texels;
+    };
     SpriteList list;
     for (int index : indices)
     {
         const TerrainInfo& terrain = all.at(size_t(index));
+        std::vector<Colour> own = pattern(index);
+        std::vector<Colour> lower = terrain.lower >= 0 ? pattern(terrain.lower) : own;
+        // One wobble field per terrain, so neighbouring edges meet.
+        std::vector<float> wobble(size_t(TileSize) * TileSize);
+        for (int y = 0; y < TileSize; ++y)
+            for (int x = 0; x < TileSize; ++x)
+                wobble[size_t(y) * TileSize + size_t(x)] =
+                    (TileNoise(uint32_t(index) * 13u + 5u, 6, float(x) + 0.5f, float(y) + 0.5f, 3) - 0.5f) * 0.35f;
         for (int tile = 0; tile < 16; ++tile)
         {
+            // Corners: 8 top-left, 4 top-right, 2 bottom-right, 1 bottom-left.
+            float tl = (tile & 8) ? 1.0f : 0.0f;
+            float tr = (tile & 4) ? 1.0f : 0.0f;
+            float br = (tile & 2) ? 1.0f : 0.0f;
+            float bl = (tile & 1) ? 1.0f : 0.0f;
+            auto field = [&](int x, int y) {
+                float u = (float(x) + 0.5f) / TileSize;
+                float v = (float(y) + 0.5f) / TileSize;
+                float f = (tl * (1 - u) + tr * u) * (1 - v) + (bl * (1 - u) + br * u) * v;
+                float w = wobble[size_t((y + TileSize) % TileSize) * TileSize + size_t((x + TileSize) % TileSize)];
+                return f + w * 4 * f * (1 - f);
+            };
             for (int k = 1; k <= terrain.variations[tile]; ++k)
             {
                 SpriteArt sprite{terrain.name + "_" + std::to_string(tile) + "_var" + std::to_string(k),
                                  {Image(TileSize, TileSize)}, {0, 0}};
                 Image& image = sprite.maps[0];
-                // Corners: 8 top-left, 4 top-right, 2 bottom-right, 1 bottom-left.
-                float tl = (tile & 8) ? 1.0f : 0.0f;
-                float tr = (tile & 4) ? 1.0f : 0.0f;
-                float br = (tile & 2) ? 1.0f : 0.0f;
-                float bl = (tile & 1) ? 1.0f : 0.0f;
-                auto field = [&](float x, float y) {
-                    float u = x / TileSize;
-                    float v = y / TileSize;
-                    float f = (tl * (1 - u) + tr * u) * (1 - v) + (bl * (1 - u) + br * u) * v;
-                    // One wobble field per terrain, repeating every tile, so neighbouring edges meet.
-                    float wobble = (TileNoise(uint32_t(index) * 13u + 5u, 6, x, y, 3) - 0.5f) * 0.35f;
-                    return f + wobble * 4 * f * (1 - f);
-                };
                 for (int y = 0; y < TileSize; ++y)
                 {
                     for (int x = 0; x < TileSize; ++x)
                     {
-                        float fx = float(x) + 0.5f;
-                        float fy = float(y) + 0.5f;
-                        Colour lower = terrain.lower >= 0 ? TerrainTexel(terrain.lower, fx, fy) : TerrainTexel(index, fx, fy);
-                        Colour own = TerrainTexel(index, fx, fy);
-                        float f = field(fx, fy);
-                        float gradient = std::max(Length({field(fx + 1, fy) - field(fx - 1, fy), field(fx, fy + 1) - field(fx, fy - 1)}) / 2, 1e-4f);
-                        float distance = (f - 0.5f) / gradient;
-                        float cover = terrain.lower >= 0 ? std::clamp(distance + 0.5f, 0.0f, 1.0f) : 1.0f;
-                        if (terrain.lower >= 0 && distance > 0 && distance < 4)
-                            own = Shade(own, 0.55f + 0.45f * distance / 4);
-                        Colour out = lower;
-                        if (terrain.transparent)
+                        size_t at = size_t(y) * TileSize + size_t(x);
+                        Colour top = own[at];
+                        float cover = 1.0f;
+                        if (terrain.lower >= 0)
                         {
-                            // Glass keeps its own alpha; the lower terrain stays opaque.
-                            out = Mix(WithAlpha(lower, 1.0f), own, cover);
+                            float gradient = std::max(Length({field(x + 1, y) - field(x - 1, y), field(x, y + 1) - field(x, y - 1)}) / 2, 1e-4f);
+                            float distance = (field(x, y) - 0.5f) / gradient;
+                            cover = std::clamp(distance + 0.5f, 0.0f, 1.0f);
+                            // A dark rim just inside the edge.
+                            if (distance > 0 && distance < 4)
+                                top = Shade(top, 0.55f + 0.45f * distance / 4);
                         }
-                        else
-                        {
-                            out = Mix(lower, own, cover);
+                        // Glass keeps its own alpha over an opaque lower terrain.
+                        Colour out = Mix(WithAlpha(lower[at], 1.0f), top, cover);
+                        if (!terrain.transparent)
                             out.a = 1.0f;
-                        }
                         image.At(x, y) = out;
                     }
                 }
@@ -174,7 +184,8 @@ SpriteList PaintTerrainTiles(const std::vector<TerrainInfo>& all, const std::vec
                 {
                     // Further variations differ inside, away from the edges that must meet.
                     Painter painter(image);
-                    Blotches(painter, {120, 120}, 60, 5 * k, uint32_t(index * 31 + k), Colour{0, 0, 0, terrain.transparent ? 0.1f : 0.18f}, 10);
+                    Blotches(painter, {120, 120}, 60, 5 * k, uint32_t(index * 31 + k),
+                             Colour{0, 0, 0, terrain.transparent ? 0.1f : 0.18f}, 10);
                 }
                 list.push_back(std::move(sprite));
             }
