@@ -237,11 +237,19 @@ protected:
             EXPECT_EQ(texture->GetWidth(), width) << name << ": every map of a set has the colour map's size";
             EXPECT_EQ(texture->GetHeight(), height) << name;
         }
-        for (const auto& [name, box] : sprites)
+        for (auto a = sprites.begin(); a != sprites.end(); ++a)
         {
+            const SpriteBox& box = a->second;
             EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.width > 0 && box.height > 0 && box.x + box.width <= width &&
                         box.y + box.height <= height)
-                << set << ": " << name << " lies outside its texture";
+                << set << ": " << a->first << " lies outside its texture";
+            for (auto b = std::next(a); b != sprites.end(); ++b)
+            {
+                const SpriteBox& other = b->second;
+                bool apart = box.x + box.width <= other.x || other.x + other.width <= box.x ||
+                             box.y + box.height <= other.y || other.y + other.height <= box.y;
+                EXPECT_TRUE(apart) << set << ": " << a->first << " overlaps " << b->first;
+            }
         }
     }
 

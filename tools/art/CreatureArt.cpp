@@ -56,23 +56,26 @@ void WormTale(Painter& p, const WormLook& look)
     p.Outlined(tale, Ball({130, 80}, 100, look.body, {125, 55}), look.rim, 4.0f);
 }
 
-// A curved mandible from the hinge at (10, h/2) with its blade along +x, bending toward `side`.
-void Jaw(Painter& p, const WormLook& look, float length, float thickness, float side)
+// A mandible from the hinge at (10, h/2) with its blade along +x: thick at the hinge, hooking toward
+// `inward` (+1: +y) at the tip, teeth on the inner edge.
+void Jaw(Painter& p, const WormLook& look, float length, float thickness, float inward)
 {
     float mid = thickness * 1.5f;
     std::vector<Vec> spine;
-    for (int i = 0; i <= 8; ++i)
+    for (int i = 0; i <= 10; ++i)
     {
-        float t = float(i) / 8.0f;
-        spine.push_back({10 + t * length, mid + side * std::sin(t * Pi * 0.9f) * thickness * 0.9f});
+        float t = float(i) / 10.0f;
+        spine.push_back({10 + t * length, mid - inward * thickness * 0.35f * std::sin(t * Pi) + inward * t * t * t * thickness * 1.1f});
     }
-    Shape jaw = Stroke(spine, thickness * 0.55f, 2.0f);
-    p.Outlined(jaw, Linear({10, 0}, Shade(look.rim, 1.1f), {10 + length, 0}, Mix(look.body, White, 0.4f)), Ink,
-               InkWidth);
-    for (int i = 2; i <= 6; i += 2)
+    Shape jaw = Stroke(spine, thickness * 0.7f, 1.5f);
+    p.Outlined(jaw, Linear({10, 0}, Shade(look.rim, 1.1f), {10 + length, 0}, Mix(look.body, White, 0.45f)), Ink, InkWidth);
+    p.Fill(Stroke(spine, thickness * 0.25f, 0.8f), WithAlpha(Mix(look.body, White, 0.3f), 0.6f));
+    for (int i = 3; i <= 8; i += 2)
     {
-        Vec tooth = spine[size_t(i)];
-        p.Fill(Capsule(tooth, tooth + Vec{6, -side * thickness * 0.45f}, 3.0f, 0.8f), Mix(look.body, White, 0.6f));
+        Vec base = spine[size_t(i)];
+        float reach = thickness * (0.75f - float(i) * 0.05f);
+        Vec tip = base + Vec{4, inward * reach};
+        p.Outlined(Capsule(base, tip, 3.5f, 0.8f), Mix(look.body, White, 0.6f), Ink, 1.2f);
     }
 }
 
@@ -104,17 +107,18 @@ void AddWorm(SpriteList& list, const WormLook& look)
         const char* name;
         float length;
         float thickness;
-        float side;
+        float inward;
     };
-    const JawShape jaws[] = {{"left_big", 120, 30, -1}, {"right_big", 120, 30, 1}, {"left_small", 80, 22, -1},
-                             {"right_small", 80, 22, 1}};
+    // The left jaw sits on the -y side of the head and hooks toward +y, the right one the other way.
+    const JawShape jaws[] = {{"left_big", 120, 30, 1}, {"right_big", 120, 30, -1}, {"left_small", 80, 22, 1},
+                             {"right_small", 80, 22, -1}};
     for (const JawShape& jaw : jaws)
     {
         float width = jaw.length + 20;
         float height = jaw.thickness * 3;
         Vec hinge{10, jaw.thickness * 1.5f};
         Add(list, "jaw_" + std::string(jaw.name) + "_" + c, width, height, hinge,
-            [&](Painter& p) { Jaw(p, look, jaw.length, jaw.thickness, jaw.side); });
+            [&](Painter& p) { Jaw(p, look, jaw.length, jaw.thickness, jaw.inward); });
         for (int level = 1; level <= look.jawStains; ++level)
         {
             std::string name = "stains_jaw_" + std::string(jaw.name) + "_" + c + (level > 1 ? std::to_string(level) : "");
