@@ -49,14 +49,22 @@ Names Join(std::initializer_list<Names> groups)
 
 const Names Sizes = {"_small", "_medium", "_big"};
 const Names Directions = {"up_right", "down_right", "down_left", "up_left"};
-const Names FramePieces = {"center", "corner_top_left", "corner_top_right", "corner_bottom_left", "corner_bottom_right",
-                           "top", "bottom", "left", "right"};
+const Names FramePieces = {"center",
+                           "corner_top_left",
+                           "corner_top_right",
+                           "corner_bottom_left",
+                           "corner_bottom_right",
+                           "top",
+                           "bottom",
+                           "left",
+                           "right"};
 
 Names WormNames(const std::string& c, const std::string& egg, int jawStains)
 {
     Names jaws = {"left_big", "right_big", "left_small", "right_small"};
     Names names = Join({{egg + "_egg", egg + "_egg_broken", "head_" + c, "segment_" + c, "tale_" + c},
-                        Cross({"jaw_"}, Cross(jaws, {"_" + c})), Numbered("stains_head_" + c, 1, 4)});
+                        Cross({"jaw_"}, Cross(jaws, {"_" + c})),
+                        Numbered("stains_head_" + c, 1, 4)});
     for (const std::string& jaw : jaws)
     {
         names.push_back("stains_jaw_" + jaw + "_" + c);
@@ -75,73 +83,202 @@ struct SetCase
 
 std::vector<SetCase> SpriteSets()
 {
-    Names editorIcons = {"arrow", "creature", "landscape", "farm", "tree", "disk", "zoom_out", "zoom_in", "front_view",
-                         "back_view", "terrain_mud", "terrain_dirt", "terrain_grass", "terrain_metall", "terrain_glass",
-                         "terrain_rusty_metall", "terrain_rusty_glass", "item_randomize_tile", "item_trigger_farm",
-                         "item_ventipane", "item_ventiduct", "item_rusty_ventipane", "item_rusty_ventiduct",
-                         "item_display", "item_lamp", "item_stain", "item_white_stain", "item_sprayer", "item_tube",
-                         "item_rusty_tube", "item_reel", "item_rusty_reel", "item_floor_humidifier", "item_ramp",
-                         "item_ramplamp", "item_humidifier", "item_delete", "rename", "resize", "rotate", "fade",
-                         "player_1", "player_2", "attack_all", "attack_others", "attack_user", "route", "delete"};
+    Names editorIcons = {"arrow",
+                         "creature",
+                         "landscape",
+                         "farm",
+                         "tree",
+                         "disk",
+                         "zoom_out",
+                         "zoom_in",
+                         "front_view",
+                         "back_view",
+                         "terrain_mud",
+                         "terrain_dirt",
+                         "terrain_grass",
+                         "terrain_metall",
+                         "terrain_glass",
+                         "terrain_rusty_metall",
+                         "terrain_rusty_glass",
+                         "item_randomize_tile",
+                         "item_trigger_farm",
+                         "item_ventipane",
+                         "item_ventiduct",
+                         "item_rusty_ventipane",
+                         "item_rusty_ventiduct",
+                         "item_display",
+                         "item_lamp",
+                         "item_stain",
+                         "item_white_stain",
+                         "item_sprayer",
+                         "item_tube",
+                         "item_rusty_tube",
+                         "item_reel",
+                         "item_rusty_reel",
+                         "item_floor_humidifier",
+                         "item_ramp",
+                         "item_ramplamp",
+                         "item_humidifier",
+                         "item_delete",
+                         "rename",
+                         "resize",
+                         "rotate",
+                         "fade",
+                         "player_1",
+                         "player_2",
+                         "attack_all",
+                         "attack_others",
+                         "attack_user",
+                         "route",
+                         "delete"};
     Names persons;
-    for (const auto& [person, special] : std::map<std::string, std::string>{{"jeka", "wonder"}, {"prof", "squint"}, {"shpilka", "peace"}})
-        persons = Join({persons, Cross({person + "_body", person + "_emotion_usual", person + "_emotion_blink",
-                                        person + "_emotion_" + special, person + "_emotion_angry", person + "_emotion_smile"},
-                                       {"_22%", "_18%", "_13%", "_10%"})});
+    for (const auto& [person, special] :
+         std::map<std::string, std::string>{{"jeka", "wonder"}, {"prof", "squint"}, {"shpilka", "peace"}})
+        persons =
+            Join({persons, Cross({person + "_body", person + "_emotion_usual", person + "_emotion_blink",
+                                  person + "_emotion_" + special, person + "_emotion_angry", person + "_emotion_smile"},
+                                 {"_22%", "_18%", "_13%", "_10%"})});
     return {
-        {"creatures", {"", "_2", "_3", "_4"},
-         Join({WormNames("black", "white", 4), WormNames("green", "green", 3), WormNames("red", "red", 3),
-               {"redberry", "blackberry", "green_aphid", "red_aphid", "white_aphid", "green_aphid_bleat", "red_aphid_bleat",
-                "white_aphid_bleat", "red_bug_body", "red_bug_head", "red_bug_mustache_left", "red_bug_mustache_right",
-                "green_bug_body", "green_bug_head", "green_bug_head_angry", "green_bug_jaw_left", "green_bug_jaw_right",
-                "larva_head", "larva_segment", "larva_tale", "firebug_head", "firebug_mustache_left",
-                "firebug_mustache_right", "firebug_body", "firebug_body_light", "firebug_sherd_left", "firebug_sherd_right",
-                "firebug_wing_left", "firebug_wing_right", "flea", "flea_bleat", "fly_head", "fly_body", "fly_left_wing",
-                "fly_right_wing", "fly_nose", "fly_wings_1", "fly_wings_2", "drop", "blob_drop"}})},
+        {"creatures",
+         {"", "_2", "_3", "_4"},
+         Join({WormNames("black", "white", 4),
+               WormNames("green", "green", 3),
+               WormNames("red", "red", 3),
+               {"redberry",
+                "blackberry",
+                "green_aphid",
+                "red_aphid",
+                "white_aphid",
+                "green_aphid_bleat",
+                "red_aphid_bleat",
+                "white_aphid_bleat",
+                "red_bug_body",
+                "red_bug_head",
+                "red_bug_mustache_left",
+                "red_bug_mustache_right",
+                "green_bug_body",
+                "green_bug_head",
+                "green_bug_head_angry",
+                "green_bug_jaw_left",
+                "green_bug_jaw_right",
+                "larva_head",
+                "larva_segment",
+                "larva_tale",
+                "firebug_head",
+                "firebug_mustache_left",
+                "firebug_mustache_right",
+                "firebug_body",
+                "firebug_body_light",
+                "firebug_sherd_left",
+                "firebug_sherd_right",
+                "firebug_wing_left",
+                "firebug_wing_right",
+                "flea",
+                "flea_bleat",
+                "fly_head",
+                "fly_body",
+                "fly_left_wing",
+                "fly_right_wing",
+                "fly_nose",
+                "fly_wings_1",
+                "fly_wings_2",
+                "drop",
+                "blob_drop"}})},
         {"blob", {"", "_3", "_4"}, {"blob"}},
-        {"constructions", {""},
-         Join({Cross({"feeder_"}, {"aphid_sign", "green_bug_sign", "red_bug_sign", "flea_sign", "lamp_light", "top", "glass", "shadow"}),
+        {"constructions",
+         {""},
+         Join({Cross({"feeder_"}, {"aphid_sign", "green_bug_sign", "red_bug_sign", "flea_sign", "lamp_light", "top",
+                                   "glass", "shadow"}),
                Cross({"lamp_head_", "lamp_light_", "floor_humidifier_"}, Directions),
-               {"display_stand_top", "display_stand_bottom", "display_logo", "sprayer"}, Cross({"display_"}, FramePieces)})},
-        {"masks", {""}, {"feeder_blinks_mask", "floor_tube_vertical_mask", "floor_tube_horizontal_mask", "floor_reel_mask"}},
-        {"top_shadows", {""},
-         Join({Numbered("live_tree", 1, 3, "_shadow"), Numbered("dry_tree", 1, 3, "_shadow"),
-               Cross({"display_shadow_"}, FramePieces), {"display_stand_top_shadow", "display_stand_bottom_shadow", "lamp_bar_shadow"},
-               Cross({"lamp_shadow_"}, Directions), Numbered("fly_shadow_", 1, 3), Numbered("fly_faded_shadow_", 1, 3),
+               {"display_stand_top", "display_stand_bottom", "display_logo", "sprayer"},
+               Cross({"display_"}, FramePieces)})},
+        {"masks",
+         {""},
+         {"feeder_blinks_mask", "floor_tube_vertical_mask", "floor_tube_horizontal_mask", "floor_reel_mask"}},
+        {"top_shadows",
+         {""},
+         Join({Numbered("live_tree", 1, 3, "_shadow"),
+               Numbered("dry_tree", 1, 3, "_shadow"),
+               Cross({"display_shadow_"}, FramePieces),
+               {"display_stand_top_shadow", "display_stand_bottom_shadow", "lamp_bar_shadow"},
+               Cross({"lamp_shadow_"}, Directions),
+               Numbered("fly_shadow_", 1, 3),
+               Numbered("fly_faded_shadow_", 1, 3),
                {"flea_shadow", "flea_faded_shadow"}})},
         {"trees", {""}, Join({Numbered("dry_tree", 1, 3), Numbered("live_tree", 1, 3), Numbered("tree_leaves", 1, 4)})},
-        {"ramp", {""},
+        {"ramp",
+         {""},
          Join({Cross({"border_"}, {"corner", "side_a", "side_b", "bevel_right", "bevel_left"}),
-               Cross({"lamp_", "humidifier_"}, {"top", "bottom", "left", "right", "light"}), Numbered("vapor_", 1, 4)})},
+               Cross({"lamp_", "humidifier_"}, {"top", "bottom", "left", "right", "light"}),
+               Numbered("vapor_", 1, 4)})},
         {"light", {""}, {"light"}},
-        {"decals", {""},
-         Join({Numbered("puddle_", 0, 7), Numbered("splat_", 0, 7), Numbered("stain", 1, 5), Numbered("dust_", 1, 4),
-               {"tree_pot", "mount", "top_leaves", "bottom_leaves", "display_base_top", "display_base_bottom", "floor_reel_glass",
-                "floor_tube_vertical_glass", "floor_tube_horizontal_glass"},
-               Cross({"ventipane_", "rusty_ventipane_"}, {"back", "door", "top", "light"}), Cross({"lamp_base_"}, Directions),
+        {"decals",
+         {""},
+         Join({Numbered("puddle_", 0, 7),
+               Numbered("splat_", 0, 7),
+               Numbered("stain", 1, 5),
+               Numbered("dust_", 1, 4),
+               {"tree_pot", "mount", "top_leaves", "bottom_leaves", "display_base_top", "display_base_bottom",
+                "floor_reel_glass", "floor_tube_vertical_glass", "floor_tube_horizontal_glass"},
+               Cross({"ventipane_", "rusty_ventipane_"}, {"back", "door", "top", "light"}),
+               Cross({"lamp_base_"}, Directions),
                Cross({"floor_", "rusty_floor_"}, {"tube_vertical", "tube_horizontal", "reel_body", "reel_rotor"})})},
-        {"gui", {""},
-         Join({Cross({"worm_empty", "worm", "strip_empty", "strip", "help_arrow_ring", "help_arrow_left", "help_arrow_right",
-                      "hbar_frame_left", "hbar_frame_middle", "hbar_frame_right", "vbar_frame_top", "vbar_frame_middle",
-                      "vbar_frame_bottom", "egg_frame", "egg", "timer"},
+        {"gui",
+         {""},
+         Join({Cross({"worm_empty", "worm", "strip_empty", "strip", "help_arrow_ring", "help_arrow_left",
+                      "help_arrow_right", "hbar_frame_left", "hbar_frame_middle", "hbar_frame_right", "vbar_frame_top",
+                      "vbar_frame_middle", "vbar_frame_bottom", "egg_frame", "egg", "timer"},
                      Sizes),
-               {"dash", "dot", "white_pixel", "hint_cirle", "key", "long_key", "key_arrow", "mouse", "mouse_left_button",
-                "mouse_right_button", "gamepad", "gamepad_lt", "gamepad_rt", "gamepad_stick", "gamepad_button", "track_arrow",
-                "track_arrow_frame", "track_point", "direction_arrow", "corner", "greenlight_banner"}})},
-        {"launching", {""},
+               {"dash",
+                "dot",
+                "white_pixel",
+                "hint_cirle",
+                "key",
+                "long_key",
+                "key_arrow",
+                "mouse",
+                "mouse_left_button",
+                "mouse_right_button",
+                "gamepad",
+                "gamepad_lt",
+                "gamepad_rt",
+                "gamepad_stick",
+                "gamepad_button",
+                "track_arrow",
+                "track_arrow_frame",
+                "track_point",
+                "direction_arrow",
+                "corner",
+                "greenlight_banner"}})},
+        {"launching",
+         {""},
          Join({{"white_pixel", "block", "block_empty", "bullet", "bullet_smooth"},
                Cross({"language_"}, {"rus", "eng", "spa", "ita", "por", "ukr", "cze"})})},
-        {"editor_gui", {""},
-         Join({{"button_frame", "button_middle", "item_frame", "item_middle", "object_frame", "object_middle", "speed_arrow"},
+        {"editor_gui",
+         {""},
+         Join({{"button_frame", "button_middle", "item_frame", "item_middle", "object_frame", "object_middle",
+                "speed_arrow"},
                editorIcons,
-               Cross({"item_"}, {"redberry", "blackberry", "aphid", "red_aphid", "white_aphid", "flea", "larva", "fly", "fire_bug",
-                                 "red_bug", "green_bug", "violet_bug", "white_egg", "green_egg", "red_egg", "black_worm",
-                                 "green_worm", "red_worm", "blob", "green_aphid_farm", "red_aphid_farm", "white_aphid_farm",
-                                 "green_bug_farm", "red_bug_farm", "drytree1", "drytree2", "drytree3", "livetree1",
-                                 "livetree2", "livetree3"}),
+               Cross({"item_"}, {"redberry",       "blackberry",
+                                 "aphid",          "red_aphid",
+                                 "white_aphid",    "flea",
+                                 "larva",          "fly",
+                                 "fire_bug",       "red_bug",
+                                 "green_bug",      "violet_bug",
+                                 "white_egg",      "green_egg",
+                                 "red_egg",        "black_worm",
+                                 "green_worm",     "red_worm",
+                                 "blob",           "green_aphid_farm",
+                                 "red_aphid_farm", "white_aphid_farm",
+                                 "green_bug_farm", "red_bug_farm",
+                                 "drytree1",       "drytree2",
+                                 "drytree3",       "livetree1",
+                                 "livetree2",      "livetree3"}),
                Cross({"item_light_"}, {"warm", "cold", "green", "red", "blue", "violet"})})},
-        {"dialogues", {""},
-         Join({persons, Cross({"bullet", "bullet_smooth", "block", "block_empty", "arrow", "egg", "egg_cracked"}, Sizes),
+        {"dialogues",
+         {""},
+         Join({persons,
+               Cross({"bullet", "bullet_smooth", "block", "block_empty", "arrow", "egg", "egg_cracked"}, Sizes),
                {"person_card", "dialogue_fade", "baloon"},
                Cross({"baloon_corner_"}, {"top_left", "top_right", "bottom_left", "bottom_right"}),
                Cross({"baloon_arrow_"}, {"horizontal_left", "horizontal_right", "vertical_left", "vertical_right"})})},
@@ -189,7 +326,8 @@ protected:
         LoadedFile loaded = files->Load(name);
         try
         {
-            return RawTextureData::Deserialize(Corvane::ptr<Corvane::InputStream>(new Corvane::FileInputStream(loaded.GetFile())));
+            return RawTextureData::Deserialize(
+                Corvane::ptr<Corvane::InputStream>(new Corvane::FileInputStream(loaded.GetFile())));
         }
         catch (Corvane::Exception* error)
         {
@@ -202,15 +340,21 @@ protected:
     {
         std::map<std::string, SpriteBox> sprites;
         tinyxml2::XMLDocument document;
-        if (!files->LoadXml(document, xml) || !document.RootElement() || std::string(document.RootElement()->Name()) != "sprites")
+        if (!files->LoadXml(document, xml) || !document.RootElement() ||
+            std::string(document.RootElement()->Name()) != "sprites")
         {
             ADD_FAILURE() << xml << " is missing or has no sprites root";
             return sprites;
         }
-        for (auto* sprite = document.RootElement()->FirstChildElement("sprite"); sprite; sprite = sprite->NextSiblingElement())
+        for (auto* sprite = document.RootElement()->FirstChildElement("sprite"); sprite;
+             sprite = sprite->NextSiblingElement())
             sprites[sprite->Attribute("name") ? sprite->Attribute("name") : ""] = {
-                sprite->IntAttribute("x"), sprite->IntAttribute("y"), sprite->IntAttribute("width"), sprite->IntAttribute("height"),
-                sprite->FloatAttribute("center-offset-x"), sprite->FloatAttribute("center-offset-y")};
+                sprite->IntAttribute("x"),
+                sprite->IntAttribute("y"),
+                sprite->IntAttribute("width"),
+                sprite->IntAttribute("height"),
+                sprite->FloatAttribute("center-offset-x"),
+                sprite->FloatAttribute("center-offset-y")};
         return sprites;
     }
 
@@ -225,9 +369,10 @@ protected:
             Corvane::ptr<RawTextureData> texture = Texture(name);
             if (!texture)
                 continue;
-            EXPECT_EQ(texture->GetPixelFormat(), Corvane::Graphics::PixelFormat(Corvane::Graphics::PixelFormat::Pixel::RGBA,
-                                                                                 Corvane::Graphics::PixelFormat::Format::Unorm,
-                                                                                 Corvane::Graphics::PixelFormat::Size::Bits32, false))
+            EXPECT_EQ(texture->GetPixelFormat(),
+                      Corvane::Graphics::PixelFormat(Corvane::Graphics::PixelFormat::Pixel::RGBA,
+                                                     Corvane::Graphics::PixelFormat::Format::Unorm,
+                                                     Corvane::Graphics::PixelFormat::Size::Bits32, false))
                 << name;
             if (map.empty())
             {
@@ -295,7 +440,8 @@ TEST_F(ArtSet, EveryTerrainTileExistsWithItsCellSizeAndCornerPivot)
         tiles.insert(sprites.begin(), sprites.end());
     }
     int count = 0;
-    for (auto* terrain = terrains.RootElement()->FirstChildElement("terrain"); terrain; terrain = terrain->NextSiblingElement("terrain"))
+    for (auto* terrain = terrains.RootElement()->FirstChildElement("terrain"); terrain;
+         terrain = terrain->NextSiblingElement("terrain"))
     {
         std::string name = terrain->Attribute("name");
         for (auto* tile = terrain->FirstChildElement("tile"); tile; tile = tile->NextSiblingElement("tile"))
@@ -306,7 +452,8 @@ TEST_F(ArtSet, EveryTerrainTileExistsWithItsCellSizeAndCornerPivot)
             for (auto* variation = tile->FirstChildElement(); variation; variation = variation->NextSiblingElement())
             {
                 bool isUnique = std::string(variation->Name()) == "unique-variation";
-                std::string tileName = prefix + (isUnique ? "_uniq" + std::to_string(++unique) : "_var" + std::to_string(++regular));
+                std::string tileName =
+                    prefix + (isUnique ? "_uniq" + std::to_string(++unique) : "_var" + std::to_string(++regular));
                 ++count;
                 auto found = tiles.find(tileName);
                 if (found == tiles.end())
@@ -353,10 +500,11 @@ TEST_F(ArtSet, EveryFontOfEveryLanguageHasItsPageAndGlyphs)
 {
     tinyxml2::XMLDocument languages;
     ASSERT_TRUE(files->LoadXml(languages, "Texts/languages.xml"));
-    Names fonts = {"Bicubik_24",  "Bicubik_32",  "Bicubik_42",  "Bicubik_50", "Bicubik_70", "Bicubik_90", "Bicubik_100",
-                   "Bicubik_140", "Bicubik_180", "DejaVu_16", "DejaVu_22",  "DejaVu_26",  "DejaVu_30"};
+    Names fonts = {"Bicubik_24",  "Bicubik_32",  "Bicubik_42", "Bicubik_50", "Bicubik_70", "Bicubik_90", "Bicubik_100",
+                   "Bicubik_140", "Bicubik_180", "DejaVu_16",  "DejaVu_22",  "DejaVu_26",  "DejaVu_30"};
     int languageCount = 0;
-    for (auto* language = languages.RootElement()->FirstChildElement("language"); language; language = language->NextSiblingElement("language"))
+    for (auto* language = languages.RootElement()->FirstChildElement("language"); language;
+         language = language->NextSiblingElement("language"))
     {
         ++languageCount;
         std::string folder = std::string("Fonts/") + language->GetText() + "/";
@@ -386,7 +534,8 @@ TEST_F(ArtSet, EveryFontOfEveryLanguageHasItsPageAndGlyphs)
                     common = values;
                 else if (keyword == "char")
                 {
-                    EXPECT_TRUE(glyphs.emplace(values["id"], values).second) << fnt << ": symbol " << values["id"] << " twice";
+                    EXPECT_TRUE(glyphs.emplace(values["id"], values).second)
+                        << fnt << ": symbol " << values["id"] << " twice";
                 }
             }
             EXPECT_EQ(common["scaleW"], page->GetWidth()) << fnt;
@@ -405,7 +554,8 @@ TEST_F(ArtSet, EveryFontOfEveryLanguageHasItsPageAndGlyphs)
         }
         tinyxml2::XMLDocument cases;
         ASSERT_TRUE(files->LoadXml(cases, folder + "BicubikCase.xml")) << folder;
-        auto codePoints = [](const char* text) {
+        auto codePoints = [](const char* text)
+        {
             int count = 0;
             for (const char* p = text; p && *p; ++p)
                 count += (static_cast<unsigned char>(*p) & 0xC0) != 0x80;

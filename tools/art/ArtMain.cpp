@@ -29,8 +29,8 @@ int main(int argc, char** argv)
             jobs.push_back(std::async(std::launch::async, [set, output] { WriteArtSet(set, output); }));
         for (const std::vector<LooseTexture>& group : {PaintLooseTextures(), PaintCursors()})
             for (const LooseTexture& texture : group)
-                WriteTextureFile(texture.bitmap, output / texture.name, texture.mipmapped ? MipsFor(texture.bitmap, 16) : 1,
-                                 texture.sRGB);
+                WriteTextureFile(texture.bitmap, output / texture.name,
+                                 texture.mipmapped ? MipsFor(texture.bitmap, 16) : 1, texture.sRGB);
         LooseTexture icon = PaintWindowIcon();
         fs::create_directories(argv[3]);
         WriteTextureFile(icon.bitmap, fs::path(argv[3]) / icon.name, 1, icon.sRGB);

@@ -28,15 +28,23 @@ const char* const BoldFace = "DejaVuSans-Bold.ttf";
 std::vector<ArtSet> GameArtSets(const std::filesystem::path& terrainFile)
 {
     auto terrains = std::make_shared<std::vector<TerrainInfo>>(ReadTerrains(terrainFile));
-    auto tiles = [terrains](std::vector<int> indices) { return [terrains, indices] { return PaintTerrainTiles(*terrains, indices); }; };
-    auto withText = [](SpriteList (*paint)(TypeFace&)) {
-        return [paint] {
+    auto tiles = [terrains](std::vector<int> indices)
+    { return [terrains, indices] { return PaintTerrainTiles(*terrains, indices); }; };
+    auto withText = [](SpriteList (*paint)(TypeFace&))
+    {
+        return [paint]
+        {
             TypeFace face(BoldFace);
             return paint(face);
         };
     };
     return {
-        {"creatures", {"", "_2", "_3", "_4"}, WorldGutter, WorldMips, [] {
+        {"creatures",
+         {"", "_2", "_3", "_4"},
+         WorldGutter,
+         WorldMips,
+         []
+         {
              SpriteList list = PaintCreatures();
              AddWorldMaps(list);
              return list;

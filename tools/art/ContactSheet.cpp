@@ -30,7 +30,8 @@ std::vector<Entry> ReadEntries(const std::filesystem::path& path)
     if (document.LoadFile(path.string().c_str()) != tinyxml2::XML_SUCCESS || !document.RootElement())
         throw std::runtime_error("Can't read " + path.string());
     std::vector<Entry> entries;
-    for (auto* sprite = document.RootElement()->FirstChildElement("sprite"); sprite; sprite = sprite->NextSiblingElement())
+    for (auto* sprite = document.RootElement()->FirstChildElement("sprite"); sprite;
+         sprite = sprite->NextSiblingElement())
         entries.push_back({sprite->Attribute("name") ? sprite->Attribute("name") : "", sprite->IntAttribute("x"),
                            sprite->IntAttribute("y"), sprite->IntAttribute("width"), sprite->IntAttribute("height")});
     return entries;
@@ -65,7 +66,8 @@ Bitmap MakeContactSheet(const std::filesystem::path& spriteSetFile, const std::f
                 int sx = std::clamp(e.x + int(float(x) / scale), 0, texture.width - 1);
                 int sy = std::clamp(e.y + int(float(y) / scale), 0, texture.height - 1);
                 const uint8_t* p = texture.At(sx, sy);
-                sheet.Blend(ox + x, oy + y, Rgb(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]), float(p[3]) / 255.0f);
+                sheet.Blend(ox + x, oy + y, Rgb(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]),
+                            float(p[3]) / 255.0f);
             }
         }
         for (int x = left; x < left + Cell; ++x)

@@ -28,7 +28,8 @@ int main(int argc, char** argv)
             {
                 fs::path texture = sprites / (set + suffix + ".png");
                 if (fs::exists(texture))
-                    Vermora::Art::WritePng(Vermora::Art::MakeContactSheet(entry.path(), texture), output / (set + suffix + ".png"));
+                    Vermora::Art::WritePng(Vermora::Art::MakeContactSheet(entry.path(), texture),
+                                           output / (set + suffix + ".png"));
             }
         }
         return 0;

@@ -73,7 +73,8 @@ void Face(Painter& p, const Person& person, const std::string& emotion)
     std::string name = person.name;
     Vec leftEye{66, 72};
     Vec rightEye{104, 72};
-    auto open = [&](float r, float look) {
+    auto open = [&](float r, float look)
+    {
         for (Vec eye : {leftEye, rightEye})
         {
             p.Outlined(Ellipse(eye, r * 0.8f, r), White, Ink, 2);
@@ -81,7 +82,8 @@ void Face(Painter& p, const Person& person, const std::string& emotion)
             p.Fill(Circle(eye + Vec{look - 2, -3}, r * 0.18f), White);
         }
     };
-    auto closed = [&](float bend) {
+    auto closed = [&](float bend)
+    {
         for (Vec eye : {leftEye, rightEye})
             p.Fill(Stroke({eye + Vec{-9, 0}, eye + Vec{0, bend}, eye + Vec{9, 0}}, 2.2f, 2.2f), Ink);
     };
@@ -146,10 +148,13 @@ SpriteList PaintDialogues()
             float zoom = size.height / FigureHeight;
             std::string p = std::string(person.name) + "_";
             std::string s = std::string("_") + size.percent;
-            Add(list, p + "body" + s, FigureWidth, FigureHeight, pivot, [&](Painter& painter) { Body(painter, person); }, zoom);
+            Add(
+                list, p + "body" + s, FigureWidth, FigureHeight, pivot,
+                [&](Painter& painter) { Body(painter, person); }, zoom);
             for (std::string emotion : {"usual", "blink", person.special, "angry", "smile"})
             {
-                Add(list, p + "emotion_" + emotion + s, FigureWidth, FigureHeight, pivot,
+                Add(
+                    list, p + "emotion_" + emotion + s, FigureWidth, FigureHeight, pivot,
                     [&](Painter& painter) { Face(painter, person, emotion); }, zoom);
             }
         }
@@ -158,19 +163,61 @@ SpriteList PaintDialogues()
     {
         std::string s = std::string("_") + step.suffix;
         float z = step.zoom;
-        AddCentred(list, "bullet" + s, 16, 16, [](Painter& p) { Bullet(p, {8, 8}, 7, false); }, z);
-        AddCentred(list, "bullet_smooth" + s, 16, 16, [](Painter& p) { Bullet(p, {8, 8}, 7, true); }, z);
-        AddCentred(list, "block" + s, 20, 20, [](Painter& p) { Block(p, {10, 10}, 9, false); }, z);
-        AddCentred(list, "block_empty" + s, 20, 20, [](Painter& p) { Block(p, {10, 10}, 9, true); }, z);
-        AddCentred(list, "arrow" + s, 24, 24, [](Painter& p) { p.Outlined(Polygon({{20, 12}, {5, 3}, {9, 12}, {5, 21}}), White, Ink, 1.5f); }, z);
-        AddCentred(list, "egg" + s, 24, 28, [](Painter& p) { EggIcon(p, {12, 14}, 9, 11, false); }, z);
-        AddCentred(list, "egg_cracked" + s, 24, 28, [](Painter& p) { EggIcon(p, {12, 14}, 9, 11, true); }, z);
+        AddCentred(
+            list, "bullet" + s, 16, 16,
+            [](Painter& p) {
+                Bullet(p, {8, 8}, 7, false);
+            },
+            z);
+        AddCentred(
+            list, "bullet_smooth" + s, 16, 16,
+            [](Painter& p) {
+                Bullet(p, {8, 8}, 7, true);
+            },
+            z);
+        AddCentred(
+            list, "block" + s, 20, 20,
+            [](Painter& p) {
+                Block(p, {10, 10}, 9, false);
+            },
+            z);
+        AddCentred(
+            list, "block_empty" + s, 20, 20,
+            [](Painter& p) {
+                Block(p, {10, 10}, 9, true);
+            },
+            z);
+        AddCentred(
+            list, "arrow" + s, 24, 24,
+            [](Painter& p) {
+                p.Outlined(Polygon({{20, 12}, {5, 3}, {9, 12}, {5, 21}}), White, Ink, 1.5f);
+            },
+            z);
+        AddCentred(
+            list, "egg" + s, 24, 28,
+            [](Painter& p) {
+                EggIcon(p, {12, 14}, 9, 11, false);
+            },
+            z);
+        AddCentred(
+            list, "egg_cracked" + s, 24, 28,
+            [](Painter& p) {
+                EggIcon(p, {12, 14}, 9, 11, true);
+            },
+            z);
     }
-    AddCentred(list, "person_card", 200, 260, [](Painter& p) {
-        p.Outlined(RoundBox({100, 130}, {94, 124}, 16), Linear({0, 0}, Rgb(0xFBF4E0), {0, 260}, Rgb(0xE0D4B0)), Rgb(0x6A5030), 4);
-        p.Fill(Subtract(RoundBox({100, 130}, {84, 114}, 10), RoundBox({100, 130}, {81, 111}, 8)), Rgb(0xB09060));
-    });
-    Add(list, "dialogue_fade", 16, 16, {0, 0}, [](Painter& p) { p.Fill(RoundBox({8, 8}, {9, 9}, 0), Rgb(0x000000, 0.6f)); });
+    AddCentred(
+        list, "person_card", 200, 260,
+        [](Painter& p)
+        {
+            p.Outlined(RoundBox({100, 130}, {94, 124}, 16), Linear({0, 0}, Rgb(0xFBF4E0), {0, 260}, Rgb(0xE0D4B0)),
+                       Rgb(0x6A5030), 4);
+            p.Fill(Subtract(RoundBox({100, 130}, {84, 114}, 10), RoundBox({100, 130}, {81, 111}, 8)), Rgb(0xB09060));
+        });
+    Add(list, "dialogue_fade", 16, 16, {0, 0},
+        [](Painter& p) {
+            p.Fill(RoundBox({8, 8}, {9, 9}, 0), Rgb(0x000000, 0.6f));
+        });
     Add(list, "baloon", 16, 16, {0, 0}, [](Painter& p) { p.Fill(RoundBox({8, 8}, {9, 9}, 0), White); });
     const struct
     {
@@ -180,12 +227,25 @@ SpriteList PaintDialogues()
     for (const auto& corner : corners)
     {
         Vec c = corner.centre;
-        Add(list, std::string("baloon_corner_") + corner.name, 32, 32, {0, 0}, [c](Painter& p) { p.Fill(Circle(c, 31), White); });
+        Add(list, std::string("baloon_corner_") + corner.name, 32, 32, {0, 0},
+            [c](Painter& p) { p.Fill(Circle(c, 31), White); });
     }
-    Add(list, "baloon_arrow_horizontal_left", 48, 32, {0, 0}, [](Painter& p) { p.Fill(Polygon({{0, 30}, {48, 0}, {48, 24}}), White); });
-    Add(list, "baloon_arrow_horizontal_right", 48, 32, {0, 0}, [](Painter& p) { p.Fill(Polygon({{48, 30}, {0, 0}, {0, 24}}), White); });
-    Add(list, "baloon_arrow_vertical_left", 32, 48, {0, 0}, [](Painter& p) { p.Fill(Polygon({{2, 48}, {0, 0}, {28, 0}}), White); });
-    Add(list, "baloon_arrow_vertical_right", 32, 48, {0, 0}, [](Painter& p) { p.Fill(Polygon({{30, 48}, {32, 0}, {4, 0}}), White); });
+    Add(list, "baloon_arrow_horizontal_left", 48, 32, {0, 0},
+        [](Painter& p) {
+            p.Fill(Polygon({{0, 30}, {48, 0}, {48, 24}}), White);
+        });
+    Add(list, "baloon_arrow_horizontal_right", 48, 32, {0, 0},
+        [](Painter& p) {
+            p.Fill(Polygon({{48, 30}, {0, 0}, {0, 24}}), White);
+        });
+    Add(list, "baloon_arrow_vertical_left", 32, 48, {0, 0},
+        [](Painter& p) {
+            p.Fill(Polygon({{2, 48}, {0, 0}, {28, 0}}), White);
+        });
+    Add(list, "baloon_arrow_vertical_right", 32, 48, {0, 0},
+        [](Painter& p) {
+            p.Fill(Polygon({{30, 48}, {32, 0}, {4, 0}}), White);
+        });
     return list;
 }
 } // namespace Vermora::Art

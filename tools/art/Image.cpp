@@ -35,9 +35,7 @@ Colour WithAlpha(const Colour& colour, float alpha)
     return {colour.r, colour.g, colour.b, alpha};
 }
 
-Image::Image(int width, int height) : width(width), height(height), pixels(size_t(width) * size_t(height))
-{
-}
+Image::Image(int width, int height) : width(width), height(height), pixels(size_t(width) * size_t(height)) {}
 
 void Image::Blend(int x, int y, const Colour& colour, float coverage)
 {

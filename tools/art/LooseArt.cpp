@@ -51,39 +51,55 @@ std::vector<LooseTexture> PaintLooseTextures()
     for (int i = 1; i <= 3; ++i)
     {
         int cells = 4 << i;
-        textures.push_back({"Sprites/noise" + std::to_string(i) + ".png", Texels(Size, [=](float x, float y) {
-                                float n = Tiled(uint32_t(i * 17), cells, x, y, 4);
-                                return Colour{n, Tiled(uint32_t(i * 17 + 1), cells, x, y, 4), Tiled(uint32_t(i * 17 + 2), cells, x, y, 4), 1.0f};
-                            })});
+        textures.push_back({"Sprites/noise" + std::to_string(i) + ".png",
+                            Texels(Size,
+                                   [=](float x, float y)
+                                   {
+                                       float n = Tiled(uint32_t(i * 17), cells, x, y, 4);
+                                       return Colour{n, Tiled(uint32_t(i * 17 + 1), cells, x, y, 4),
+                                                     Tiled(uint32_t(i * 17 + 2), cells, x, y, 4), 1.0f};
+                                   })});
     }
     textures.push_back({"Sprites/blink_soft.png", Texels(Size, [](float x, float y) { return Glint(x, y, 1.0f); })});
     textures.push_back({"Sprites/blink_sharp.png", Texels(Size, [](float x, float y) { return Glint(x, y, 4.0f); })});
-    textures.push_back({"Sprites/reflection.png", Texels(Size, [](float x, float y) {
-                            float streak = 0.5f + 0.5f * std::sin((x + y) * 6.2831853f * 3 / Size);
-                            float n = Tiled(41, 8, x, y, 3);
-                            float v = std::clamp(0.25f + streak * 0.35f + (n - 0.5f) * 0.4f, 0.0f, 1.0f);
-                            return Colour{v, v, std::min(v * 1.1f, 1.0f), 1.0f};
-                        })});
+    textures.push_back({"Sprites/reflection.png",
+                        Texels(Size,
+                               [](float x, float y)
+                               {
+                                   float streak = 0.5f + 0.5f * std::sin((x + y) * 6.2831853f * 3 / Size);
+                                   float n = Tiled(41, 8, x, y, 3);
+                                   float v = std::clamp(0.25f + streak * 0.35f + (n - 0.5f) * 0.4f, 0.0f, 1.0f);
+                                   return Colour{v, v, std::min(v * 1.1f, 1.0f), 1.0f};
+                               })});
     textures.push_back({"Sprites/metall_plate.png", Texels(Size, [](float x, float y) { return Stretched(1, x, y); })});
-    textures.push_back({"Sprites/rusty_metall_plate.png", Texels(Size, [](float x, float y) { return Stretched(3, x, y); })});
-    textures.push_back({"Sprites/puddle.png", Texels(Size, [](float x, float y) {
-                            float n = Tiled(51, 8, x, y, 4);
-                            return Mix(Rgb(0x6080A0), Rgb(0xC8E0F0), n);
-                        })});
-    textures.push_back({"Sprites/glass.png", Texels(Size, [](float x, float y) {
-                            float n = Tiled(61, 4, x + y, x - y, 2);
-                            return Mix(Rgb(0xB8E0F4, 0.4f), Rgb(0xF0FAFF, 0.7f), std::clamp((n - 0.5f) * 3, 0.0f, 1.0f));
-                        })});
-    textures.push_back({"Sprites/loading_background.png", Texels(Size, [](float x, float y) {
-                            // A wall of dark tiles with mortar lines.
-                            float px = std::fmod(x + (std::fmod(y, 128.0f) < 64 ? 0.0f : 64.0f), 128.0f);
-                            float py = std::fmod(y, 64.0f);
-                            float n = Tiled(71, 16, x, y, 3);
-                            Colour brick = Shade(Mix(Rgb(0x2A2E36), Rgb(0x3A404A), n), 1.0f);
-                            if (px < 3 || py < 3)
-                                return Rgb(0x181A20);
-                            return brick;
-                        })});
+    textures.push_back(
+        {"Sprites/rusty_metall_plate.png", Texels(Size, [](float x, float y) { return Stretched(3, x, y); })});
+    textures.push_back({"Sprites/puddle.png", Texels(Size,
+                                                     [](float x, float y)
+                                                     {
+                                                         float n = Tiled(51, 8, x, y, 4);
+                                                         return Mix(Rgb(0x6080A0), Rgb(0xC8E0F0), n);
+                                                     })});
+    textures.push_back({"Sprites/glass.png", Texels(Size,
+                                                    [](float x, float y)
+                                                    {
+                                                        float n = Tiled(61, 4, x + y, x - y, 2);
+                                                        return Mix(Rgb(0xB8E0F4, 0.4f), Rgb(0xF0FAFF, 0.7f),
+                                                                   std::clamp((n - 0.5f) * 3, 0.0f, 1.0f));
+                                                    })});
+    textures.push_back({"Sprites/loading_background.png",
+                        Texels(Size,
+                               [](float x, float y)
+                               {
+                                   // A wall of dark tiles with mortar lines.
+                                   float px = std::fmod(x + (std::fmod(y, 128.0f) < 64 ? 0.0f : 64.0f), 128.0f);
+                                   float py = std::fmod(y, 64.0f);
+                                   float n = Tiled(71, 16, x, y, 3);
+                                   Colour brick = Shade(Mix(Rgb(0x2A2E36), Rgb(0x3A404A), n), 1.0f);
+                                   if (px < 3 || py < 3)
+                                       return Rgb(0x181A20);
+                                   return brick;
+                               })});
     return textures;
 }
 

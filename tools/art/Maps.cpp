@@ -70,9 +70,8 @@ Image NormalMap(const Image& colour, float strength)
     int w = colour.GetWidth();
     int h = colour.GetHeight();
     std::vector<float> height = Heights(colour, 3);
-    auto at = [&](int x, int y) {
-        return height[size_t(std::clamp(y, 0, h - 1)) * size_t(w) + size_t(std::clamp(x, 0, w - 1))];
-    };
+    auto at = [&](int x, int y)
+    { return height[size_t(std::clamp(y, 0, h - 1)) * size_t(w) + size_t(std::clamp(x, 0, w - 1))]; };
     Image normals(w, h);
     for (int y = 0; y < h; ++y)
     {

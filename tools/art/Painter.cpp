@@ -16,7 +16,8 @@ Paint Linear(Vec from, Colour fromColour, Vec to, Colour toColour)
 {
     Vec axis = to - from;
     float lengthSquared = std::max(axis.x * axis.x + axis.y * axis.y, 1e-6f);
-    return [=](Vec p) {
+    return [=](Vec p)
+    {
         Vec d = p - from;
         float t = std::clamp((d.x * axis.x + d.y * axis.y) / lengthSquared, 0.0f, 1.0f);
         return Mix(fromColour, toColour, t);
@@ -32,7 +33,8 @@ Paint Ball(Vec centre, float radius, Colour colour, Vec light)
 {
     Colour rim = Shade(colour, 0.55f);
     Colour shine = Mix(colour, Rgb(0xFFFFFF), 0.45f);
-    return [=](Vec p) {
+    return [=](Vec p)
+    {
         float edge = std::clamp(Length(p - centre) / radius, 0.0f, 1.0f);
         float glow = std::clamp(1.0f - Length(p - light) / radius, 0.0f, 1.0f);
         Colour base = Mix(colour, rim, edge * edge);
@@ -43,7 +45,8 @@ Paint Ball(Vec centre, float radius, Colour colour, Vec light)
 Paint Grain(Paint paint, uint32_t seed, float cell, float amount)
 {
     Noise noise(seed);
-    return [=](Vec p) {
+    return [=](Vec p)
+    {
         float n = noise.Fractal(p.x / cell, p.y / cell, 3) - 0.5f;
         return Shade(paint(p), 1.0f + n * 2.0f * amount);
     };

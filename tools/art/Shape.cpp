@@ -64,7 +64,8 @@ Shape Circle(Vec centre, float radius)
 Shape Ellipse(Vec centre, float radiusX, float radiusY, float angle)
 {
     float smaller = std::min(radiusX, radiusY);
-    return {Around(centre, std::max(radiusX, radiusY)), [=](Vec p) {
+    return {Around(centre, std::max(radiusX, radiusY)), [=](Vec p)
+            {
                 Vec q = Rotate(p - centre, -angle);
                 float k = Length({q.x / radiusX, q.y / radiusY});
                 // First-order distance: exact on the axes, close enough elsewhere for shading.
@@ -78,7 +79,8 @@ Shape Ellipse(Vec centre, float radiusX, float radiusY, float angle)
 Shape Capsule(Vec a, Vec b, float ra, float rb)
 {
     Box bounds = Merge(Around(a, ra), Around(b, rb));
-    return {bounds, [=](Vec p) {
+    return {bounds, [=](Vec p)
+            {
                 Vec ab = b - a;
                 float lengthSquared = std::max(Dot(ab, ab), 1e-6f);
                 float t = std::clamp(Dot(p - a, ab) / lengthSquared, 0.0f, 1.0f);
@@ -95,7 +97,8 @@ Shape Capsule(Vec a, Vec b, float radius)
 Shape RoundBox(Vec centre, Vec half, float corner, float angle)
 {
     float reach = Length(half);
-    return {Around(centre, reach), [=](Vec p) {
+    return {Around(centre, reach), [=](Vec p)
+            {
                 Vec q = Rotate(p - centre, -angle);
                 Vec d{std::fabs(q.x) - half.x + corner, std::fabs(q.y) - half.y + corner};
                 Vec outside{std::max(d.x, 0.0f), std::max(d.y, 0.0f)};
@@ -108,7 +111,8 @@ Shape Polygon(std::vector<Vec> points)
     Box bounds{points[0].x, points[0].y, points[0].x, points[0].y};
     for (const Vec& point : points)
         bounds = Merge(bounds, {point.x, point.y, point.x, point.y});
-    return {bounds, [points = std::move(points)](Vec p) {
+    return {bounds, [points = std::move(points)](Vec p)
+            {
                 float nearest = std::numeric_limits<float>::max();
                 bool inside = false;
                 for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++)
@@ -155,7 +159,8 @@ Shape Union(std::vector<Shape> shapes)
     Box bounds = shapes[0].bounds;
     for (const Shape& shape : shapes)
         bounds = Merge(bounds, shape.bounds);
-    return {bounds, [shapes = std::move(shapes)](Vec p) {
+    return {bounds, [shapes = std::move(shapes)](Vec p)
+            {
                 float nearest = std::numeric_limits<float>::max();
                 for (const Shape& shape : shapes)
                     nearest = std::min(nearest, shape.distance(p));

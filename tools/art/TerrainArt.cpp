@@ -119,7 +119,8 @@ Colour TerrainTexel(int terrain, float x, float y)
 SpriteList PaintTerrainTiles(const std::vector<TerrainInfo>& all, const std::vector<int>& indices)
 {
     // Every texture and edge wobble repeats every tile: work them out once per terrain, at pixel centres.
-    auto pattern = [](int terrain) {
+    auto pattern = [](int terrain)
+    {
         std::vector<Colour> texels(size_t(TileSize) * TileSize);
         for (int y = 0; y < TileSize; ++y)
             for (int x = 0; x < TileSize; ++x)
@@ -145,7 +146,8 @@ SpriteList PaintTerrainTiles(const std::vector<TerrainInfo>& all, const std::vec
             float tr = (tile & 4) ? 1.0f : 0.0f;
             float br = (tile & 2) ? 1.0f : 0.0f;
             float bl = (tile & 1) ? 1.0f : 0.0f;
-            auto field = [&](int x, int y) {
+            auto field = [&](int x, int y)
+            {
                 float u = (float(x) + 0.5f) / TileSize;
                 float v = (float(y) + 0.5f) / TileSize;
                 float f = (tl * (1 - u) + tr * u) * (1 - v) + (bl * (1 - u) + br * u) * v;
@@ -155,7 +157,8 @@ SpriteList PaintTerrainTiles(const std::vector<TerrainInfo>& all, const std::vec
             for (int k = 1; k <= terrain.variations[tile]; ++k)
             {
                 SpriteArt sprite{terrain.name + "_" + std::to_string(tile) + "_var" + std::to_string(k),
-                                 {Image(TileSize, TileSize)}, {0, 0}};
+                                 {Image(TileSize, TileSize)},
+                                 {0, 0}};
                 Image& image = sprite.maps[0];
                 for (int y = 0; y < TileSize; ++y)
                 {
@@ -166,7 +169,9 @@ SpriteList PaintTerrainTiles(const std::vector<TerrainInfo>& all, const std::vec
                         float cover = 1.0f;
                         if (terrain.lower >= 0)
                         {
-                            float gradient = std::max(Length({field(x + 1, y) - field(x - 1, y), field(x, y + 1) - field(x, y - 1)}) / 2, 1e-4f);
+                            float gradient = std::max(
+                                Length({field(x + 1, y) - field(x - 1, y), field(x, y + 1) - field(x, y - 1)}) / 2,
+                                1e-4f);
                             float distance = (field(x, y) - 0.5f) / gradient;
                             cover = std::clamp(distance + 0.5f, 0.0f, 1.0f);
                             // A dark rim just inside the edge.

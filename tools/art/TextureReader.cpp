@@ -24,7 +24,8 @@ Bitmap ReadTextureFile(const std::filesystem::path& path)
     std::memcpy(file->GetData(), bytes.data(), bytes.size());
     try
     {
-        ptr<Graphics::RawTextureData> texture = Graphics::RawTextureData::Deserialize(ptr<InputStream>(new FileInputStream(file)));
+        ptr<Graphics::RawTextureData> texture =
+            Graphics::RawTextureData::Deserialize(ptr<InputStream>(new FileInputStream(file)));
         if (texture->GetPixelFormat().pixel != int32_t(Graphics::PixelFormat::Pixel::RGBA))
             throw std::runtime_error(path.string() + " is not RGBA");
         Bitmap bitmap(texture->GetWidth(), std::max(texture->GetHeight(), 1));

@@ -99,7 +99,8 @@ void TypeFace::Draw(Image& image, std::string_view utf8, int x, int baseline, Co
                 int px = x + glyph.left + gx;
                 int py = baseline - glyph.top + gy;
                 if (px >= 0 && py >= 0 && px < image.GetWidth() && py < image.GetHeight())
-                    image.Blend(px, py, colour, float(glyph.coverage[size_t(gy) * size_t(glyph.width) + size_t(gx)]) / 255.0f);
+                    image.Blend(px, py, colour,
+                                float(glyph.coverage[size_t(gy) * size_t(glyph.width) + size_t(gx)]) / 255.0f);
             }
         }
         x += glyph.advance;

@@ -13,8 +13,9 @@ namespace
 {
 int Usage()
 {
-    std::cerr << "usage: vermora-pack [--exclude NAME]... FOLDER... ARCHIVE\n"
-                 "Packs every file below the FOLDERs into the data archive ARCHIVE; a name may come from one folder only.\n";
+    std::cerr
+        << "usage: vermora-pack [--exclude NAME]... FOLDER... ARCHIVE\n"
+           "Packs every file below the FOLDERs into the data archive ARCHIVE; a name may come from one folder only.\n";
     return 2;
 }
 
@@ -72,8 +73,8 @@ int main(int argc, char** argv)
         size_t count = files.size();
         Corvane::ptr<Corvane::File> archive = Vermora::Pack::PackArchive(std::move(files));
         WriteArchive(archivePath, *archive);
-        std::cout << "vermora-pack: " << count << " files, " << archive->GetSize() << " bytes in " << archivePath.string()
-                  << '\n';
+        std::cout << "vermora-pack: " << count << " files, " << archive->GetSize() << " bytes in "
+                  << archivePath.string() << '\n';
         return 0;
     }
     catch (Corvane::Exception* error)
