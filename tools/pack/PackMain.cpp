@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <set>
 #include <sstream>
 
 namespace
@@ -59,17 +58,8 @@ int main(int argc, char** argv)
 
     try
     {
-        std::vector<Vermora::Pack::SourceFile> files;
-        std::set<std::string> names;
-        for (const std::string& folder : paths)
-        {
-            for (Vermora::Pack::SourceFile& file : Vermora::Pack::ReadDataFolder(folder, excluded))
-            {
-                if (!names.insert(file.name).second)
-                    throw std::runtime_error(file.name + " is in more than one folder");
-                files.push_back(std::move(file));
-            }
-        }
+        std::vector<Vermora::Pack::SourceFile> files =
+            Vermora::Pack::ReadDataFolders({paths.begin(), paths.end()}, excluded);
         size_t count = files.size();
         Corvane::ptr<Corvane::File> archive = Vermora::Pack::PackArchive(std::move(files));
         WriteArchive(archivePath, *archive);
