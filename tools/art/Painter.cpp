@@ -55,15 +55,15 @@ Paint Grain(Paint paint, uint32_t seed, float cell, float amount)
 void Painter::Fill(const Shape& shape, const Paint& paint)
 {
     const Box& b = shape.bounds;
-    int left = std::max(int(std::floor(b.left * zoom + origin.x)) - 1, 0);
-    int top = std::max(int(std::floor(b.top * zoom + origin.y)) - 1, 0);
-    int right = std::min(int(std::ceil(b.right * zoom + origin.x)) + 1, image.GetWidth() - 1);
-    int bottom = std::min(int(std::ceil(b.bottom * zoom + origin.y)) + 1, image.GetHeight() - 1);
+    int left = std::max(int(std::floor(b.left * zoom)) - 1, 0);
+    int top = std::max(int(std::floor(b.top * zoom)) - 1, 0);
+    int right = std::min(int(std::ceil(b.right * zoom)) + 1, image.GetWidth() - 1);
+    int bottom = std::min(int(std::ceil(b.bottom * zoom)) + 1, image.GetHeight() - 1);
     for (int y = top; y <= bottom; ++y)
     {
         for (int x = left; x <= right; ++x)
         {
-            Vec p{(float(x) + 0.5f - origin.x) / zoom, (float(y) + 0.5f - origin.y) / zoom};
+            Vec p{(float(x) + 0.5f) / zoom, (float(y) + 0.5f) / zoom};
             float coverage = std::clamp(0.5f - shape.distance(p) * zoom, 0.0f, 1.0f);
             if (coverage > 0.0f)
                 image.Blend(x, y, paint(p), coverage);
@@ -93,7 +93,7 @@ void Painter::Mask(const Shape& shape)
     {
         for (int x = 0; x < image.GetWidth(); ++x)
         {
-            Vec p{(float(x) + 0.5f - origin.x) / zoom, (float(y) + 0.5f - origin.y) / zoom};
+            Vec p{(float(x) + 0.5f) / zoom, (float(y) + 0.5f) / zoom};
             image.At(x, y).a *= std::clamp(0.5f - shape.distance(p) * zoom, 0.0f, 1.0f);
         }
     }

@@ -18,11 +18,11 @@ Paint Ball(Vec centre, float radius, Colour colour, Vec light);
 // Darkens and lightens the paint by seeded noise of the given cell size.
 Paint Grain(Paint paint, uint32_t seed, float cell, float amount);
 
-// Draws anti-aliased shapes into an image: a point of the drawing lands at origin + point x zoom pixels.
+// Draws anti-aliased shapes into an image: a point of the drawing lands at point x zoom pixels.
 class Painter
 {
 public:
-    explicit Painter(Image& image, float zoom = 1.0f, Vec origin = {}) : image(image), zoom(zoom), origin(origin) {}
+    explicit Painter(Image& image, float zoom = 1.0f) : image(image), zoom(zoom) {}
 
     void Fill(const Shape& shape, const Paint& paint);
     void Fill(const Shape& shape, Colour colour);
@@ -33,11 +33,9 @@ public:
     void Mask(const Shape& shape);
 
     Image& GetImage() { return image; }
-    float GetZoom() const { return zoom; }
 
 private:
     Image& image;
     float zoom;
-    Vec origin;
 };
 } // namespace Vermora::Art
