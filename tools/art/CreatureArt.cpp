@@ -215,6 +215,8 @@ void Shell(Painter& p, Vec c, float rx, float ry, Colour colour, Colour spots, u
     Blotches(p, c, rx * 0.6f, 6, seed, spots, rx * 0.1f, &shell);
 }
 
+// Moving pieces (jaws, mustaches, wing covers, wings, the fly's nose) pivot where they join the body:
+// mustaches and jaws reach forward (+x) from their root, covers and wings trail back from their hinge.
 void AddBugs(SpriteList& list)
 {
     Colour red = Rgb(0xD0302A);
@@ -232,14 +234,14 @@ void AddBugs(SpriteList& list)
                    Eye(p, {60, 30}, 9, {1, 0});
                    Eye(p, {60, 60}, 9, {1, 0});
                });
-    AddCentred(list, "red_bug_mustache_left", 120, 60,
-               [&](Painter& p) {
-                   p.Outlined(Stroke({{10, 50}, {60, 35}, {110, 12}}, 5, 2), Rgb(0x3A2020), Ink, 1.5f);
-               });
-    AddCentred(list, "red_bug_mustache_right", 120, 60,
-               [&](Painter& p) {
-                   p.Outlined(Stroke({{10, 10}, {60, 25}, {110, 48}}, 5, 2), Rgb(0x3A2020), Ink, 1.5f);
-               });
+    Add(list, "red_bug_mustache_left", 120, 60, {10, 50},
+        [&](Painter& p) {
+            p.Outlined(Stroke({{10, 50}, {60, 35}, {110, 12}}, 5, 2), Rgb(0x3A2020), Ink, 1.5f);
+        });
+    Add(list, "red_bug_mustache_right", 120, 60, {10, 10},
+        [&](Painter& p) {
+            p.Outlined(Stroke({{10, 10}, {60, 25}, {110, 48}}, 5, 2), Rgb(0x3A2020), Ink, 1.5f);
+        });
     // Green bug: 240 body.
     AddCentred(list, "green_bug_body", 330, 330,
                [&](Painter& p) {
@@ -261,14 +263,14 @@ void AddBugs(SpriteList& list)
                        }
                    });
     }
-    AddCentred(list, "green_bug_jaw_left", 100, 60,
-               [&](Painter& p) {
-                   p.Outlined(Stroke({{10, 45}, {50, 35}, {80, 35}, {92, 48}}, 10, 3), Rgb(0x2C5E22), Ink, InkWidth);
-               });
-    AddCentred(list, "green_bug_jaw_right", 100, 60,
-               [&](Painter& p) {
-                   p.Outlined(Stroke({{10, 15}, {50, 25}, {80, 25}, {92, 12}}, 10, 3), Rgb(0x2C5E22), Ink, InkWidth);
-               });
+    Add(list, "green_bug_jaw_left", 100, 60, {10, 45},
+        [&](Painter& p) {
+            p.Outlined(Stroke({{10, 45}, {50, 35}, {80, 35}, {92, 48}}, 10, 3), Rgb(0x2C5E22), Ink, InkWidth);
+        });
+    Add(list, "green_bug_jaw_right", 100, 60, {10, 15},
+        [&](Painter& p) {
+            p.Outlined(Stroke({{10, 15}, {50, 25}, {80, 25}, {92, 12}}, 10, 3), Rgb(0x2C5E22), Ink, InkWidth);
+        });
     // Fire bug: 280 body, wing covers and wings apart.
     AddCentred(list, "firebug_body", 380, 380,
                [&](Painter& p)
@@ -289,26 +291,25 @@ void AddBugs(SpriteList& list)
                    Eye(p, {82, 40}, 11, {1, 0});
                    Eye(p, {82, 80}, 11, {1, 0});
                });
-    AddCentred(list, "firebug_mustache_left", 150, 70,
-               [&](Painter& p) {
-                   p.Outlined(Stroke({{10, 60}, {80, 40}, {140, 12}}, 6, 2), Rgb(0x6A2A10), Ink, 1.5f);
-               });
-    AddCentred(list, "firebug_mustache_right", 150, 70,
-               [&](Painter& p) {
-                   p.Outlined(Stroke({{10, 10}, {80, 30}, {140, 58}}, 6, 2), Rgb(0x6A2A10), Ink, 1.5f);
-               });
+    Add(list, "firebug_mustache_left", 150, 70, {10, 60},
+        [&](Painter& p) {
+            p.Outlined(Stroke({{10, 60}, {80, 40}, {140, 12}}, 6, 2), Rgb(0x6A2A10), Ink, 1.5f);
+        });
+    Add(list, "firebug_mustache_right", 150, 70, {10, 10},
+        [&](Painter& p) {
+            p.Outlined(Stroke({{10, 10}, {80, 30}, {140, 58}}, 6, 2), Rgb(0x6A2A10), Ink, 1.5f);
+        });
     for (float side : {-1.0f, 1.0f})
     {
         const char* s = side < 0 ? "left" : "right";
-        AddCentred(list, std::string("firebug_sherd_") + s, 300, 130,
-                   [&](Painter& p)
-                   {
-                       Shape half = Ellipse({150, 65 - side * 5}, 140, 55);
-                       p.Outlined(half, Ball({150, 65}, 140, fire, {110, 45}), Ink, 3);
-                       Blotches(p, {150, 65}, 80, 5, side < 0 ? 11u : 12u, Rgb(0x301008), 10, &half);
-                   });
-        AddCentred(
-            list, std::string("firebug_wing_") + s, 300, 140,
+        Add(list, std::string("firebug_sherd_") + s, 300, 130, {285, 65},
+            [&](Painter& p)
+            {
+                Shape half = Ellipse({150, 65 - side * 5}, 140, 55);
+                p.Outlined(half, Ball({150, 65}, 140, fire, {110, 45}), Ink, 3);
+                Blotches(p, {150, 65}, 80, 5, side < 0 ? 11u : 12u, Rgb(0x301008), 10, &half);
+            });
+        Add(list, std::string("firebug_wing_") + s, 300, 140, {285, 70},
             [&](Painter& p)
             {
                 p.Outlined(Ellipse({150, 70}, 140, 55, side * 0.08f), Rgb(0xE8F0FF, 0.45f), Rgb(0x506070, 0.8f), 2);
@@ -335,18 +336,18 @@ void AddFly(SpriteList& list)
                    p.Outlined(Ellipse({58, 24}, 16, 13), Ball({58, 22}, 16, Rgb(0xB02020), {55, 18}), Ink, 1.5f);
                    p.Outlined(Ellipse({58, 66}, 16, 13), Ball({58, 66}, 16, Rgb(0xB02020), {55, 62}), Ink, 1.5f);
                });
-    AddCentred(list, "fly_nose", 60, 30,
-               [&](Painter& p) {
-                   p.Outlined(Capsule({6, 15}, {50, 15}, 5, 8), Rgb(0x3A3A3A), Ink, 1.5f);
-               });
+    Add(list, "fly_nose", 60, 30, {6, 15},
+        [&](Painter& p) {
+            p.Outlined(Capsule({6, 15}, {50, 15}, 5, 8), Rgb(0x3A3A3A), Ink, 1.5f);
+        });
     for (float side : {-1.0f, 1.0f})
     {
-        AddCentred(list, side < 0 ? "fly_left_wing" : "fly_right_wing", 180, 100,
-                   [&](Painter& p)
-                   {
-                       p.Outlined(Ellipse({95, 50}, 80, 36, side * 0.15f), Rgb(0xDDE8FF, 0.5f), Rgb(0x607080, 0.8f), 2);
-                       p.Fill(Capsule({20, 50}, {170, 50 + side * 12}, 1.2f), Rgb(0x607080, 0.6f));
-                   });
+        Add(list, side < 0 ? "fly_left_wing" : "fly_right_wing", 180, 100, {170, 50},
+            [&](Painter& p)
+            {
+                p.Outlined(Ellipse({95, 50}, 80, 36, side * 0.15f), Rgb(0xDDE8FF, 0.5f), Rgb(0x607080, 0.8f), 2);
+                p.Fill(Capsule({20, 50}, {170, 50 + side * 12}, 1.2f), Rgb(0x607080, 0.6f));
+            });
     }
     for (int frame = 1; frame <= 2; ++frame)
     {
