@@ -153,26 +153,27 @@ SpriteList PaintConstructions()
                [](Painter& p) {
                    p.Fill(RoundBox({180, 180}, {172, 172}, 44), Rgb(0));
                });
+    // The views turn lamp heads, their glow and floor humidifiers to the direction: each faces +x, and
+    // only its light, baked in from the screen's top left, differs by direction.
     for (const Direction& d : Directions)
     {
         std::string suffix = d.name;
+        Vec lit = Rotate({-1, -1}, -d.angle);
         AddCentred(list, "lamp_head_" + suffix, 160, 160,
                    [&](Painter& p)
                    {
                        Vec c{80, 80};
-                       p.Outlined(Circle(c, 62), Metal({20, 20}, {140, 140}, DarkSteel), Ink, InkWidth);
-                       Vec front = Polar(c, d.angle, 38);
-                       p.Outlined(Ellipse(front, 22, 46, d.angle), Rgb(0xFFF4C0), Ink, 2);
-                       p.Fill(Ellipse(front, 12, 30, d.angle), Rgb(0xFFFFFF));
-                       p.Fill(Capsule(Polar(c, d.angle + 3.14159f, 20), Polar(c, d.angle + 3.14159f, 55), 10),
-                              Shade(DarkSteel, 0.7f));
+                       p.Outlined(Circle(c, 62), Ball(c, 62, DarkSteel, c + lit * 30), Ink, InkWidth);
+                       Vec front{118, 80};
+                       p.Outlined(Ellipse(front, 22, 46), Rgb(0xFFF4C0), Ink, 2);
+                       p.Fill(Ellipse(front, 12, 30), Rgb(0xFFFFFF));
+                       p.Fill(Capsule({60, 80}, {25, 80}, 10), Shade(DarkSteel, 0.7f));
                    });
         Add(list, "lamp_light_" + suffix, 640, 640, {320, 320},
             [&](Painter& p)
             {
                 Vec c{320, 320};
-                Shape cone = Polygon(
-                    {c, Polar(c, d.angle - 0.45f, 330), Polar(c, d.angle, 320), Polar(c, d.angle + 0.45f, 330)});
+                Shape cone = Polygon({c, Polar(c, -0.45f, 330), Polar(c, 0, 320), Polar(c, 0.45f, 330)});
                 p.Fill(Intersect(cone, Circle(c, 318)),
                        [c](Vec v)
                        {
@@ -185,14 +186,11 @@ SpriteList PaintConstructions()
                    [&](Painter& p)
                    {
                        Vec c{100, 100};
-                       p.Outlined(RoundBox(c, {80, 80}, 20), Metal({20, 20}, {180, 180}, Steel), Ink, InkWidth);
+                       p.Outlined(RoundBox(c, {80, 80}, 20), Metal(c + lit * 80, c - lit * 80, Steel), Ink, InkWidth);
                        p.Fill(Circle(c, 52), Shade(Steel, 0.5f));
                        for (int i = -2; i <= 2; ++i)
-                           p.Fill(Capsule(c + Rotate({-40, float(i) * 16}, d.angle),
-                                          c + Rotate({40, float(i) * 16}, d.angle), 4),
-                                  Rgb(0x2A3038));
-                       Vec nozzle = Polar(c, d.angle, 72);
-                       p.Outlined(Circle(nozzle, 16), Rgb(0x80C8F0), Ink, 2);
+                           p.Fill(Capsule(c + Vec{-40, float(i) * 16}, c + Vec{40, float(i) * 16}, 4), Rgb(0x2A3038));
+                       p.Outlined(Circle({172, 100}, 16), Rgb(0x80C8F0), Ink, 2);
                    });
     }
     AddCentred(list, "display_stand_top", 100, 100,

@@ -375,31 +375,48 @@ SpriteList PaintLoading(TypeFace& face)
     for (const auto& entry : names)
     {
         std::string language = entry.language;
+        // The screen draws the logo and then the title over it, both centred: the logo is the emblem
+        // behind the name (a worm round a dark banner, and the name's shadow), the title the name itself.
         Add(list, "logo_" + language, 900, 300, {450, 150},
             [&](Painter& p)
             {
-                Image& image = p.GetImage();
-                for (int i = 0; i < 12; ++i)
+                p.Fill(RoundBox({450, 150}, {370, 90}, 60), Rgb(0x10200C, 0.8f));
+                for (int i = 33; i >= 0; --i)
                 {
-                    Vec at{60.0f + float(i) * 70, 250 + std::sin(float(i) * 0.8f) * 16};
-                    p.Outlined(Circle(at, 28), Ball(at, 28, Accent, at + Vec{-8, -8}), Ink, 3);
+                    float angle = 2.4f + float(i) * 0.17f;
+                    Vec at{450 + std::cos(angle) * 415, 150 + std::sin(angle) * 118};
+                    float r = i == 0 ? 30.0f : 25.0f - float(i) * 0.4f;
+                    p.Outlined(Circle(at, r), Ball(at, r, Accent, at + Vec{-7, -8}), Ink, 3);
                 }
-                Image text(image.GetWidth(), image.GetHeight());
-                DrawCentredText(text, face, entry.name, 170, Rgb(0x1A2A10));
-                for (int y = 0; y < image.GetHeight(); ++y)
-                    for (int x = 0; x < image.GetWidth(); ++x)
-                    {
-                        int shifted = std::min(y + 6, image.GetHeight() - 1);
-                        image.Blend(x, y, Rgb(0x1A2A10), text.At(x, shifted).a);
-                    }
-                Image front(image.GetWidth(), image.GetHeight());
-                DrawCentredText(front, face, entry.name, 170, Rgb(0x9CE060));
-                for (int y = 0; y < image.GetHeight(); ++y)
-                    for (int x = 0; x < image.GetWidth(); ++x)
-                        image.Blend(x, y, Mix(Rgb(0xD8FFB0), Rgb(0x4CA030), float(y) / 300.0f), front.At(x, y).a);
+                Vec head{450 + std::cos(2.4f) * 415, 150 + std::sin(2.4f) * 118};
+                p.Fill(Circle(head + Vec{8, -12}, 7), Rgb(0xFFFFFF));
+                p.Fill(Circle(head + Vec{10, -13}, 3.5f), Ink);
+                Image shadow(p.GetImage().GetWidth(), p.GetImage().GetHeight());
+                DrawCentredText(shadow, face, entry.name, 112, Ink);
+                for (int y = 0; y + 8 < shadow.GetHeight(); ++y)
+                    for (int x = 0; x + 8 < shadow.GetWidth(); ++x)
+                        p.GetImage().Blend(x + 8, y + 8, Rgb(0x000000, 0.7f), shadow.At(x, y).a);
             });
         Add(list, "title_" + language, 900, 300, {450, 150},
-            [&](Painter& p) { DrawCentredText(p.GetImage(), face, entry.name, 150, Rgb(0xF4EBD0)); });
+            [&](Painter& p)
+            {
+                Image& image = p.GetImage();
+                Image text(image.GetWidth(), image.GetHeight());
+                DrawCentredText(text, face, entry.name, 112, Rgb(0xFFFFFF));
+                // A dark rim three pixels wide, then the name in a light-to-deep green.
+                for (int y = 3; y + 3 < image.GetHeight(); ++y)
+                    for (int x = 3; x + 3 < image.GetWidth(); ++x)
+                    {
+                        float rim = 0;
+                        for (int dy = -3; dy <= 3; dy += 3)
+                            for (int dx = -3; dx <= 3; dx += 3)
+                                rim = std::max(rim, text.At(x + dx, y + dy).a);
+                        image.Blend(x, y, Ink, rim);
+                    }
+                for (int y = 0; y < image.GetHeight(); ++y)
+                    for (int x = 0; x < image.GetWidth(); ++x)
+                        image.Blend(x, y, Mix(Rgb(0xE0FFB8), Rgb(0x4CA030), float(y) / 300.0f), text.At(x, y).a);
+            });
     }
     WhitePixel(list);
     return list;
