@@ -8,7 +8,8 @@ namespace Vermora::Art
 {
 namespace
 {
-// Persons are drawn 240 units high and 170 wide, pivot at the bottom centre.
+// Persons are cards drawn 240 units high and 170 wide, pivot at the centre (the dialogue view places
+// cards by their middle); each face has its body's size and pivot and is drawn over it.
 constexpr float FigureHeight = 240;
 constexpr float FigureWidth = 170;
 const Vec HeadCentre{85, 70};
@@ -140,7 +141,7 @@ void Face(Painter& p, const Person& person, const std::string& emotion)
 SpriteList PaintDialogues()
 {
     SpriteList list;
-    const Vec pivot{FigureWidth / 2, FigureHeight};
+    const Vec pivot{FigureWidth / 2, FigureHeight / 2};
     for (const Person& person : Persons)
     {
         for (const auto& size : Sizes)
