@@ -56,9 +56,9 @@ void WormTale(Painter& p, const WormLook& look)
     p.Outlined(tale, Ball({130, 80}, 100, look.body, {125, 55}), look.rim, 4.0f);
 }
 
-// A mandible from the hinge at (10, h/2) with its blade along +x: thick at the hinge, hooking toward
-// `inward` (+1: +y) at the tip, teeth on the inner edge.
-void Jaw(Painter& p, const WormLook& look, float length, float thickness, float inward)
+// The mid line of a mandible from the hinge at (10, 1.5 thickness) along +x, hooking toward `inward`
+// (+1: +y) at the tip.
+std::vector<Vec> JawSpine(float length, float thickness, float inward)
 {
     float mid = thickness * 1.5f;
     std::vector<Vec> spine;
@@ -68,6 +68,13 @@ void Jaw(Painter& p, const WormLook& look, float length, float thickness, float 
         spine.push_back({10 + t * length,
                          mid - inward * thickness * 0.35f * std::sin(t * Pi) + inward * t * t * t * thickness * 1.1f});
     }
+    return spine;
+}
+
+// A mandible along its spine: thick at the hinge, sharp at the tip, teeth on the inner edge.
+void Jaw(Painter& p, const WormLook& look, float length, float thickness, float inward)
+{
+    std::vector<Vec> spine = JawSpine(length, thickness, inward);
     Shape jaw = Stroke(spine, thickness * 0.7f, 1.5f);
     p.Outlined(jaw, Linear({10, 0}, Shade(look.rim, 1.1f), {10 + length, 0}, Mix(look.body, White, 0.45f)), Ink,
                InkWidth);
@@ -134,9 +141,9 @@ void AddWorm(SpriteList& list, const WormLook& look)
             Add(list, name, width, height, hinge,
                 [&](Painter& p)
                 {
-                    Blotches(p, {10 + jaw.length * 0.55f, hinge.y}, jaw.length * 0.35f, 3 + level * 3,
+                    Blotches(p, {10 + jaw.length * 0.45f, hinge.y}, jaw.length * 0.4f, 4 + level * 4,
                              uint32_t(level * 31), WithAlpha(White, 0.9f), jaw.thickness * 0.22f);
-                    p.Mask(Grow(Stroke({{10, hinge.y}, {10 + jaw.length, hinge.y}}, jaw.thickness * 0.9f, 4), 4));
+                    p.Mask(Stroke(JawSpine(jaw.length, jaw.thickness, jaw.inward), jaw.thickness * 0.7f, 1.5f));
                 });
         }
     }
