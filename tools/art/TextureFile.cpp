@@ -2,22 +2,18 @@
 
 #include "engine/base/File.h"
 #include "engine/base/MemoryStream.h"
-#include "engine/base/StreamWriter.h"
+#include "engine/base/MemoryFile.h"
+#include "engine/graphics/RawTextureData.h"
 
 #include <algorithm>
 #include <fstream>
 #include <stdexcept>
+#include <vector>
 
 namespace Vermora::Art
 {
 namespace
 {
-// The pixel format fields: uncompressed, RGBA, unsigned normalised, 32 bits a pixel.
-constexpr uint32_t TypeUncompressed = 1;
-constexpr uint32_t PixelRgba = 3;
-constexpr uint32_t FormatUnorm = 1;
-constexpr uint32_t Size32Bits = 3;
-
 Bitmap HalfSize(const Bitmap& source)
 {
     Bitmap half(std::max(source.width / 2, 1), std::max(source.height / 2, 1));
@@ -50,22 +46,23 @@ int MipsFor(const Bitmap& bitmap, int wanted)
 void WriteTextureFile(const Bitmap& bitmap, const std::filesystem::path& path, int mips, bool sRGB)
 {
     using namespace Corvane;
-    ptr<MemoryStream> stream(new MemoryStream());
-    StreamWriter writer(stream);
-    for (uint32_t field : {TypeUncompressed, PixelRgba, FormatUnorm, Size32Bits, uint32_t(sRGB)})
-        writer.WriteShortly(field);
-    writer.WriteShortly(uint32_t(bitmap.width));
-    writer.WriteShortly(uint32_t(bitmap.height));
-    writer.WriteShortly(0); // depth
-    writer.WriteShortly(uint32_t(mips));
-    writer.WriteShortly(0); // count: one texture
-    Bitmap level = bitmap;
-    for (int mip = 0; mip < mips; ++mip)
+    using Graphics::PixelFormat;
+    std::vector<Bitmap> levels{bitmap};
+    size_t bytes = bitmap.bytes.size();
+    for (int mip = 1; mip < mips; ++mip)
     {
-        if (mip > 0)
-            level = HalfSize(level);
-        writer.Write(level.bytes.data(), uint32_t(level.bytes.size()));
+        levels.push_back(HalfSize(levels.back()));
+        bytes += levels.back().bytes.size();
     }
+    ptr<MemoryFile> pixels(new MemoryFile(uint32_t(bytes)));
+    uint8_t* at = static_cast<uint8_t*>(pixels->GetData());
+    for (const Bitmap& level : levels)
+        at = std::copy(level.bytes.begin(), level.bytes.end(), at);
+    PixelFormat format(PixelFormat::Pixel::RGBA, PixelFormat::Format::Unorm, PixelFormat::Size::Bits32, sRGB);
+    ptr<Graphics::RawTextureData> texture(
+        new Graphics::RawTextureData(pixels, format, bitmap.width, bitmap.height, 0, mips, 0));
+    ptr<MemoryStream> stream(new MemoryStream());
+    texture->Serialize(stream);
     ptr<File> file = stream->ToFile();
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(static_cast<const char*>(file->GetData()), std::streamsize(file->GetSize()));
