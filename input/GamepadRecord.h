@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/XInputApi.h"
+#include <Xinput.h>
 
 #include <array>
 #include <cstdint>

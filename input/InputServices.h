@@ -15,7 +15,6 @@ namespace Vermora::UserInput
 {
 class IAppWindow4Input;
 class ICore4Input;
-class IEditor4Input;
 class IMenu4Input;
 class IRenderer4Input;
 
@@ -29,6 +28,5 @@ struct InputServices
     UserSettings& settings;
     IMenu4Input& menu;
     InputDeviceIndicator& indicator;
-    IEditor4Input& editor;
 };
 } // namespace Vermora::UserInput

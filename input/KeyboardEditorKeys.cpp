@@ -2,8 +2,8 @@
 #include "engine/input/State.h"
 #include "game/GameEngine.h"
 #include "game/Viewport.h"
+#include "game/editor/BoxEditor.h"
 #include "input/ICore4Input.h"
-#include "input/IEditor4Input.h"
 #include "input/IRenderer4Input.h"
 #include "input/KeyboardInput.h"
 #include "input/MouseInput.h"
@@ -69,7 +69,7 @@ bool IsSlowMotionKey(int32_t key)
 
 void KeyboardInput::EditorDown(int32_t key, const State&)
 {
-    IEditor4Input& editor = services.editor;
+    Game::BoxEditor& editor = services.engine.GetBoxEditor();
     Game::Viewport& camera = services.engine.GetViewport();
     int32_t brush = BrushOf(key);
     if (brush >= 0)
@@ -111,19 +111,19 @@ void KeyboardInput::EditorDown(int32_t key, const State&)
         camera.SetZoomIn(false);
         break;
     case Keys::F1:
-        editor.SetTool(0);
+        editor.SetTool(Game::ToolObjects);
         break;
     case Keys::F1 + 1:
-        editor.SetTool(2);
+        editor.SetTool(Game::ToolCreatures);
         break;
     case Keys::F1 + 2:
-        editor.SetTool(1);
+        editor.SetTool(Game::ToolTerrain);
         break;
     case Keys::F1 + 3:
-        editor.SetTool(3);
+        editor.SetTool(Game::ToolDevices);
         break;
     case Keys::F1 + 4:
-        editor.SetTool(4);
+        editor.SetTool(Game::ToolRamp);
         break;
     case Keys::F1 + 5:
         // A failed save is logged by the editor; the keys have nothing to add.

@@ -2,7 +2,8 @@
 
 #include "input/GamepadRecord.h"
 #include "input/IGamepad.h"
-#include "input/XInputApi.h"
+
+#include <Xinput.h>
 
 #include <cstdint>
 

@@ -67,18 +67,6 @@ void FakeWindow::SetFullScreen(bool on)
     log.push_back("window FullScreen " + Flag(on));
 }
 
-void FakeEditor::SetLayer(bool newFront)
-{
-    front = newFront;
-    log.push_back("editor Layer " + Flag(newFront));
-}
-
-bool FakeEditor::Save()
-{
-    log.push_back("editor Save");
-    return true;
-}
-
 void FakePad::Poll(std::vector<int32_t>& events)
 {
     ++pollCount;
@@ -116,7 +104,7 @@ InputFixture::InputFixture(int padCount)
         pads.push_back(pad.get());
         owned.push_back(std::move(pad));
     }
-    input.Init(InputServices{window, core, renderer, engine, settings, menu, indicator, editor}, std::move(owned));
+    input.Init(InputServices{window, core, renderer, engine, settings, menu, indicator}, std::move(owned));
 }
 
 void InputFixture::Key(int32_t key, bool down)

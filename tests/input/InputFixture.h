@@ -7,7 +7,6 @@
 #include "game/objects/Creature.h"
 #include "input/IAppWindow4Input.h"
 #include "input/ICore4Input.h"
-#include "input/IEditor4Input.h"
 #include "input/IGamepad.h"
 #include "input/IRenderer4Input.h"
 #include "input/Input.h"
@@ -97,22 +96,6 @@ public:
     bool fullScreen = false;
 };
 
-class FakeEditor : public IEditor4Input
-{
-public:
-    explicit FakeEditor(Log& log) : log(log) {}
-
-    void SetTool(int32_t tool) override { log.push_back("editor Tool " + std::to_string(tool)); }
-    void SetBrush(int32_t brush) override { log.push_back("editor Brush " + std::to_string(brush)); }
-    void SetLayer(bool front) override;
-    bool IsFrontLayer() const override { return front; }
-    void DeleteSelected() override { log.push_back("editor Delete"); }
-    bool Save() override;
-
-    Log& log;
-    bool front = true;
-};
-
 // A pad that hands out one prepared list of event codes per poll and records its vibrations.
 class FakePad : public IGamepad
 {
@@ -163,7 +146,6 @@ public:
     FakeMenu menu{log};
     FakeRenderer renderer{log};
     FakeWindow window{log};
-    FakeEditor editor{log};
     UserSettings settings;
     InputDeviceIndicator indicator;
     Game::GameEngine engine;

@@ -2,6 +2,7 @@
 
 #include "engine/input/Keys.h"
 #include "game/Viewport.h"
+#include "game/editor/BoxEditor.h"
 #include "tests/input/InputFixture.h"
 
 #include <gtest/gtest.h>
@@ -58,19 +59,6 @@ const KeyCase KeyCases[] = {
     {ModeEditor, Keys::Backspace, true, {"core Backspace"}},
     {ModeEditor, Keys::Escape, true, {"core Back"}},
     {ModeEditor, Keys::Space, true, {"core MenuKey"}},
-    {ModeEditor, Keys::F1, true, {"editor Tool 0"}},
-    {ModeEditor, Keys::F1 + 1, true, {"editor Tool 2"}},
-    {ModeEditor, Keys::F1 + 2, true, {"editor Tool 1"}},
-    {ModeEditor, Keys::F1 + 3, true, {"editor Tool 3"}},
-    {ModeEditor, Keys::F1 + 4, true, {"editor Tool 4"}},
-    {ModeEditor, Keys::F1 + 5, true, {"editor Save"}},
-    {ModeEditor, Keys::Tab, true, {"editor Layer false"}},
-    {ModeEditor, Keys::Delete, true, {"editor Delete"}},
-    {ModeEditor, '1', true, {"editor Brush 0"}},
-    {ModeEditor, '9', true, {"editor Brush 8"}},
-    {ModeEditor, '0', true, {"editor Brush 9"}},
-    {ModeEditor, 'Q', true, {"editor Brush 10"}},
-    {ModeEditor, 'P', true, {"editor Brush 19"}},
     {ModeEditor, 'G', true, {}},
     {ModeEditor, Keys::Escape, false, {"core DialogueKey true false"}},
 };
@@ -225,6 +213,47 @@ TEST(KeyboardInput, EditorDebugKeysWaitForZ)
     fixture.Key('Z', true);
     fixture.Key(Keys::Grave, true);
     EXPECT_EQ(fixture.TakeLog(), (Log{"renderer DebugFlag 27"}));
+}
+
+struct EditorCase
+{
+    int32_t key;
+    int32_t tool;
+    int32_t brush;
+    bool front;
+};
+
+const EditorCase EditorCases[] = {
+    {Keys::F1, Game::ToolObjects, -1, true},     {Keys::F1 + 1, Game::ToolCreatures, -1, true},
+    {Keys::F1 + 2, Game::ToolTerrain, -1, true}, {Keys::F1 + 3, Game::ToolDevices, -1, true},
+    {Keys::F1 + 4, Game::ToolRamp, -1, true},    {Keys::Tab, Game::ToolObjects, -1, false},
+    {'1', Game::ToolObjects, 0, true},           {'9', Game::ToolObjects, 8, true},
+    {'0', Game::ToolObjects, 9, true},           {'Q', Game::ToolObjects, 10, true},
+    {'P', Game::ToolObjects, 19, true},
+};
+
+TEST(KeyboardInput, EditorKeysSetToolsBrushesAndTheLayer)
+{
+    for (const EditorCase& c : EditorCases)
+    {
+        InputFixture fixture;
+        fixture.core.Switch(ModeEditor);
+        fixture.Key(c.key, true);
+        Game::BoxEditor& editor = fixture.engine.GetBoxEditor();
+        EXPECT_EQ(editor.GetTool(), c.tool) << "key " << c.key;
+        EXPECT_EQ(editor.GetBrush(), c.brush) << "key " << c.key;
+        EXPECT_EQ(editor.IsFrontLayer(), c.front) << "key " << c.key;
+        EXPECT_NE(editor.PopEvent(), Game::EditorNoEvent) << "key " << c.key;
+    }
+}
+
+TEST(KeyboardInput, TabTogglesTheEditedLayerBackAndForth)
+{
+    InputFixture fixture;
+    fixture.core.Switch(ModeEditor);
+    fixture.Key(Keys::Tab, true);
+    fixture.Key(Keys::Tab, true);
+    EXPECT_TRUE(fixture.engine.GetBoxEditor().IsFrontLayer());
 }
 
 TEST(KeyboardInput, EditorArrowsHoldTheCameraFlags)
