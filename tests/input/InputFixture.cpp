@@ -93,10 +93,6 @@ std::string TestCreature::Pending() const
 
 InputFixture::InputFixture(int padCount)
 {
-    engine.CreateBox(ZloatFromInt(1000), ZloatFromInt(1000), nullptr);
-    creature = new TestCreature(&engine);
-    engine.AdoptObject(creature);
-    engine.AttachPlayer(creature);
     std::vector<std::unique_ptr<IGamepad>> owned;
     for (int i = 0; i < padCount; ++i)
     {
@@ -104,6 +100,20 @@ InputFixture::InputFixture(int padCount)
         pads.push_back(pad.get());
         owned.push_back(std::move(pad));
     }
+    Start(std::move(owned));
+}
+
+InputFixture::InputFixture(std::vector<std::unique_ptr<IGamepad>> owned)
+{
+    Start(std::move(owned));
+}
+
+void InputFixture::Start(std::vector<std::unique_ptr<IGamepad>> owned)
+{
+    engine.CreateBox(ZloatFromInt(1000), ZloatFromInt(1000), nullptr);
+    creature = new TestCreature(&engine);
+    engine.AdoptObject(creature);
+    engine.AttachPlayer(creature);
     input.Init(InputServices{window, core, renderer, engine, settings, menu, indicator}, std::move(owned));
 }
 

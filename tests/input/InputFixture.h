@@ -125,11 +125,13 @@ public:
 };
 
 // The input layer over fakes, on an empty box whose player-1 slot holds a test creature; the
-// Core is still in its start mode and the pads are the given fakes.
+// Core is still in its start mode.
 class InputFixture
 {
 public:
     explicit InputFixture(int pads = 1);
+    // With the given pads instead of fakes.
+    explicit InputFixture(std::vector<std::unique_ptr<IGamepad>> pads);
 
     void Key(int32_t key, bool down);
     void Character(char16_t code);
@@ -153,5 +155,8 @@ public:
     std::vector<FakePad*> pads;
     Corvane::Input::State state;
     Input input;
+
+private:
+    void Start(std::vector<std::unique_ptr<IGamepad>> owned);
 };
 } // namespace Vermora::UserInput::Testing

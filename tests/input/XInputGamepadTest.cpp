@@ -1,6 +1,8 @@
 #include "input/XInputGamepad.h"
 
 #include "input/GamepadEvent.h"
+#include "input/Gamepads.h"
+#include "tests/input/InputFixture.h"
 
 #include <XInputShimTesting.h>
 #include <gtest/gtest.h>
@@ -66,6 +68,26 @@ TEST(XInputGamepad, VibrationIsClampedBeforeItIsScaled)
         EXPECT_EQ(pad.GetRumble().low, c.low) << c.left;
         EXPECT_EQ(pad.GetRumble().high, c.high) << c.right;
     }
+}
+TEST(XInputGamepad, APadPluggedInSteersTheWormAndCarriesItsVibration)
+{
+    VirtualPad pad;
+    ASSERT_TRUE(pad.IsPlugged());
+    InputFixture fixture(MakeGamepads());
+    EXPECT_EQ(fixture.indicator.GetDefaultDevice(), InputDeviceIndicator::Gamepad);
+    fixture.creature->MakeWorm();
+    fixture.core.Switch(Virevoru::ModeGame);
+    fixture.input.Update(0.0f); // the first poll centres every axis
+
+    pad.SetAxis(SDL_CONTROLLER_AXIS_LEFTX, 30000);
+    pad.SetButton(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, true);
+    fixture.input.Update(0.0f);
+    EXPECT_EQ(fixture.creature->Pending(), "00110") << "right turn, and RB's default action: control 4";
+    EXPECT_EQ(fixture.indicator.GetCurrent(), InputDeviceIndicator::Gamepad);
+
+    fixture.input.Vibrate(0.5f, 1.0f);
+    EXPECT_EQ(pad.GetRumble().low, 32767);
+    EXPECT_EQ(pad.GetRumble().high, 65535);
 }
 } // namespace
 } // namespace Vermora::UserInput::Testing
