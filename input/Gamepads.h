@@ -7,6 +7,7 @@
 
 namespace Vermora::UserInput
 {
-// The pads the gamepad part asks, in order: the XInput pad.
+// The pads the gamepad part asks, in order: a Steam controller when Steam offers its controller
+// interface, then the XInput pad.
 std::vector<std::unique_ptr<IGamepad>> MakeGamepads();
 } // namespace Vermora::UserInput
