@@ -126,7 +126,7 @@ void KeyboardInput::EditorDown(int32_t key, const State&)
         editor.SetTool(Game::ToolRamp);
         break;
     case Keys::F1 + 5:
-        // A failed save is logged by the editor; the keys have nothing to add.
+        // A failed save keeps the previous file and queues no saved event for the editor view.
         static_cast<void>(editor.Save());
         break;
     case Keys::Tab:
