@@ -11,6 +11,7 @@
 #include "game/LevelFormat.h"
 #include "game/LevelObjectBuilder.h"
 #include "game/LevelScript.h"
+#include "game/LevelValues.h"
 #include "game/LevelSize.h"
 #include "game/Viewport.h"
 #include "game/WormModeNames.h"
@@ -50,15 +51,15 @@ const char* ValueOf(const tinyxml2::XMLElement& element, const char* name)
     return value && *value ? value : nullptr;
 }
 
-WorldPoint ReadPoint(const tinyxml2::XMLElement& element)
+WorldPoint ReadPoint(const std::string& file, const tinyxml2::XMLElement& element)
 {
     WorldPoint point;
-    ReadXmlZloat(&element, LevelFormat::XAttribute, point.x);
-    ReadXmlZloat(&element, LevelFormat::YAttribute, point.y);
+    ReadLevelZloat(file, element, LevelFormat::XAttribute, point.x);
+    ReadLevelZloat(file, element, LevelFormat::YAttribute, point.y);
     return point;
 }
 
-void ReadWorm(WormHead& head, const tinyxml2::XMLElement& element)
+void ReadWorm(const std::string& file, WormHead& head, const tinyxml2::XMLElement& element)
 {
     head.SetSize(WormStartSize);
     int32_t length = 0;
@@ -75,7 +76,7 @@ void ReadWorm(WormHead& head, const tinyxml2::XMLElement& element)
     WorldPoint last{ZloatFromInt(-1), ZloatFromInt(-1)};
     if (const tinyxml2::XMLElement* path = element.FirstChildElement(LevelFormat::PathElement))
         for (const tinyxml2::XMLElement* point = path->FirstChildElement(); point; point = point->NextSiblingElement()) {
-            WorldPoint read = ReadPoint(*point);
+            WorldPoint read = ReadPoint(file, *point);
             if (read.x == last.x && read.y == last.y)
                 continue;
             trail.push_back(read);
@@ -86,7 +87,7 @@ void ReadWorm(WormHead& head, const tinyxml2::XMLElement& element)
     route.clear();
     if (const tinyxml2::XMLElement* points = element.FirstChildElement(LevelFormat::RouteElement))
         for (const tinyxml2::XMLElement* point = points->FirstChildElement(); point; point = point->NextSiblingElement())
-            route.push_back(ReadPoint(*point));
+            route.push_back(ReadPoint(file, *point));
 
     head.SetSize(head.GetSize());
     head.GetBody().Layout();
@@ -97,12 +98,12 @@ void ReadWorm(WormHead& head, const tinyxml2::XMLElement& element)
         head.SetModes(ParseTargetingMode(targeting), ParseEatingMode(eating));
 }
 
-void ReadLarva(LarvaHead& larva, const tinyxml2::XMLElement& element)
+void ReadLarva(const std::string& file, LarvaHead& larva, const tinyxml2::XMLElement& element)
 {
     std::vector<LarvaPoint> points;
     if (const tinyxml2::XMLElement* path = element.FirstChildElement(LevelFormat::PathElement))
         for (const tinyxml2::XMLElement* point = path->FirstChildElement(); point; point = point->NextSiblingElement()) {
-            WorldPoint read = ReadPoint(*point);
+            WorldPoint read = ReadPoint(file, *point);
             points.push_back({read.x, read.y});
         }
     larva.SetPath(std::move(points));
@@ -132,8 +133,8 @@ Box& GameEngine::LoadBox(const std::string& path)
     const char* heightText = map ? ValueOf(*map, LevelFormat::HeightAttribute) : nullptr;
     if (!widthText || !heightText)
         throw Common::Exception("Error loading of box '" + path + "'");
-    zloat width = ParseZloat(widthText) * LevelCellSize;
-    zloat height = ParseZloat(heightText) * LevelCellSize;
+    zloat width = ParseLevelZloat(path, *map, LevelFormat::WidthAttribute, widthText) * LevelCellSize;
+    zloat height = ParseLevelZloat(path, *map, LevelFormat::HeightAttribute, heightText) * LevelCellSize;
     CheckLevelSize(width, height);
 
     auto script = std::make_unique<LevelScript>();
@@ -164,13 +165,15 @@ void GameEngine::ReadObjects(const tinyxml2::XMLElement& layerElement)
 
         ObjectParams params;
         std::string kindName;
-        ReadXmlZloat(element, LevelFormat::XAttribute, params.x);
-        ReadXmlZloat(element, LevelFormat::YAttribute, params.y);
-        ReadXmlZloat(element, LevelFormat::SizeAttribute, params.size);
-        ReadXmlZloat(element, LevelFormat::DirectionAttribute, params.direction);
+        const std::string& file = box->GetPath();
+        ReadLevelZloat(file, *element, LevelFormat::XAttribute, params.x);
+        ReadLevelZloat(file, *element, LevelFormat::YAttribute, params.y);
+        ReadLevelZloat(file, *element, LevelFormat::SizeAttribute, params.size);
+        ReadLevelZloat(file, *element, LevelFormat::DirectionAttribute, params.direction);
+        params.direction = EnteringDirection(params.direction);
         ReadXmlString(element, LevelFormat::KindAttribute, kindName);
         if (const char* speed = ValueOf(*element, LevelFormat::SpeedAttribute))
-            params.speed = ParseZloat(speed);
+            params.speed = ParseLevelZloat(file, *element, LevelFormat::SpeedAttribute, speed);
         if (const char* name = ValueOf(*element, LevelFormat::NameAttribute))
             params.name = name;
 
@@ -192,9 +195,9 @@ void GameEngine::ReadObjects(const tinyxml2::XMLElement& layerElement)
         if (player2)
             box->player2 = added.GetWatcher();
         if (auto* head = added.HasFlag(FlagWormHead) ? dynamic_cast<WormHead*>(&added) : nullptr)
-            ReadWorm(*head, *element);
+            ReadWorm(box->GetPath(), *head, *element);
         if (auto* larva = added.GetKind() == LARVAHEAD ? dynamic_cast<LarvaHead*>(&added) : nullptr)
-            ReadLarva(*larva, *element);
+            ReadLarva(box->GetPath(), *larva, *element);
 
         // The object's parts were filed where they were made; file everything where it ended up.
         for (size_t i = firstNew; i < currentLayer->objects.size(); ++i)

@@ -407,6 +407,10 @@ void WormBody::PlaceSegments()
             next = next->GetNext();
             continue;
         }
+        // Past the trail's end the same step repeats; one that moves nothing (a zero, NaN or
+        // vanishing distance) or a gap that is no number would repeat it forever.
+        if (beyondEnd && !(walked < walked + o && walked + o <= need))
+            break;
         walked = walked + o;
         if (!beyondEnd)
         {
