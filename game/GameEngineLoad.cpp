@@ -59,7 +59,9 @@ WorldPoint ReadPoint(const std::string& file, const tinyxml2::XMLElement& elemen
     return point;
 }
 
-void ReadWorm(const std::string& file, WormHead& head, const tinyxml2::XMLElement& element)
+// The level's speed value is set once the segments are in: it is a share of the top speed,
+// which the segment count decides.
+void ReadWorm(const std::string& file, WormHead& head, const tinyxml2::XMLElement& element, zloat speed)
 {
     head.SetSize(WormStartSize);
     int32_t length = 0;
@@ -90,7 +92,7 @@ void ReadWorm(const std::string& file, WormHead& head, const tinyxml2::XMLElemen
             route.push_back(ReadPoint(file, *point));
 
     head.SetSize(head.GetSize());
-    head.GetBody().Layout();
+    head.SetSpeed(speed); // lays the body out
 
     const char* eating = ValueOf(element, LevelFormat::EatingAttribute);
     const char* targeting = ValueOf(element, LevelFormat::TargetingAttribute);
@@ -195,7 +197,7 @@ void GameEngine::ReadObjects(const tinyxml2::XMLElement& layerElement)
         if (player2)
             box->player2 = added.GetWatcher();
         if (auto* head = added.HasFlag(FlagWormHead) ? dynamic_cast<WormHead*>(&added) : nullptr)
-            ReadWorm(box->GetPath(), *head, *element);
+            ReadWorm(box->GetPath(), *head, *element, params.speed);
         if (auto* larva = added.GetKind() == LARVAHEAD ? dynamic_cast<LarvaHead*>(&added) : nullptr)
             ReadLarva(box->GetPath(), *larva, *element);
 
