@@ -8,9 +8,9 @@ namespace Vermora
 {
 namespace
 {
-// How far ZloatToExactText looks: up to twelve decimals and a few units either side of the
-// rounded text, since ParseZloat rounds at every digit and may land a few units away.
-constexpr int MaxExactDecimals = 12;
+// How far ZloatToExactText looks: up to eighteen decimals (as many as int64_t holds) and a
+// few units either side of the rounded text, since ParseZloat rounds at every digit.
+constexpr int MaxExactDecimals = 18;
 constexpr int64_t ExactSearchSteps = 20;
 
 // Digit strings hold a non-negative integer, most significant digit first.

@@ -24,7 +24,8 @@ std::string FloatToString3(zloat x);
 
 // The text a level file keeps for a world number: FloatToString3 when ParseZloat reads it back
 // to the same bits, else the nearest text with more decimals that does (ParseZloat is not
-// correctly rounded). Values from 2^24 up and those no such text reaches keep FloatToString3.
+// correctly rounded). Values from 2^24 up, and tiny ones no text of up to 18 digits reaches,
+// keep FloatToString3.
 std::string ZloatToExactText(zloat x);
 
 // True for exactly "true", "True" and "1".
