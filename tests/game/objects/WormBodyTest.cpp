@@ -217,9 +217,13 @@ TEST(WormBody, SceneStateIsPinned)
         WormHead& head = world.AddWorm("worm", Middle, Middle, Zero, true);
         head.GetBody().AddSegments(9);
         Wriggle(world, head, 12);
+        size_t puddles = world.ObjectsOf(PUDDLE).size();
         Swallow(*head.GetBody().GetSegments()[8]);
+        EXPECT_GT(world.ObjectsOf(PUDDLE).size(), puddles) << "an eaten segment leaves a puddle";
         world.Run(60);
-        EXPECT_STATE_HASH(world.engine, 0xD54EAB5B);
+        EXPECT_EQ(head.GetBody().GetSegmentCount(), 8) << "the segments behind the eaten one are cut off";
+        // The eaten segment's puddle moved the hash from 0xD54EAB5B.
+        EXPECT_STATE_HASH(world.engine, 0x8ECA4AA4);
     }
 }
 
