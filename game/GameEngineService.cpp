@@ -162,8 +162,14 @@ bool GameEngine::IsOutside(zloat x, zloat y)
 
 Object* GameEngine::CreateObject(const ObjectParams& params, Object* linked)
 {
+    // Only these kinds are made through the object service; the others have their own ways.
+    static constexpr ObjectKind Creatable[] = {BERRY, GREENAPHID, REDAPHID, WHITEAPHID, FLEA,
+        GREENBUG, REDBUG, FEEDERSTAND, LIGHT, DISPLAYSTAND};
+    bool listed = false;
+    for (ObjectKind kind : Creatable)
+        listed = listed || kind == params.kind;
     const ObjectCreator& creator = factory.GetObjectCreator(params.kind);
-    if (!creator)
+    if (!listed || !creator)
         throw Common::Exception("CreateObject: unsupported object kind " + ObjectKindName(params.kind));
     Object* object = creator(params, *this, linked);
     AddObject(object);
