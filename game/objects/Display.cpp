@@ -120,6 +120,13 @@ void Display::WriteState(Corvane::StreamWriter& writer) const
     Object::WriteState(writer);
 }
 
+void Display::MarkAnchorsCollected()
+{
+    for (OwnedPart<Anchor<Display>>& anchor : anchors)
+        if (Anchor<Display>* present = anchor.Get())
+            present->MarkCollected();
+}
+
 void Display::Resize(zloat x1, zloat y1)
 {
     width = AtLeastMinExtent(x1 - leftX);
