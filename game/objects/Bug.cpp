@@ -109,10 +109,8 @@ bool Bug::Tick(zloat dt)
         return false;
     if (!HasFlag(FlagPlayerDriven))
         ai->Think(dt);
-    if (Walker::Tick(dt))
-        return true;
-    ReleaseParts();
-    return false;
+    // A bug that answers false leaves its parts in the world as food.
+    return Walker::Tick(dt);
 }
 
 void Bug::SetSize(zloat s)
@@ -132,11 +130,6 @@ void Bug::SetDirection(zloat d)
 {
     Walker::SetDirection(d);
     RefreshParts();
-}
-
-void Bug::OnRemove()
-{
-    ReleaseParts();
 }
 
 void Bug::WriteState(Corvane::StreamWriter& writer) const
@@ -184,14 +177,6 @@ void Bug::FleeFrom(Object& threat)
 {
     ai->Flee(threat);
     Walker::Frighten(threat);
-}
-
-void Bug::ReleaseParts()
-{
-    if (!HasBothParts())
-        return;
-    owner->RemoveObject(head->object);
-    owner->RemoveObject(body->object);
 }
 
 void Bug::RefreshParts()

@@ -100,17 +100,23 @@ TEST(Bug, FallsApartWhenItsHeadIsEaten)
     EXPECT_STATE_HASH(fixture.engine, 0xE0FF645E);
 }
 
-TEST(Bug, EatenWholeTakesItsPartsWithIt)
+TEST(Bug, EatenWholeLeavesItsPartsAsFood)
 {
     EngineFixture fixture;
     auto& bug = MakeCreature<GreenBug>(fixture, GREENBUG, Z(1000), Z(900), Bits(0x3E99999A), "bug");
+    auto watched = bug.GetWatcher();
     auto head = bug.GetHead()->GetWatcher();
     auto body = bug.GetBody()->GetWatcher();
+    zloat headSize = head->object->GetSize();
     ProbeObject& eater = fixture.Add("eater", Z(900), Z(900));
     bug.Eaten(&eater, Z(0), Bits(0x3E99999A), Z(0), Z(0));
     TickScene(fixture, 2);
-    EXPECT_EQ(head->object, nullptr);
-    EXPECT_EQ(body->object, nullptr);
+    EXPECT_EQ(watched->object, nullptr) << "the bug vanishes";
+    ASSERT_NE(head->object, nullptr) << "its head stays as food";
+    ASSERT_NE(body->object, nullptr) << "its body stays as food";
+    TickScene(fixture, 600);
+    ASSERT_NE(head->object, nullptr);
+    EXPECT_LT(head->object->GetSize(), headSize) << "the green head shrinks once its bug is gone";
 }
 
 TEST(Larva, CrawlsAndHandsTheLeadToItsRearWhenBlocked)
