@@ -222,13 +222,15 @@ void Blob::UpdateLift(zloat dt)
         }
         liftShape = EaseOutQuad(lift);
     }
-    else if (!rising && lift != Zero)
+    // The drop begins in the tick the rise ends; the squash relaxes whenever no drop runs.
+    if (!rising && lift != Zero)
     {
         ApproachDown(lift, DropRate * dt, Zero);
         liftShape = lift * lift;
         ApproachUp(squash, DropRate * dt, One);
+        return;
     }
-    else if (squash != Zero)
+    if (squash != Zero)
     {
         squash = squash - DropRate * ThirtyPercent * dt;
         if (squash < Zero)

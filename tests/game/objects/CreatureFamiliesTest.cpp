@@ -31,6 +31,29 @@ TEST(Blob, EngulfsFoodThenDividesIntoOffspring)
     EXPECT_STATE_HASH(fixture.engine, 0xC6DC1690);
 }
 
+TEST(Blob, DropBeginsAsTheRiseEndsAndTheSquashRelaxesDuringARise)
+{
+    EngineFixture fixture;
+    fixture.script->mapWithoutPlayer = true;
+    // Too small to divide, which would hold back the second rise.
+    auto& blob = MakeCreature<Blob>(fixture, BLOB, Z(1000), Z(900), Bits(0x3F000000), "blob");
+    MakeCreature<Aphid>(fixture, GREENAPHID, Z(1005), Z(900), Bits(0x3D23D70A), "first");
+    int ticks = 0;
+    while (CountLines(fixture.log, "viewer drop blob blob") == 0 && ++ticks < 120)
+        TickScene(fixture, 1);
+    ASSERT_LT(ticks, 120) << "the blob rose over the aphid";
+    EXPECT_LT(blob.GetLiftShape(), Z(1)) << "the drop runs in the tick the rise ends";
+    while (blob.GetLiftShape() != Z(0) && ++ticks < 240)
+        TickScene(fixture, 1);
+    ASSERT_GT(blob.GetSquash(), Z(0)) << "the drop squashed the blob";
+    MakeCreature<Aphid>(fixture, GREENAPHID, blob.GetX(), blob.GetY(), Bits(0x3D23D70A), "second");
+    TickScene(fixture, 2);
+    ASSERT_TRUE(blob.IsRising());
+    zloat squash = blob.GetSquash();
+    TickScene(fixture, 1);
+    EXPECT_LT(blob.GetSquash(), squash) << "the squash relaxes while the blob rises";
+}
+
 TEST(Blob, TearsOneDropPerCooldownAndLetsGoWhenEaten)
 {
     EngineFixture fixture;
