@@ -114,6 +114,16 @@ void WormHead::ApplyControllerSwap()
         controller = std::make_unique<WormControllerAI>(*owner, *this);
 }
 
+WormControllerPlayer* WormHead::GetPlayerController() const
+{
+    return pendingSwap == ControllerSwap::None ? dynamic_cast<WormControllerPlayer*>(controller.get()) : nullptr;
+}
+
+WormControllerAI* WormHead::GetComputerController() const
+{
+    return pendingSwap == ControllerSwap::None ? dynamic_cast<WormControllerAI*>(controller.get()) : nullptr;
+}
+
 void WormHead::BeginTick()
 {
     ApplyControllerSwap();

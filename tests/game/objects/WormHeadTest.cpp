@@ -160,20 +160,27 @@ TEST(WormHead, ControllerFollowsThePlayerAtTheNextTick)
 {
     WormWorld world;
     WormHead& head = world.AddWorm("worm", Middle, Middle, Zero, false);
-    EXPECT_NE(dynamic_cast<WormControllerAI*>(&head.GetController()), nullptr);
+    EXPECT_NE(head.GetComputerController(), nullptr);
+    EXPECT_EQ(head.GetPlayerController(), nullptr);
     world.engine.AttachPlayer(&head);
     EXPECT_TRUE(head.HasFlag(FlagPlayerDriven));
+    // Until the next tick neither kind answers: the computer's controller is on its way out.
+    EXPECT_EQ(head.GetComputerController(), nullptr);
+    EXPECT_EQ(head.GetPlayerController(), nullptr);
     world.Run(1);
-    EXPECT_NE(dynamic_cast<WormControllerPlayer*>(&head.GetController()), nullptr);
-    WormController* first = &head.GetController();
+    WormControllerPlayer* first = head.GetPlayerController();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(head.GetComputerController(), nullptr);
     world.engine.AttachPlayer(nullptr);
     world.engine.AttachPlayer(&head);
     world.Run(1);
-    EXPECT_NE(&head.GetController(), first) << "each attach gives a new controller";
+    ASSERT_NE(head.GetPlayerController(), nullptr);
+    EXPECT_NE(head.GetPlayerController(), first) << "each attach gives a new controller";
     world.engine.AttachPlayer(nullptr);
     EXPECT_FALSE(head.HasFlag(FlagPlayerDriven));
+    EXPECT_EQ(head.GetPlayerController(), nullptr);
     world.Run(1);
-    EXPECT_NE(dynamic_cast<WormControllerAI*>(&head.GetController()), nullptr);
+    EXPECT_NE(head.GetComputerController(), nullptr);
 }
 
 // A level script that moves the player to another worm while the first worm's controller
@@ -196,8 +203,8 @@ TEST(WormHead, PlayerMovedAwayDuringAControllerCallKeepsThatControllerAlive)
     EXPECT_TRUE(first.GetInput1());
     EXPECT_FALSE(first.IsFreeTurnMode());
     EXPECT_FALSE(first.HasFlag(FlagPlayerDriven));
-    EXPECT_NE(dynamic_cast<WormControllerAI*>(&first.GetController()), nullptr);
-    EXPECT_NE(dynamic_cast<WormControllerPlayer*>(&second.GetController()), nullptr);
+    EXPECT_NE(first.GetComputerController(), nullptr);
+    EXPECT_NE(second.GetPlayerController(), nullptr);
     EXPECT_EQ(world.engine.GetPlayerCreature(), &second);
 }
 
