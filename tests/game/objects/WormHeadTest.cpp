@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+
 namespace Vermora::Game::Testing
 {
 
@@ -216,9 +219,16 @@ TEST(WormHead, SceneStateIsPinned)
         WormHead& head = world.AddWorm("worm", Middle, Middle, Zero, true);
         head.SetPendingInput(3, true);
         world.Run(40);
+        float afterRight = std::bit_cast<float>(head.GetDirection().Bits());
         head.SetPendingInput(3, false);
         head.SetPendingInput(2, true);
         world.Run(40);
+        float afterLeft = std::bit_cast<float>(head.GetDirection().Bits());
+        EXPECT_NE(afterRight, 0.0f) << "the right turn turned the head";
+        EXPECT_LT((afterLeft - afterRight) * afterRight, 0.0f) << "the left turn turns it back the other way";
+        EXPECT_GT(std::hypot(std::bit_cast<float>(head.GetX().Bits()) - 2000.0f,
+                             std::bit_cast<float>(head.GetY().Bits()) - 2000.0f), 10.0f)
+            << "the head moved on";
         EXPECT_STATE_HASH(world.engine, 0x5236C71B);
     }
 }
