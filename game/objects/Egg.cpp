@@ -11,7 +11,6 @@ namespace Vermora::Game
 namespace
 {
 
-constexpr zloat Zero;
 constexpr zloat One = ZloatFromInt(1);
 constexpr zloat BoundsBaseSize = ZloatFromInt(235);
 constexpr zloat DisplayBaseSize = ZloatFromInt(320);

@@ -61,9 +61,9 @@ bool SamePoint(const WorldPoint& a, const WorldPoint& b)
 
 } // namespace
 
-WormBody::WormBody(WormHead& head, WormEggLayer& eggLayer, WormGrowth& growth, WormWriggle& wriggle,
-                   IEventWatcher& watcher, IObjectService& owner)
-    : head(head), eggLayer(eggLayer), growth(growth), wriggle(wriggle), watcher(watcher), owner(owner)
+WormBody::WormBody(WormHead& head, WormEggLayer& eggLayer, WormWriggle& wriggle, IEventWatcher& watcher,
+                   IObjectService& owner)
+    : head(head), eggLayer(eggLayer), wriggle(wriggle), watcher(watcher), owner(owner)
 {
     WormSegment* front = MakeSegment(head.GetSize() * FirstShrink, 1);
     WormSegment* back = MakeSegment((head.GetSize() * FirstShrink) * FirstShrink, 2);

@@ -85,7 +85,7 @@ WormHead::WormHead(const ObjectParams& params, IObjectService* owner, bool playe
     jump = std::make_unique<WormJump>(*this, *this);
     wriggle = std::make_unique<WormWriggle>();
     growth = std::make_shared<WormGrowth>(*this, *owner, *eggLayer);
-    body = std::make_unique<WormBody>(*this, *eggLayer, *growth, *wriggle, *this, *owner);
+    body = std::make_unique<WormBody>(*this, *eggLayer, *wriggle, *this, *owner);
     stomach = std::make_unique<WormStomach>(*this, *growth);
     jaws = std::make_unique<WormJaws>(*this, *stomach, *biteRecord, *wriggle, *owner, *this);
 

@@ -67,7 +67,7 @@ lua_State* NewLimitedState(ScriptLimits& limits)
     return lua;
 }
 
-ScriptCodeRuns::ScriptCodeRuns(lua_State* lua) : lua(lua), limits(LimitsOf(lua))
+ScriptCodeRuns::ScriptCodeRuns(lua_State* lua) : limits(LimitsOf(lua))
 {
     if (!limits)
         return;

@@ -34,7 +34,6 @@ public:
     ~ScriptCodeRuns();
 
 private:
-    lua_State* lua;
     ScriptLimits* limits;
 };
 

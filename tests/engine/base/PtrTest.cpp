@@ -144,8 +144,9 @@ TEST(PtrTest, MovedPointerHandsItsReferenceOver)
     ptr<Probe> target = std::move(source);
     EXPECT_FALSE(source);
     EXPECT_EQ(target->GetReferenceCount(), 1);
-    target = std::move(target);
-    EXPECT_EQ(target->GetReferenceCount(), 1);
+    ptr<Probe>& same = target;
+    target = std::move(same);
+    EXPECT_EQ(target->GetReferenceCount(), 1) << "moving onto itself keeps the object";
 }
 
 TEST(HandlerTest, CallDelegateFiresItsCopyOfTheCallable)
