@@ -27,7 +27,7 @@ namespace Vermora::Game {
 
 namespace {
 
-constexpr zloat WormStartSize = zloat::FromBits(0x3E333333); // 0.175
+constexpr zloat WormStartSize = 0.175_z;
 
 // A level the editor saved lies in the game folder and wins over an archived copy of the
 // same name, so that the saved level is the one read back.

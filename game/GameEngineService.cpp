@@ -13,7 +13,7 @@ constexpr zloat One = zloat::FromBits(0x3F800000);
 constexpr zloat Half = zloat::FromBits(0x3F000000);
 constexpr zloat Two = zloat::FromBits(0x40000000);
 constexpr zloat Thousand = zloat::FromBits(0x447A0000);
-constexpr zloat ElevationGap = zloat::FromBits(0x41A00000); // 20
+constexpr zloat ElevationGap = 20_z;
 
 uint32_t Positive(uint32_t m)
 {

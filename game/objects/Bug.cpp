@@ -24,11 +24,11 @@ namespace
 {
 
 constexpr zloat Zero = zloat::FromBits(0);
-constexpr zloat TurnRate = zloat::FromBits(0x3ECCCCCD); // 0.4
+constexpr zloat TurnRate = 0.4_z;
 constexpr zloat Acceleration = ZloatFromInt(20);
 constexpr zloat TopSpeed = ZloatFromInt(50);
-constexpr zloat PartPuddle = zloat::FromBits(0x3F99999A);     // 1.2
-constexpr zloat FireBodyPuddle = zloat::FromBits(0x3FB33333); // 1.4
+constexpr zloat PartPuddle = 1.2_z;
+constexpr zloat FireBodyPuddle = 1.4_z;
 
 bool IsPresent(const std::shared_ptr<Object::Watcher>& part)
 {

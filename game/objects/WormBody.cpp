@@ -20,13 +20,13 @@ constexpr zloat Zero;
 constexpr zloat One = ZloatFromInt(1);
 constexpr zloat Two = ZloatFromInt(2);
 constexpr zloat Half = zloat::FromBits(0x3F000000);
-constexpr zloat FirstShrink = zloat::FromBits(0x3F75C28F); // 0.96
+constexpr zloat FirstShrink = 0.96_z;
 constexpr zloat TrailStep = ZloatFromInt(5);
 constexpr int32_t UntaperedTail = 20; // segments
 constexpr zloat BulgeReach = ZloatFromInt(9);
-constexpr zloat BulgeRamp = zloat::FromBits(0x40900000);   // 4.5
-constexpr zloat BulgeHeight = zloat::FromBits(0x3FB33333); // 1.4
-constexpr zloat RunUpBunch = zloat::FromBits(0x3F19999A);  // 0.6
+constexpr zloat BulgeRamp = 4.5_z;
+constexpr zloat BulgeHeight = 1.4_z;
+constexpr zloat RunUpBunch = 0.6_z;
 constexpr zloat RunUpLift = ZloatFromInt(12);
 constexpr zloat WriggleLength = ZloatFromInt(20); // segments
 constexpr zloat WrigglePeriod = ZloatFromInt(8);

@@ -31,8 +31,8 @@ constexpr zloat Growth = zloat::FromBits(0x3CA3D70A);           // 0.02 per seco
 constexpr zloat Shrink = zloat::FromBits(0x3B449BA6);           // 0.003 per second
 constexpr zloat DeathShrink = zloat::FromBits(0x3F266667);      // 0.65
 constexpr zloat SinkRate = ZloatFromInt(15);                    // elevation per second
-constexpr zloat SmallestSize = zloat::FromBits(0x38D1B717);     // 0.0001
-constexpr zloat ReleaseLimit = zloat::FromBits(0x3ECCCCCD);     // 0.4
+constexpr zloat SmallestSize = 0.0001_z;
+constexpr zloat ReleaseLimit = 0.4_z;
 
 struct KindModes
 {

@@ -13,9 +13,9 @@ namespace
 
 constexpr zloat Zero;
 constexpr zloat Half = zloat::FromBits(0x3F000000);
-constexpr zloat DeathPuddle = zloat::FromBits(0x3FB33333);  // 1.4
-constexpr zloat SplashPuddle = zloat::FromBits(0x3FA66666); // 1.3
-constexpr zloat SegmentPuddle = zloat::FromBits(0x3F99999A); // 1.2
+constexpr zloat DeathPuddle = 1.4_z;
+constexpr zloat SplashPuddle = 1.3_z;
+constexpr zloat SegmentPuddle = 1.2_z;
 
 constexpr ObjectKind HeadKinds[] = {BLACKWORMHEAD, GREENWORMHEAD, REDWORMHEAD};
 
