@@ -161,7 +161,7 @@ TEST(ArchiveFuzz, DamagedStreamsRaiseOrDecode)
     std::mt19937 random(7);
     for (int i = 0; i < 400; ++i)
     {
-        uint32_t pieceSize = 1 + random() % 70000;
+        uint32_t pieceSize = i % 2 == 0 ? 1 + random() % 70000 : 0x40000 + random() % 0x100000;
         DecodeStream(Corrupt(stream, random, stream.size()), pieceSize, decoded);
         EXPECT_LE(decoded.size(), original.size() + 30000) << "no more than the blocks declare";
     }
