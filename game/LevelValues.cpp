@@ -6,9 +6,11 @@
 
 #include <tinyxml2.h>
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
-namespace {
+namespace
+{
 
 // The angle helpers' turn limit: nearer directions keep their bits.
 constexpr zloat DirectionLimit = (ZloatPi * ZloatFromInt(2)) * ZloatFromInt(8192);

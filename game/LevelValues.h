@@ -4,11 +4,13 @@
 
 #include <string>
 
-namespace tinyxml2 {
+namespace tinyxml2
+{
 class XMLElement;
 }
 
-namespace Vermora::Game {
+namespace Vermora::Game
+{
 
 // ParseZloat of a level file's value, which must be finite: a value too large for binary32 reads
 // as infinity and is refused with Common::Exception naming the file, the element and the attribute.

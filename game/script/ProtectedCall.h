@@ -11,7 +11,8 @@ namespace Vermora::Game::Script
 // Lua error at any call, so they hold no object with a destructor while they call Lua.
 template <class Steps> int CallProtected(lua_State* lua, Steps& steps)
 {
-    lua_CFunction trampoline = [](lua_State* state) -> int {
+    lua_CFunction trampoline = [](lua_State* state) -> int
+    {
         Steps& run = *static_cast<Steps*>(lua_touserdata(state, 1));
         lua_pop(state, 1);
         run(state);

@@ -24,12 +24,12 @@ SAME_AS_FLOAT(6.02214076e23);
 SAME_AS_FLOAT(1.17549435e-20);
 SAME_AS_FLOAT(3.40282346e30);
 SAME_AS_FLOAT(0.333333333333333333);
-SAME_AS_FLOAT(16777217.0);      // halfway between two floats: ties to even, down
-SAME_AS_FLOAT(16777219.0);      // halfway: ties to even, up
-SAME_AS_FLOAT(16777217.000001); // just above halfway: up
+SAME_AS_FLOAT(16777217.0);                 // halfway between two floats: ties to even, down
+SAME_AS_FLOAT(16777219.0);                 // halfway: ties to even, up
+SAME_AS_FLOAT(16777217.000001);            // just above halfway: up
 SAME_AS_FLOAT(0.000000059604644775390625); // 2^-24 exactly
-SAME_AS_FLOAT(1.0000000596046447); // just below 1 + half an ulp: down
-SAME_AS_FLOAT(1.0000000596046448); // just above: up
+SAME_AS_FLOAT(1.0000000596046447);         // just below 1 + half an ulp: down
+SAME_AS_FLOAT(1.0000000596046448);         // just above: up
 
 static_assert((0_z).Bits() == 0);
 static_assert((0.000_z).Bits() == 0);
