@@ -6,7 +6,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     libtinyxml2-dev liblua5.1-0-dev liblz4-dev lz4 libglew-dev libutfcpp-dev
-    libsdl2-dev libmpg123-dev
+    libsdl2-dev libmpg123-dev lame
     xvfb xauth libgl1-mesa-dri
     glslang-tools
 )

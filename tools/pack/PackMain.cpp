@@ -12,8 +12,9 @@ namespace
 {
 int Usage()
 {
-    std::cerr << "usage: vermora-pack [--exclude NAME]... FOLDER ARCHIVE\n"
-                 "Packs every file below FOLDER into the data archive ARCHIVE.\n";
+    std::cerr << "usage: vermora-pack [--exclude NAME]... FOLDER... ARCHIVE\n"
+                 "Packs every file below the FOLDERs into the data archive ARCHIVE; a name found in two\n"
+                 "folders is an error.\n";
     return 2;
 }
 
@@ -50,16 +51,21 @@ int main(int argc, char** argv)
         else
             paths.push_back(argument);
     }
-    if (paths.size() != 2)
+    if (paths.size() < 2)
         return Usage();
+    std::string archivePath = paths.back();
+    paths.pop_back();
 
     try
     {
-        std::vector<Vermora::Pack::SourceFile> files = Vermora::Pack::ReadDataFolder(paths[0], excluded);
+        std::vector<Vermora::Pack::SourceFile> files;
+        for (const std::string& folder : paths)
+            for (Vermora::Pack::SourceFile& file : Vermora::Pack::ReadDataFolder(folder, excluded))
+                files.push_back(std::move(file));
         size_t count = files.size();
         Corvane::ptr<Corvane::File> archive = Vermora::Pack::PackArchive(std::move(files));
-        WriteArchive(paths[1], *archive);
-        std::cout << "vermora-pack: " << count << " files, " << archive->GetSize() << " bytes in " << paths[1] << '\n';
+        WriteArchive(archivePath, *archive);
+        std::cout << "vermora-pack: " << count << " files, " << archive->GetSize() << " bytes in " << archivePath << '\n';
         return 0;
     }
     catch (Corvane::Exception* error)

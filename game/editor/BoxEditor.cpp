@@ -1,9 +1,10 @@
-#include "game/BoxEditor.h"
+#include "game/editor/BoxEditor.h"
 
 #include "common/Exception.h"
 #include "game/Box.h"
 #include "game/GameEngine.h"
 #include "game/LevelFormat.h"
+#include "game/editor/FiniteNumber.h"
 
 #include <tinyxml2.h>
 
@@ -43,16 +44,26 @@ void BoxEditor::FreeLayers()
     player2.reset();
 }
 
+void BoxEditor::ResetState()
+{
+    frontLayer = true;
+    tool = ToolObjects;
+    dragMode = DragNone;
+    brush = -1;
+    selected.reset();
+    selectedRoutePoint = -1;
+    mouseHeld = false;
+    painting = false;
+    events.clear();
+}
+
 void BoxEditor::ReadMap(Box& newBox, const tinyxml2::XMLElement& map)
 {
     FreeLayers();
     if (!files)
         throw Common::Exception("Levels cannot be read without the game file service");
     box = &newBox;
-    tool = 0;
-    dragMode = 0;
-    brush = -1;
-    painting = false;
+    ResetState();
 
     frontTerrain = std::make_unique<TerrainLayer>(
         newBox.front.terrain, newBox.front.terrainColumns, newBox.front.terrainRows, *files);
@@ -87,9 +98,41 @@ void BoxEditor::ReadMap(Box& newBox, const tinyxml2::XMLElement& map)
     }
     currentLayer = &newBox.front;
     currentTerrain = frontTerrain.get();
-    frontLayer = true;
     player1 = newBox.player1;
     player2 = newBox.player2;
+}
+
+int32_t BoxEditor::PopEvent()
+{
+    if (events.empty())
+        return EditorNoEvent;
+    int32_t event = events.front();
+    events.pop_front();
+    return event;
+}
+
+void BoxEditor::Select(Object* object)
+{
+    selected = object ? object->GetWatcher() : nullptr;
+}
+
+Object* BoxEditor::LiveSelection() const
+{
+    Object* object = GetSelected();
+    return object && object->IsAlive() ? object : nullptr;
+}
+
+bool BoxEditor::AcceptsPoint(zloat x, zloat y) const
+{
+    if (!box || !currentLayer || !IsFinite(x) || !IsFinite(y))
+        return false;
+    return zloat() <= x && x < currentLayer->width && zloat() <= y && y < currentLayer->height;
+}
+
+void BoxEditor::RefileLayer()
+{
+    for (Object* object : currentLayer->objects)
+        engine.Refile(*object);
 }
 
 bool BoxEditor::IsPlayer(const WatcherPtr& player, const Object& object) const

@@ -1,4 +1,4 @@
-#include "game/BoxEditor.h"
+#include "game/editor/BoxEditor.h"
 
 #include "common/Exception.h"
 #include "common/GameFiles.h"
@@ -237,6 +237,7 @@ bool BoxEditor::Save()
     std::string script = ScriptPathOf(path);
     if (!files->Exists(script))
         files->CopyFile(LevelFormat::BlankScriptPath, script);
+    Queue(EditorLevelSaved);
     return true;
 }
 

@@ -1,4 +1,4 @@
-#include "game/BoxEditor.h"
+#include "game/editor/BoxEditor.h"
 #include "game/objects/LarvaHead.h"
 #include "game/objects/WormHead.h"
 #include "tests/game/LevelFixture.h"
