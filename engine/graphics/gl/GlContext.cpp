@@ -473,7 +473,7 @@ void GlContext::ApplyBlend()
     ptr<BlendState> state = CurrentValue(blendStateCell);
     // None blends as a new state does: off, one and zero, add.
     const GlBlendState defaultState;
-    const BlendState& blend = state != nullptr ? *state : defaultState;
+    const BlendState& blend = state != nullptr ? static_cast<const BlendState&>(*state) : defaultState;
     GLenum colorSource = ToGlColorFactor(blend.GetColorSource());
     GLenum colorDestination = ToGlColorFactor(blend.GetColorDestination());
     GLenum alphaSource = ToGlAlphaFactor(blend.GetAlphaSource());

@@ -2,6 +2,13 @@
 
 #include "engine/base/Exception.h"
 #include "engine/base/File.h"
+#include "engine/graphics/Adapter.h"
+#include "engine/graphics/Context.h"
+#include "engine/graphics/MonitorMode.h"
+#include "engine/graphics/Presenter.h"
+#include "engine/graphics/ShaderCompiler.h"
+#include "engine/graphics/shaders/ShaderGenerator.h"
+#include "engine/platform/Window.h"
 #include "engine/graphics/gl/GlAttributeBinding.h"
 #include "engine/graphics/gl/GlBuffers.h"
 #include "engine/graphics/gl/GlFrameBuffer.h"

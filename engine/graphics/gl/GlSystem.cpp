@@ -1,6 +1,8 @@
 #include "engine/graphics/gl/GlSystem.h"
 
 #include "engine/base/Exception.h"
+#include "engine/graphics/Adapter.h"
+#include "engine/graphics/Context.h"
 #include "engine/graphics/gl/GlContext.h"
 #include "engine/graphics/gl/GlDevice.h"
 #include "engine/graphics/gl/Win32Adapter.h"
