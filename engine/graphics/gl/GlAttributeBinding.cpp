@@ -29,8 +29,8 @@ void GetAttributeComponents(int32_t dataType, GLint& components, bool& integer)
 
 GLenum ToGlComponentType(int32_t storageType)
 {
-    static constexpr GLenum types[] = {GL_FLOAT, GL_UNSIGNED_INT, GL_UNSIGNED_SHORT, GL_UNSIGNED_BYTE,
-                                       GL_INT,   GL_SHORT,        GL_BYTE};
+    static constexpr GLenum types[] = {GL_FLOAT, GL_UNSIGNED_INT, GL_UNSIGNED_SHORT, GL_UNSIGNED_BYTE, GL_INT,
+                                       GL_SHORT, GL_BYTE};
     if (storageType < 0 || storageType >= static_cast<int32_t>(std::size(types)))
         throw new Exception("Unknown layout data type");
     return types[storageType];

@@ -19,14 +19,12 @@ namespace Corvane::Graphics
 {
 namespace
 {
-template <typename Value>
-Value CurrentValue(const ContextStateCell<Value>& cell)
+template <typename Value> Value CurrentValue(const ContextStateCell<Value>& cell)
 {
     return cell.GetCurrent() != nullptr ? cell.GetCurrent()->GetValue() : Value();
 }
 
-template <typename Target, typename Value>
-Target* CurrentAs(const ContextStateCell<ptr<Value>>& cell)
+template <typename Target, typename Value> Target* CurrentAs(const ContextStateCell<ptr<Value>>& cell)
 {
     return dynamic_cast<Target*>(CurrentValue(cell).get());
 }
@@ -109,8 +107,7 @@ void SendUniform(const GlUniformBinding& uniform, const uint8_t* bytes)
 }
 } // namespace
 
-GlContext::GlContext(const ptr<GlDevice>& device)
-    : device(device), programCache(new GlInternalProgramCache(device))
+GlContext::GlContext(const ptr<GlDevice>& device) : device(device), programCache(new GlInternalProgramCache(device))
 {
     glFrontFace(GL_CW);
 }
@@ -274,8 +271,8 @@ void GlContext::ApplyProgram()
 {
     if (!vertexShaderCell.IsChanged() && !pixelShaderCell.IsChanged())
         return;
-    ptr<GlInternalProgram> program =
-        programCache->GetProgram(CurrentAs<GlVertexShader>(vertexShaderCell), CurrentAs<GlPixelShader>(pixelShaderCell));
+    ptr<GlInternalProgram> program = programCache->GetProgram(CurrentAs<GlVertexShader>(vertexShaderCell),
+                                                              CurrentAs<GlPixelShader>(pixelShaderCell));
     if (program != currentProgram)
     {
         glUseProgram(program->GetName());
@@ -315,7 +312,8 @@ void GlContext::ApplyUniformBuffers()
         // A slot without a buffer leaves its uniforms as they were.
         if (buffer == nullptr || (!cell.IsChanged() && !buffer->IsDirty()))
             continue;
-        if (uniform.offset < 0 || uniform.offset + UniformBytes(uniform.dataType, uniform.count) > buffer->GetByteSize())
+        if (uniform.offset < 0 ||
+            uniform.offset + UniformBytes(uniform.dataType, uniform.count) > buffer->GetByteSize())
             throw new Exception("Uniform lies outside its uniform buffer");
         SendUniform(uniform, buffer->GetData().data() + uniform.offset);
     }

@@ -7,8 +7,6 @@
 #include "engine/graphics/MonitorMode.h"
 #include "engine/graphics/Presenter.h"
 #include "engine/graphics/ShaderCompiler.h"
-#include "engine/graphics/shaders/ShaderGenerator.h"
-#include "engine/platform/Window.h"
 #include "engine/graphics/gl/GlAttributeBinding.h"
 #include "engine/graphics/gl/GlBuffers.h"
 #include "engine/graphics/gl/GlFrameBuffer.h"
@@ -17,11 +15,13 @@
 #include "engine/graphics/gl/GlStaticTexture.h"
 #include "engine/graphics/gl/GlSystem.h"
 #include "engine/graphics/gl/GlTextures.h"
-#include "engine/graphics/gl/Win32MonitorMode.h"
 #include "engine/graphics/gl/WglPresenter.h"
 #include "engine/graphics/gl/WglRenderingContext.h"
+#include "engine/graphics/gl/Win32MonitorMode.h"
 #include "engine/graphics/shaders/GlslGenerator.h"
+#include "engine/graphics/shaders/ShaderGenerator.h"
 #include "engine/platform/Win32Window.h"
+#include "engine/platform/Window.h"
 
 #include <GL/glew.h>
 
@@ -31,8 +31,7 @@ namespace Corvane::Graphics
 {
 namespace
 {
-template <typename Make>
-auto Wrapped(const char* failure, Make make)
+template <typename Make> auto Wrapped(const char* failure, Make make)
 {
     try
     {
@@ -63,8 +62,7 @@ GlDevice::GlDevice(const ptr<GlSystem>& system, const std::string& name, const G
 {
 }
 
-GlDevice::GlDevice(const ptr<GlSystem>& system, const std::string& name, const Started& started,
-                   const GlCapsMask& mask)
+GlDevice::GlDevice(const ptr<GlSystem>& system, const std::string& name, const Started& started, const GlCapsMask& mask)
     : Device(DecideGlInstancingCaps(started.features) & mask.instancingCaps, 8), system(system), name(name),
       context(started.context), caps(DecideGlCaps(started.features) & mask.caps)
 {
@@ -149,15 +147,18 @@ ptr<PixelShader> GlDevice::CreatePixelShader(const ptr<File>& compiledShader)
 
 ptr<UniformBuffer> GlDevice::CreateUniformBuffer(int32_t byteSize)
 {
-    return Wrapped("Can't create uniform buffer", [&] { return ptr<UniformBuffer>(new GlUniformBuffer(this, byteSize)); });
+    return Wrapped("Can't create uniform buffer",
+                   [&] { return ptr<UniformBuffer>(new GlUniformBuffer(this, byteSize)); });
 }
 
 ptr<VertexBuffer> GlDevice::CreateStaticVertexBuffer(const ptr<File>& data, const ptr<VertexLayout>& layout)
 {
-    return Wrapped("Can't create OpenGL static vertex buffer", [&] {
-        return ptr<VertexBuffer>(
-            new GlVertexBuffer(this, layout, data->GetData(), static_cast<int32_t>(data->GetSize())));
-    });
+    return Wrapped("Can't create OpenGL static vertex buffer",
+                   [&]
+                   {
+                       return ptr<VertexBuffer>(
+                           new GlVertexBuffer(this, layout, data->GetData(), static_cast<int32_t>(data->GetSize())));
+                   });
 }
 
 ptr<VertexBuffer> GlDevice::CreateDynamicVertexBuffer(int32_t byteSize, const ptr<VertexLayout>& layout)
@@ -168,10 +169,12 @@ ptr<VertexBuffer> GlDevice::CreateDynamicVertexBuffer(int32_t byteSize, const pt
 
 ptr<IndexBuffer> GlDevice::CreateStaticIndexBuffer(const ptr<File>& data, int32_t indexSize)
 {
-    return Wrapped("Can't create OpenGL static index buffer", [&] {
-        return ptr<IndexBuffer>(
-            new GlIndexBuffer(this, indexSize, data->GetData(), static_cast<int32_t>(data->GetSize())));
-    });
+    return Wrapped("Can't create OpenGL static index buffer",
+                   [&]
+                   {
+                       return ptr<IndexBuffer>(
+                           new GlIndexBuffer(this, indexSize, data->GetData(), static_cast<int32_t>(data->GetSize())));
+                   });
 }
 
 ptr<IndexBuffer> GlDevice::CreateDynamicIndexBuffer(int32_t byteSize, int32_t indexSize)

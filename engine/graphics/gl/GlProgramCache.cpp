@@ -24,8 +24,7 @@ std::string LinkLog(GLuint program)
 }
 
 // The vertex shader's bindings, then the pixel shader's.
-template <typename Visit>
-void ForEachBindings(GlVertexShader* vertexShader, GlPixelShader* pixelShader, Visit visit)
+template <typename Visit> void ForEachBindings(GlVertexShader* vertexShader, GlPixelShader* pixelShader, Visit visit)
 {
     if (vertexShader != nullptr)
         visit(vertexShader->GetBindings());
@@ -57,12 +56,14 @@ ptr<GlInternalProgram> GlInternalProgramCache::Link(GlVertexShader* vertexShader
         glAttachShader(program, vertexShader->GetName());
     if (pixelShader != nullptr)
         glAttachShader(program, pixelShader->GetName());
-    ForEachBindings(vertexShader, pixelShader, [program](const GlShaderBindings& bindings) {
-        for (const GlShaderBindings::Binding& attribute : bindings.attributes)
-            glBindAttribLocation(program, static_cast<GLuint>(attribute.slot), attribute.name.c_str());
-        for (const GlShaderBindings::Binding& target : bindings.targets)
-            glBindFragDataLocation(program, static_cast<GLuint>(target.slot), target.name.c_str());
-    });
+    ForEachBindings(vertexShader, pixelShader,
+                    [program](const GlShaderBindings& bindings)
+                    {
+                        for (const GlShaderBindings::Binding& attribute : bindings.attributes)
+                            glBindAttribLocation(program, static_cast<GLuint>(attribute.slot), attribute.name.c_str());
+                        for (const GlShaderBindings::Binding& target : bindings.targets)
+                            glBindFragDataLocation(program, static_cast<GLuint>(target.slot), target.name.c_str());
+                    });
     glLinkProgram(program);
     GLint status = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &status);
@@ -74,22 +75,26 @@ ptr<GlInternalProgram> GlInternalProgramCache::Link(GlVertexShader* vertexShader
         throw new Exception("Can't link program:\n" + log);
     }
     glUseProgram(program);
-    ForEachBindings(vertexShader, pixelShader, [program](const GlShaderBindings& bindings) {
-        for (const GlShaderBindings::Binding& block : bindings.uniformBlocks)
-        {
-            GLuint index = glGetUniformBlockIndex(program, block.name.c_str());
-            if (index != GL_INVALID_INDEX)
-                glUniformBlockBinding(program, index, static_cast<GLuint>(block.slot));
-        }
-        for (const GlShaderBindings::Binding& sampler : bindings.samplers)
-            glUniform1i(glGetUniformLocation(program, sampler.name.c_str()), sampler.slot);
-    });
+    ForEachBindings(vertexShader, pixelShader,
+                    [program](const GlShaderBindings& bindings)
+                    {
+                        for (const GlShaderBindings::Binding& block : bindings.uniformBlocks)
+                        {
+                            GLuint index = glGetUniformBlockIndex(program, block.name.c_str());
+                            if (index != GL_INVALID_INDEX)
+                                glUniformBlockBinding(program, index, static_cast<GLuint>(block.slot));
+                        }
+                        for (const GlShaderBindings::Binding& sampler : bindings.samplers)
+                            glUniform1i(glGetUniformLocation(program, sampler.name.c_str()), sampler.slot);
+                    });
     std::vector<GlUniformBinding> uniforms;
-    ForEachBindings(vertexShader, pixelShader, [program, &uniforms](const GlShaderBindings& bindings) {
-        for (const GlShaderBindings::Uniform& uniform : bindings.uniforms)
-            uniforms.push_back({uniform.dataType, uniform.count, uniform.slot, uniform.offset,
-                                glGetUniformLocation(program, uniform.name.c_str())});
-    });
+    ForEachBindings(vertexShader, pixelShader,
+                    [program, &uniforms](const GlShaderBindings& bindings)
+                    {
+                        for (const GlShaderBindings::Uniform& uniform : bindings.uniforms)
+                            uniforms.push_back({uniform.dataType, uniform.count, uniform.slot, uniform.offset,
+                                                glGetUniformLocation(program, uniform.name.c_str())});
+                    });
     glUseProgram(0);
     return new GlInternalProgram(device, program, std::move(uniforms));
 }

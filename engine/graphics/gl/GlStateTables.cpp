@@ -8,8 +8,7 @@ namespace Corvane::Graphics
 {
 namespace
 {
-template <size_t Size, typename Enum>
-GLenum Lookup(const GLenum (&table)[Size], Enum value, const char* failure)
+template <size_t Size, typename Enum> GLenum Lookup(const GLenum (&table)[Size], Enum value, const char* failure)
 {
     auto index = static_cast<int32_t>(value);
     if (index < 0 || index >= static_cast<int32_t>(Size))
@@ -20,27 +19,22 @@ GLenum Lookup(const GLenum (&table)[Size], Enum value, const char* failure)
 
 GLenum ToGlColorFactor(BlendState::ColorSource source)
 {
-    static constexpr GLenum factors[] = {GL_ZERO,
-                                         GL_ONE,
-                                         GL_SRC_COLOR,
-                                         GL_ONE_MINUS_SRC_COLOR,
-                                         GL_SRC_ALPHA,
-                                         GL_ONE_MINUS_SRC_ALPHA,
-                                         GL_DST_COLOR,
-                                         GL_ONE_MINUS_DST_COLOR,
-                                         GL_DST_ALPHA,
-                                         GL_ONE_MINUS_DST_ALPHA,
-                                         GL_SRC1_COLOR,
-                                         GL_ONE_MINUS_SRC1_COLOR,
-                                         GL_SRC1_ALPHA,
-                                         GL_ONE_MINUS_SRC1_ALPHA};
+    static constexpr GLenum factors[] = {GL_ZERO,       GL_ONE,
+                                         GL_SRC_COLOR,  GL_ONE_MINUS_SRC_COLOR,
+                                         GL_SRC_ALPHA,  GL_ONE_MINUS_SRC_ALPHA,
+                                         GL_DST_COLOR,  GL_ONE_MINUS_DST_COLOR,
+                                         GL_DST_ALPHA,  GL_ONE_MINUS_DST_ALPHA,
+                                         GL_SRC1_COLOR, GL_ONE_MINUS_SRC1_COLOR,
+                                         GL_SRC1_ALPHA, GL_ONE_MINUS_SRC1_ALPHA};
     return Lookup(factors, source, "Unknown blend state color source");
 }
 
 GLenum ToGlAlphaFactor(BlendState::AlphaSource source)
 {
-    static constexpr GLenum factors[] = {GL_ZERO,      GL_ONE,       GL_SRC_ALPHA,  GL_ONE_MINUS_SRC_ALPHA,
-                                         GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA, GL_SRC1_ALPHA, GL_ONE_MINUS_SRC1_ALPHA};
+    static constexpr GLenum factors[] = {GL_ZERO,       GL_ONE,
+                                         GL_SRC_ALPHA,  GL_ONE_MINUS_SRC_ALPHA,
+                                         GL_DST_ALPHA,  GL_ONE_MINUS_DST_ALPHA,
+                                         GL_SRC1_ALPHA, GL_ONE_MINUS_SRC1_ALPHA};
     return Lookup(factors, source, "Unknown blend state alpha source");
 }
 

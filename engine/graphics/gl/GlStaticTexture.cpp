@@ -74,8 +74,8 @@ void SpecifyLevel(const MipUpload& mip, const GlPixelFormat& format, GLsizei lay
             glCompressedTexImage3D(mip.target, mip.level, format.internalFormat, mip.width, mip.height, layers, 0,
                                    mip.byteSize * layers, nullptr);
         else
-            glTexImage3D(mip.target, mip.level, internal, mip.width, mip.height, layers, 0, format.format,
-                         format.type, nullptr);
+            glTexImage3D(mip.target, mip.level, internal, mip.width, mip.height, layers, 0, format.format, format.type,
+                         nullptr);
         break;
     case GL_TEXTURE_1D_ARRAY:
         if (format.compressed)
@@ -94,16 +94,15 @@ void SpecifyLevel(const MipUpload& mip, const GlPixelFormat& format, GLsizei lay
         break;
     case GL_TEXTURE_2D:
         if (format.compressed)
-            glCompressedTexImage2D(mip.target, mip.level, format.internalFormat, mip.width, mip.height, 0,
-                                   mip.byteSize, mip.bytes);
+            glCompressedTexImage2D(mip.target, mip.level, format.internalFormat, mip.width, mip.height, 0, mip.byteSize,
+                                   mip.bytes);
         else
             glTexImage2D(mip.target, mip.level, internal, mip.width, mip.height, 0, format.format, format.type,
                          mip.bytes);
         break;
     default:
         if (format.compressed)
-            glCompressedTexImage1D(mip.target, mip.level, format.internalFormat, mip.width, 0, mip.byteSize,
-                                   mip.bytes);
+            glCompressedTexImage1D(mip.target, mip.level, format.internalFormat, mip.width, 0, mip.byteSize, mip.bytes);
         else
             glTexImage1D(mip.target, mip.level, internal, mip.width, 0, format.format, format.type, mip.bytes);
         break;
@@ -119,8 +118,8 @@ void FillLevel(const MipUpload& mip, const GlPixelFormat& format)
     {
     case GL_TEXTURE_2D_ARRAY:
         if (format.compressed)
-            glCompressedTexSubImage3D(mip.target, mip.level, 0, 0, mip.layer, mip.width, mip.height, 1, c,
-                                      mip.byteSize, mip.bytes);
+            glCompressedTexSubImage3D(mip.target, mip.level, 0, 0, mip.layer, mip.width, mip.height, 1, c, mip.byteSize,
+                                      mip.bytes);
         else
             glTexSubImage3D(mip.target, mip.level, 0, 0, mip.layer, mip.width, mip.height, 1, f, t, mip.bytes);
         break;
@@ -132,8 +131,8 @@ void FillLevel(const MipUpload& mip, const GlPixelFormat& format)
         break;
     case GL_TEXTURE_3D:
         if (format.compressed)
-            glCompressedTexSubImage3D(mip.target, mip.level, 0, 0, 0, mip.width, mip.height, mip.depth, c,
-                                      mip.byteSize, mip.bytes);
+            glCompressedTexSubImage3D(mip.target, mip.level, 0, 0, 0, mip.width, mip.height, mip.depth, c, mip.byteSize,
+                                      mip.bytes);
         else
             glTexSubImage3D(mip.target, mip.level, 0, 0, 0, mip.width, mip.height, mip.depth, f, t, mip.bytes);
         break;

@@ -1,7 +1,7 @@
 #include "engine/graphics/gl/Win32Adapter.h"
 
-#include "engine/graphics/gl/Win32RecordText.h"
 #include "engine/graphics/gl/Win32Monitor.h"
+#include "engine/graphics/gl/Win32RecordText.h"
 #include "engine/platform/Win32Window.h"
 
 namespace Corvane::Graphics

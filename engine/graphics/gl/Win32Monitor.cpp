@@ -1,8 +1,8 @@
 #include "engine/graphics/gl/Win32Monitor.h"
 
 #include "engine/base/Exception.h"
-#include "engine/graphics/gl/Win32RecordText.h"
 #include "engine/graphics/gl/Win32MonitorMode.h"
+#include "engine/graphics/gl/Win32RecordText.h"
 #include "engine/platform/Win32Window.h"
 
 namespace Corvane::Graphics

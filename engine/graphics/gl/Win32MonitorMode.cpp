@@ -19,9 +19,8 @@ float Win32MonitorMode::GetRefreshRate()
 
 std::string Win32MonitorMode::MakeName(const DEVMODEW& record)
 {
-    auto part = [&record](DWORD flag, DWORD value) {
-        return (record.dmFields & flag) != 0 ? std::to_string(value) : std::string("?");
-    };
+    auto part = [&record](DWORD flag, DWORD value)
+    { return (record.dmFields & flag) != 0 ? std::to_string(value) : std::string("?"); };
     std::string name = part(DM_PELSWIDTH, record.dmPelsWidth) + "x" + part(DM_PELSHEIGHT, record.dmPelsHeight);
     if ((record.dmFields & DM_BITSPERPEL) != 0)
         name += ", " + std::to_string(record.dmBitsPerPel) + " bit";

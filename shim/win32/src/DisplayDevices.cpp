@@ -3,9 +3,8 @@
 #include "WideText.h"
 #include "WindowTable.h"
 
-#include <windows.h>
-
 #include <SDL.h>
+#include <windows.h>
 
 #include <algorithm>
 #include <cstring>
@@ -16,8 +15,7 @@ namespace
 const std::string AdapterPrefix = "\\\\.\\DISPLAY";
 const std::string MonitorSuffix = "\\Monitor0";
 
-template <size_t Size>
-void CopyText(WCHAR (&target)[Size], const std::string& text)
+template <size_t Size> void CopyText(WCHAR (&target)[Size], const std::string& text)
 {
     std::u16string wide = Utf8ToUtf16Lenient(text);
     size_t length = std::min(wide.size(), Size - 1);
@@ -38,8 +36,8 @@ int DisplayOf(LPCWSTR device, bool monitor)
     std::string name = Utf16ToUtf8Lenient(device);
     if (monitor)
     {
-        if (name.size() <= MonitorSuffix.size() || name.compare(name.size() - MonitorSuffix.size(), std::string::npos,
-                                                                MonitorSuffix) != 0)
+        if (name.size() <= MonitorSuffix.size() ||
+            name.compare(name.size() - MonitorSuffix.size(), std::string::npos, MonitorSuffix) != 0)
             return -1;
         name.resize(name.size() - MonitorSuffix.size());
     }

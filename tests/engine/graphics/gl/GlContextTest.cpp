@@ -14,7 +14,6 @@
 #include "tests/engine/support/ErrorOf.h"
 
 #include <GL/glew.h>
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -35,8 +34,7 @@ using Size = PixelFormat::Size;
 const uint32_t Red = 0xFF0000FF;
 const uint32_t HalfBlue = 0x0000FF80;
 
-template <typename T>
-ptr<File> FileOf(const std::vector<T>& values)
+template <typename T> ptr<File> FileOf(const std::vector<T>& values)
 {
     ptr<MemoryFile> file(new MemoryFile(static_cast<uint32_t>(values.size() * sizeof(T))));
     std::memcpy(file->GetData(), values.data(), file->GetSize());
@@ -143,7 +141,8 @@ TEST(GlContext, TexturedQuadThroughTheGeneratedPairBlendsAndWraps)
 
     // Operation 1 is destination - source, 2 source - destination.
     ptr<BlendState> reverse = backend.device->CreateBlendState();
-    reverse->SetColor(BlendState::ColorSource::One, BlendState::ColorSource::One, BlendState::Operation::ReverseSubtract);
+    reverse->SetColor(BlendState::ColorSource::One, BlendState::ColorSource::One,
+                      BlendState::Operation::ReverseSubtract);
     EXPECT_EQ(At(scene.Draw({1, 1, 1, 1}, reverse), 0) >> 8, 0x00FFFFu);
     ptr<BlendState> subtract = backend.device->CreateBlendState();
     subtract->SetColor(BlendState::ColorSource::One, BlendState::ColorSource::One, BlendState::Operation::Subtract);
@@ -189,11 +188,13 @@ public:
     {
         realUse = __glewUseProgram;
         realLink = __glewLinkProgram;
-        __glewUseProgram = [](GLuint program) {
+        __glewUseProgram = [](GLuint program)
+        {
             ++uses;
             realUse(program);
         };
-        __glewLinkProgram = [](GLuint program) {
+        __glewLinkProgram = [](GLuint program)
+        {
             ++links;
             realLink(program);
         };
@@ -294,16 +295,22 @@ TEST(GlContext, FrameBufferAndShaderFailuresAreReported)
     ptr<FrameBuffer> empty = backend.device->CreateFrameBuffer();
     {
         Context::LetFrameBuffer letEmpty(context, empty);
-        EXPECT_EQ(ErrorOf([&] { context.ClearColor(0, {0, 0, 0, 0}); }),
+        EXPECT_EQ(ErrorOf(
+                      [&] {
+                          context.ClearColor(0, {0, 0, 0, 0});
+                      }),
                   "Can't apply OpenGL frame buffer BECAUSE Zero color attachment should be set");
     }
     ptr<FrameBuffer> zeroSized = backend.device->CreateFrameBuffer();
-    zeroSized->SetColorBuffer(0, backend.device->CreateRenderBuffer(
-                                     0, 0, PixelFormat(Pixel::RGBA, Format::Unorm, Size::Bits32, false),
-                                     SamplerSettings()));
+    zeroSized->SetColorBuffer(
+        0, backend.device->CreateRenderBuffer(0, 0, PixelFormat(Pixel::RGBA, Format::Unorm, Size::Bits32, false),
+                                              SamplerSettings()));
     {
         Context::LetFrameBuffer letZeroSized(context, zeroSized);
-        EXPECT_NE(ErrorOf([&] { context.ClearColor(0, {0, 0, 0, 0}); })
+        EXPECT_NE(ErrorOf(
+                      [&] {
+                          context.ClearColor(0, {0, 0, 0, 0});
+                      })
                       .find("Can't apply OpenGL frame buffer BECAUSE Frame buffer is incomplete"),
                   std::string::npos);
     }

@@ -7,15 +7,13 @@
 #include "engine/graphics/gl/WglPresenter.h"
 #include "engine/platform/Win32Window.h"
 #include "tests/engine/graphics/gl/support/GlTestBackend.h"
+#include "tests/engine/graphics/gl/support/ShownPixel.h"
 #include "tests/engine/support/ErrorOf.h"
 #include "tests/support/graphics/RecordingSystem.h"
-
-#include "tests/engine/graphics/gl/support/ShownPixel.h"
 
 #include <GL/glew.h>
 #include <GL/wglew.h>
 #include <WglShimTesting.h>
-
 #include <gtest/gtest.h>
 
 namespace Corvane::Graphics

@@ -142,7 +142,8 @@ TEST(GlSampling, FiltersAndWrapsFollowTheSettings)
 
 TEST(GlStateTables, OperationsFollowTheInterfaceAndOutOfRangeValuesRaise)
 {
-    EXPECT_EQ(ToGlBlendOperation(BlendState::Operation::ReverseSubtract), static_cast<GLenum>(GL_FUNC_REVERSE_SUBTRACT));
+    EXPECT_EQ(ToGlBlendOperation(BlendState::Operation::ReverseSubtract),
+              static_cast<GLenum>(GL_FUNC_REVERSE_SUBTRACT));
     EXPECT_EQ(ToGlBlendOperation(BlendState::Operation::Subtract), static_cast<GLenum>(GL_FUNC_SUBTRACT));
     EXPECT_EQ(ToGlColorFactor(BlendState::ColorSource::OneMinusSecondSourceAlpha),
               static_cast<GLenum>(GL_ONE_MINUS_SRC1_ALPHA));

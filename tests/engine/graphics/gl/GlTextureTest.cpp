@@ -8,7 +8,6 @@
 #include "tests/engine/support/ErrorOf.h"
 
 #include <GL/glew.h>
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -122,8 +121,7 @@ struct FormatCase
     std::function<void(uint8_t*, const std::array<float, 4>&, int32_t)> write;
 };
 
-template <typename T>
-void Put(uint8_t* at, T value)
+template <typename T> void Put(uint8_t* at, T value)
 {
     std::memcpy(at, &value, sizeof(value));
 }
@@ -132,25 +130,28 @@ std::vector<FormatCase> UncompressedCases()
 {
     const std::array<float, 4> unorm = {0.0f, 1.0f, 0.2f, 0.4f};
     const std::array<float, 4> floats = {0.0f, 1.0f, 0.5f, 0.25f};
-    auto unorm8 = [](uint8_t* at, const std::array<float, 4>& t, int32_t n) {
+    auto unorm8 = [](uint8_t* at, const std::array<float, 4>& t, int32_t n)
+    {
         for (int32_t c = 0; c < n; ++c)
             at[c] = static_cast<uint8_t>(std::lround(t[size_t(c)] * 255.0f));
     };
-    auto unorm16 = [](uint8_t* at, const std::array<float, 4>& t, int32_t n) {
+    auto unorm16 = [](uint8_t* at, const std::array<float, 4>& t, int32_t n)
+    {
         for (int32_t c = 0; c < n; ++c)
             Put(at + 2 * c, static_cast<uint16_t>(std::lround(t[size_t(c)] * 65535.0f)));
     };
-    auto half = [](uint8_t* at, const std::array<float, 4>& t, int32_t n) {
+    auto half = [](uint8_t* at, const std::array<float, 4>& t, int32_t n)
+    {
         for (int32_t c = 0; c < n; ++c)
             Put(at + 2 * c, Half(t[size_t(c)]));
     };
-    auto single = [](uint8_t* at, const std::array<float, 4>& t, int32_t n) {
+    auto single = [](uint8_t* at, const std::array<float, 4>& t, int32_t n)
+    {
         for (int32_t c = 0; c < n; ++c)
             Put(at + 4 * c, t[size_t(c)]);
     };
-    auto packed = [](uint8_t* at, const std::array<float, 4>& t, int32_t) {
-        Put(at, SmallFloat(t[0], 6) | SmallFloat(t[1], 6) << 11 | SmallFloat(t[2], 5) << 22);
-    };
+    auto packed = [](uint8_t* at, const std::array<float, 4>& t, int32_t)
+    { Put(at, SmallFloat(t[0], 6) | SmallFloat(t[1], 6) << 11 | SmallFloat(t[2], 5) << 22); };
     auto format = [](Pixel pixel, Format f, Size size) { return PixelFormat(pixel, f, size, false); };
     return {
         {"R8", format(Pixel::R, Format::Unorm, Size::Bits8), 1, unorm, unorm8},
@@ -183,8 +184,8 @@ void ExpectTexels(const std::array<Texel, 4>& read, const std::vector<Texel>& ex
 {
     for (size_t i = 0; i < 4; ++i)
         for (size_t channel = 0; channel < 4; ++channel)
-            EXPECT_NEAR(read[i][channel], expected[i][channel], 1.0 / 512) << name << " texel " << i << " channel "
-                                                                           << channel;
+            EXPECT_NEAR(read[i][channel], expected[i][channel], 1.0 / 512)
+                << name << " texel " << i << " channel " << channel;
 }
 
 TEST(GlTexture, EveryUncompressedFormatUploadsAndSamplesBack)
@@ -245,7 +246,8 @@ TEST(GlTexture, BlockCompressedFormatsUploadAndSampleBack)
         RawTextureData data(nullptr, PixelFormat(c.compression, false), 4, 4, 0, 1, 0);
         std::memcpy(static_cast<MemoryFile*>(data.GetPixels().get())->GetData(), c.block.data(), c.block.size());
         ExpectTexels(reader.Read(backend.device->CreateStaticTexture(data, SamplerSettings())),
-                     {c.expected, c.expected, c.expected, c.expected}, "compression " + std::to_string(int(c.compression)));
+                     {c.expected, c.expected, c.expected, c.expected},
+                     "compression " + std::to_string(int(c.compression)));
     }
 }
 
@@ -293,10 +295,11 @@ TEST(GlTexture, RenderBuffersAndTextureFailures)
 {
     GlTestBackend backend;
     EXPECT_EQ(backend.target->GetTopTexCoord(), 1.0f);
-    EXPECT_EQ(ErrorOf([&] {
-                  backend.device->CreateRenderBuffer(4, 4, PixelFormat(PixelFormat::Compression::Bc1, false),
-                                                     SamplerSettings());
-              }),
+    EXPECT_EQ(ErrorOf(
+                  [&] {
+                      backend.device->CreateRenderBuffer(4, 4, PixelFormat(PixelFormat::Compression::Bc1, false),
+                                                         SamplerSettings());
+                  }),
               "Can't create render buffer BECAUSE Compressed format can't be used for render buffer");
     RawTextureData volumes(nullptr, PixelFormat(Pixel::R, Format::Unorm, Size::Bits8, false), 2, 2, 2, 1, 2);
     EXPECT_EQ(ErrorOf([&] { backend.device->CreateStaticTexture(volumes, SamplerSettings()); }),

@@ -33,7 +33,8 @@ GlTestBackend::GlTestBackend(const GlCapsMask& mask, int32_t width, int32_t heig
     context = system->CreateContext(device).DynamicCast<GlContext>();
     frameBuffer = device->CreateFrameBuffer();
     target = device->CreateRenderBuffer(
-        width, height, PixelFormat(PixelFormat::Pixel::RGBA, PixelFormat::Format::Unorm, PixelFormat::Size::Bits32, false),
+        width, height,
+        PixelFormat(PixelFormat::Pixel::RGBA, PixelFormat::Format::Unorm, PixelFormat::Size::Bits32, false),
         SamplerSettings());
     frameBuffer->SetColorBuffer(0, target);
 }

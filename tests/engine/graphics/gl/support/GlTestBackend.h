@@ -6,9 +6,9 @@
 #include "engine/graphics/FrameBuffer.h"
 #include "engine/graphics/RenderBuffer.h"
 #include "engine/graphics/gl/GlCaps.h"
-#include "engine/graphics/gl/GlShaderBindings.h"
 #include "engine/graphics/gl/GlContext.h"
 #include "engine/graphics/gl/GlDevice.h"
+#include "engine/graphics/gl/GlShaderBindings.h"
 #include "engine/graphics/gl/GlSystem.h"
 
 #include <array>
