@@ -180,12 +180,12 @@ void GlContext::SetIndexBufferData(const ptr<IndexBuffer>& buffer, const void* d
 
 void GlContext::Draw(int32_t count)
 {
-    DrawTriangles(count, 0);
+    DrawTriangles(count, -1);
 }
 
 void GlContext::DrawInstanced(int32_t instanceCount, int32_t count)
 {
-    DrawTriangles(count, std::max(instanceCount, 1));
+    DrawTriangles(count, std::max(instanceCount, 0));
 }
 
 void GlContext::DrawTriangles(int32_t count, int32_t instanceCount)
@@ -196,7 +196,7 @@ void GlContext::DrawTriangles(int32_t count, int32_t instanceCount)
         if (count < 0)
             count = indices->GetIndexCount();
         GLenum type = IndexType(indices->GetIndexSize());
-        if (instanceCount > 0)
+        if (instanceCount >= 0)
             glDrawElementsInstanced(GL_TRIANGLES, count, type, nullptr, instanceCount);
         else
             glDrawElements(GL_TRIANGLES, count, type, nullptr);
@@ -207,7 +207,7 @@ void GlContext::DrawTriangles(int32_t count, int32_t instanceCount)
         auto* vertices = CurrentAs<GlVertexBuffer>(vertexBufferCells[0]);
         count = vertices != nullptr ? vertices->GetVertexCount() : 0;
     }
-    if (instanceCount > 0)
+    if (instanceCount >= 0)
         glDrawArraysInstanced(GL_TRIANGLES, 0, count, instanceCount);
     else
         glDrawArrays(GL_TRIANGLES, 0, count);

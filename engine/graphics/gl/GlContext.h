@@ -46,7 +46,7 @@ private:
     void ApplyRaster();
     void ApplyDepth();
     void ApplyBlend();
-    // Draws count indices or vertices (-1: all) of instanceCount instances (0: not instanced).
+    // Draws count indices or vertices (-1: all) of instanceCount instances (-1: not instanced).
     void DrawTriangles(int32_t count, int32_t instanceCount);
 
     ptr<GlDevice> device;

@@ -2,6 +2,7 @@
 
 #include "engine/base/ptr.h"
 #include "engine/graphics/Adapter.h"
+#include "engine/graphics/Monitor.h"
 
 #include <windows.h>
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/ptr.h"
 #include "engine/graphics/Monitor.h"
+#include "engine/graphics/MonitorMode.h"
 
 #include <windows.h>
 

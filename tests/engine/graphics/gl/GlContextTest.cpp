@@ -90,7 +90,10 @@ struct SpriteScene
         Context::LetSampler letSampler(context, 0, texture, sampler);
         Context::LetBlendState letBlend(context, blend);
         context.ClearColor(0, background);
-        context.Draw(-1);
+        if (instances >= 0)
+            context.DrawInstanced(instances, -1);
+        else
+            context.Draw(-1);
         return backend.ReadPixels();
     }
 
@@ -102,6 +105,8 @@ struct SpriteScene
     ptr<VertexBuffer> vertices;
     ptr<IndexBuffer> indices;
     ptr<Texture> texture;
+    // Drawn with DrawInstanced when 0 or more.
+    int32_t instances = -1;
 };
 
 uint32_t At(const std::vector<uint8_t>& pixels, int32_t x, int32_t y = 0)
@@ -157,6 +162,17 @@ TEST(GlContext, TexturedQuadThroughTheGeneratedPairBlendsAndWraps)
     std::vector<uint8_t> clamped = twice.Draw({0, 0, 0, 0}, nullptr, backend.device->CreateSamplerState(clampSettings));
     EXPECT_EQ((std::vector<uint32_t>{At(clamped, 0), At(clamped, 1), At(clamped, 2), At(clamped, 3)}),
               (std::vector<uint32_t>{Red, HalfBlue, HalfBlue, HalfBlue}));
+}
+
+TEST(GlContext, InstancedDrawsDrawEveryInstanceOrNone)
+{
+    GlTestBackend backend;
+    SpriteScene scene(backend, 1.0f);
+    std::vector<uint8_t> once = scene.Draw({0, 1, 0, 1});
+    scene.instances = 2;
+    EXPECT_EQ(scene.Draw({0, 1, 0, 1}), once);
+    scene.instances = 0;
+    EXPECT_EQ(At(scene.Draw({0, 1, 0, 1}), 0), 0x00FF00FFu);
 }
 
 TEST(GlContext, FallbackPathsDrawTheSamePixels)
