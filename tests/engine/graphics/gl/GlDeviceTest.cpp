@@ -1,3 +1,4 @@
+#include "engine/base/Handler.h"
 #include "engine/graphics/Adapter.h"
 #include "engine/graphics/Monitor.h"
 #include "engine/graphics/MonitorMode.h"
@@ -134,6 +135,34 @@ TEST_F(GlDeviceTest, PresenterBindsOnceSwapsWithTheWantedIntervalAndIsShown)
               "Can't set mode for WGL presenter BECAUSE Can't change display settings");
     presenter = nullptr;
     window = nullptr;
+}
+
+class NoFrame : public Handler
+{
+public:
+    void Fire() override {}
+};
+
+TEST_F(GlDeviceTest, ResizedWindowIsPresentedWhole)
+{
+    GlTestBackend backend;
+    ptr<Platform::Window> window = backend.system->GetAdapters()[0]->CreateOptimizedWindow("GL resize", 0, 0, 64, 48);
+    auto* win32Window = static_cast<Platform::Win32Window*>(window.get());
+    ptr<Presenter> presenter = backend.device->CreatePresenter(window, nullptr);
+    ASSERT_TRUE(SetWindowPos(win32Window->GetHandle(), nullptr, 0, 0, 96, 72, SWP_NOMOVE | SWP_NOZORDER));
+    ptr<Handler> handler(new NoFrame());
+    for (int turn = 0; turn < 3; ++turn)
+        ASSERT_TRUE(win32Window->Do(handler.get()));
+    EXPECT_EQ(presenter->GetWidth(), win32Window->GetClientWidth());
+    EXPECT_EQ(presenter->GetHeight(), win32Window->GetClientHeight());
+    ASSERT_GT(presenter->GetWidth(), 64);
+    {
+        Context::LetFrameBuffer letFrameBuffer(*backend.context, presenter->GetFrameBuffer());
+        backend.context->ClearColor(0, {0.0f, 0.0f, 1.0f, 1.0f});
+        presenter->Present();
+    }
+    EXPECT_EQ(ShownPixel(win32Window->GetHandle(), presenter->GetWidth() - 2, presenter->GetHeight() - 2), 0x0000FFul);
+    presenter = nullptr;
 }
 
 TEST_F(GlDeviceTest, PresenterWantsAWin32WindowAndMode)
