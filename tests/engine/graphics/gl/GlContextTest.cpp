@@ -45,10 +45,11 @@ template <typename T> ptr<File> FileOf(const std::vector<T>& values)
 // texel and a half-transparent blue one.
 struct SpriteScene
 {
-    SpriteScene(GlTestBackend& backend, float uMax) : backend(backend)
+    // Pair 0 is the plain sprite, pair 1 the lit one that also reads the parameter group.
+    SpriteScene(GlTestBackend& backend, float uMax, size_t pairIndex = 0) : backend(backend)
     {
         GlDevice& device = *backend.device;
-        Shaders::Testing::ShaderPair pair = Shaders::Testing::SpriteShaderPairs(in)[0];
+        Shaders::Testing::ShaderPair pair = Shaders::Testing::SpriteShaderPairs(in).at(pairIndex);
         ptr<Shaders::ShaderGenerator> generator = device.CreateShaderGenerator();
         ptr<ShaderCompiler> compiler = device.CreateShaderCompiler();
         vertexShader = device.CreateVertexShader(compiler->Compile(*generator->Generate(pair.vertex, 0)));
@@ -69,6 +70,9 @@ struct SpriteScene
         in.viewportValues[2].Set(0.0f);
         backend.context->SetUniformBufferData(in.viewport->GetBuffer(), in.viewport->GetDataPointer(),
                                               in.viewport->GetSize());
+        in.params->Finalize(device);
+        backend.context->SetUniformBufferData(in.params->GetBuffer(), in.params->GetDataPointer(),
+                                              in.params->GetSize());
     }
 
     // Clears to the background and draws the quad; the render buffer's pixels.
@@ -84,6 +88,7 @@ struct SpriteScene
         Context::LetVertexShader letVertex(context, vertexShader);
         Context::LetPixelShader letPixel(context, pixelShader);
         Context::LetUniformBuffer letViewportGroup(context, *in.viewport);
+        Context::LetUniformBuffer letParamGroup(context, *in.params);
         Context::LetAttributeBinding letBinding(context, binding);
         Context::LetVertexBuffer letVertices(context, 0, vertices);
         Context::LetIndexBuffer letIndices(context, indices);
@@ -204,6 +209,7 @@ public:
     {
         realUse = __glewUseProgram;
         realLink = __glewLinkProgram;
+        realUniform1fv = __glewUniform1fv;
         __glewUseProgram = [](GLuint program)
         {
             ++uses;
@@ -214,21 +220,30 @@ public:
             ++links;
             realLink(program);
         };
+        __glewUniform1fv = [](GLint location, GLsizei count, const GLfloat* values)
+        {
+            ++floatUniforms;
+            realUniform1fv(location, count, values);
+        };
         uses = 0;
         links = 0;
+        floatUniforms = 0;
     }
     ~CallCounter()
     {
         __glewUseProgram = realUse;
         __glewLinkProgram = realLink;
+        __glewUniform1fv = realUniform1fv;
     }
 
     static inline int uses = 0;
     static inline int links = 0;
+    static inline int floatUniforms = 0;
 
 private:
     static inline PFNGLUSEPROGRAMPROC realUse = nullptr;
     static inline PFNGLLINKPROGRAMPROC realLink = nullptr;
+    static inline PFNGLUNIFORM1FVPROC realUniform1fv = nullptr;
 };
 
 TEST(GlContext, EachPairLinksOnceAndSwitchingBackOnlyUsesIt)
@@ -245,6 +260,45 @@ TEST(GlContext, EachPairLinksOnceAndSwitchingBackOnlyUsesIt)
     EXPECT_EQ(CallCounter::links, 2);
     // Each link leaves program 0 in use; then one use per switch.
     EXPECT_EQ(CallCounter::uses, 2 * 2 + 4);
+}
+
+TEST(GlContext, EmulatedUniformsAreSentWhenTheirBufferOrProgramChanges)
+{
+    GlTestBackend backend(Without(GlDevice::UniformBuffers));
+    // Three viewport floats in slot 0 and six parameters in slot 1, each a plain float uniform.
+    SpriteScene lit(backend, 1.0f, 1);
+    SpriteScene plain(backend, 1.0f);
+    Context& context = *backend.context;
+    Context::LetFrameBuffer letFrameBuffer(context, backend.frameBuffer);
+    Context::LetViewport letViewport(context, 4, 4);
+    Context::LetVertexShader letVertex(context, lit.vertexShader);
+    Context::LetPixelShader letPixel(context, lit.pixelShader);
+    Context::LetUniformBuffer letViewportGroup(context, *lit.in.viewport);
+    Context::LetUniformBuffer letParamGroup(context, *lit.in.params);
+    Context::LetAttributeBinding letBinding(context, lit.binding);
+    Context::LetVertexBuffer letVertices(context, 0, lit.vertices);
+    CallCounter counter;
+    context.Draw(-1);
+    EXPECT_EQ(CallCounter::floatUniforms, 9);
+    context.Draw(-1);
+    EXPECT_EQ(CallCounter::floatUniforms, 9);
+    context.SetUniformBufferData(lit.in.params->GetBuffer(), lit.in.params->GetDataPointer(), lit.in.params->GetSize());
+    context.Draw(-1);
+    EXPECT_EQ(CallCounter::floatUniforms, 15);
+    context.SetUniformBufferData(lit.in.viewport->GetBuffer(), lit.in.viewport->GetDataPointer(),
+                                 lit.in.viewport->GetSize());
+    context.Draw(-1);
+    EXPECT_EQ(CallCounter::floatUniforms, 18);
+    {
+        // Another program gets every uniform it has, and switching back re-sends the first program's.
+        Context::LetVertexShader letPlainVertex(context, plain.vertexShader);
+        Context::LetPixelShader letPlainPixel(context, plain.pixelShader);
+        context.Draw(-1);
+        // The plain pair reads only the viewport's width and height.
+        EXPECT_EQ(CallCounter::floatUniforms, 20);
+    }
+    context.Draw(-1);
+    EXPECT_EQ(CallCounter::floatUniforms, 29);
 }
 
 TEST(GlContext, UploadsUpToTheCapacityAndDepthStateIsRestoredAfterAClear)
