@@ -307,7 +307,7 @@ void GlContext::ApplyUniformBuffers()
     const std::vector<GlUniformBinding>& uniforms = currentProgram->GetUniforms();
     for (const GlUniformBinding& uniform : uniforms)
     {
-        ContextStateCell<ptr<UniformBuffer>>& cell = uniformBufferCells.at(static_cast<size_t>(uniform.slot));
+        ContextStateCell<ptr<UniformBuffer>>& cell = uniformBufferCells[static_cast<size_t>(uniform.slot)];
         auto* buffer = CurrentAs<GlUniformBuffer>(cell);
         // A slot without a buffer leaves its uniforms as they were.
         if (buffer == nullptr || (!cell.IsChanged() && !buffer->IsDirty()))
@@ -319,7 +319,7 @@ void GlContext::ApplyUniformBuffers()
     }
     for (const GlUniformBinding& uniform : uniforms)
     {
-        ContextStateCell<ptr<UniformBuffer>>& cell = uniformBufferCells.at(static_cast<size_t>(uniform.slot));
+        ContextStateCell<ptr<UniformBuffer>>& cell = uniformBufferCells[static_cast<size_t>(uniform.slot)];
         cell.MarkApplied();
         if (auto* buffer = CurrentAs<GlUniformBuffer>(cell))
             buffer->SetDirty(false);

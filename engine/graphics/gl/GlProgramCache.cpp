@@ -1,6 +1,7 @@
 #include "engine/graphics/gl/GlProgramCache.h"
 
 #include "engine/base/Exception.h"
+#include "engine/graphics/Context.h"
 #include "engine/graphics/gl/GlDevice.h"
 #include "engine/graphics/gl/GlShaders.h"
 
@@ -96,6 +97,13 @@ ptr<GlInternalProgram> GlInternalProgramCache::Link(GlVertexShader* vertexShader
                                                 glGetUniformLocation(program, uniform.name.c_str())});
                     });
     glUseProgram(0);
-    return new GlInternalProgram(device, program, std::move(uniforms));
+    ptr<GlInternalProgram> linked(new GlInternalProgram(device, program, std::move(uniforms)));
+    // The context indexes its uniform-buffer cells by these slots.
+    for (const GlUniformBinding& uniform : linked->GetUniforms())
+    {
+        if (uniform.slot < 0 || uniform.slot >= Context::UniformBufferSlots)
+            throw new Exception("Uniform buffer slot out of range");
+    }
+    return linked;
 }
 } // namespace Corvane::Graphics
