@@ -44,9 +44,10 @@ ptr<GlInternalProgram> GlInternalProgramCache::GetProgram(GlVertexShader* vertex
     std::pair<const void*, const void*> key(vertexShader, pixelShader);
     auto found = programs.find(key);
     if (found != programs.end())
-        return found->second;
+        return found->second.program;
     ptr<GlInternalProgram> program = Link(vertexShader, pixelShader);
-    programs.emplace(key, program);
+    programs.emplace(key,
+                     Entry{static_cast<VertexShader*>(vertexShader), static_cast<PixelShader*>(pixelShader), program});
     return program;
 }
 

@@ -58,8 +58,16 @@ public:
 private:
     ptr<GlInternalProgram> Link(GlVertexShader* vertexShader, GlPixelShader* pixelShader);
 
+    // The entry keeps its shaders, so that no other shader can take a key's address while it lives.
+    struct Entry
+    {
+        ptr<Object> vertexShader;
+        ptr<Object> pixelShader;
+        ptr<GlInternalProgram> program;
+    };
+
     ptr<GlDevice> device;
-    // Keyed by the shaders' identities; the game keeps its shaders for the whole run.
-    std::map<std::pair<const void*, const void*>, ptr<GlInternalProgram>> programs;
+    // Keyed by the shaders' identities.
+    std::map<std::pair<const void*, const void*>, Entry> programs;
 };
 } // namespace Corvane::Graphics
