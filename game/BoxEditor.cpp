@@ -97,4 +97,13 @@ bool BoxEditor::IsPlayer(const WatcherPtr& player, const Object& object) const
     return player && player->object == &object;
 }
 
+int32_t BoxEditor::PopEvent()
+{
+    if (events.empty())
+        return 0;
+    int32_t code = events.front();
+    events.pop_front();
+    return code;
+}
+
 } // namespace Vermora::Game

@@ -4,6 +4,8 @@
 #include "game/Ramp.h"
 #include "game/TerrainLayer.h"
 
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -55,6 +57,13 @@ public:
     int32_t GetBrush() const { return brush; }
     bool IsPainting() const { return painting; }
     Object* GetSelected() const { return selected ? selected->object : nullptr; }
+    void SetDragMode(int32_t value) { dragMode = value; }
+
+    // The change codes the editor view reads: 1 selection, 2 tool, 3 brush, 4 drag mode or
+    // placement, 5 layer, 6 saved.
+    void QueueEvent(int32_t code) { events.push_back(code); }
+    // The oldest queued code, removed; 0 when none is queued.
+    int32_t PopEvent();
 
     const WatcherPtr& GetPlayer1() const { return player1; }
     const WatcherPtr& GetPlayer2() const { return player2; }
@@ -80,6 +89,7 @@ private:
     bool painting = false;
     WatcherPtr player1;
     WatcherPtr player2;
+    std::deque<int32_t> events;
 };
 
 } // namespace Vermora::Game
