@@ -73,6 +73,13 @@ void FlowHarness::WaitUncovered()
     RunUntil([this] { return fader.IsUncovered(); });
 }
 
+bool FlowHarness::RunToMainMenu()
+{
+    bool open = RunUntil([this] { return core.GetMode() == ModeMainMenu; });
+    WaitUncovered();
+    return open;
+}
+
 void FlowHarness::Choose(const std::string& id)
 {
     const std::deque<Menus::MenuItem*>& children = menu.GetOpenPage()->children;

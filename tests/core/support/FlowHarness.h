@@ -40,6 +40,8 @@ public:
     void Choose(const std::string& id);
     // Frames until the fader is uncovered, so the menu takes keys again.
     void WaitUncovered();
+    // A later run's start: frames until the main menu is open and takes keys.
+    bool RunToMainMenu();
     std::string SettingsPath() const { return files.GetDataFolder() + "Settings.xml"; }
 
     static constexpr float FrameTime = 0.02f;
