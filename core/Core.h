@@ -54,8 +54,8 @@ public:
     using ModeSwitchHandler = std::function<void(ModeSwitch)>;
 
     // Installs the menu's select hook and applies the volumes.
-    Core(IMainWindow4Core& window, Corvane::ptr<Corvane::Input::Manager> inputManager, IFader& fader,
-         IMenu4Core& menu, IRenderer4Core& renderer, Game::GameEngine& engine, IDrawEngine4Core& drawEngine,
+    Core(IMainWindow4Core& window, Corvane::ptr<Corvane::Input::Manager> inputManager, IFader& fader, IMenu4Core& menu,
+         IRenderer4Core& renderer, Game::GameEngine& engine, IDrawEngine4Core& drawEngine,
          ISoundEngine4Core& soundEngine, UserSettings& settings, IDialogue4Core& dialogues, IMusicPlayer& music,
          LevelSet& levels, LocalizedConstants& texts, GameFiles& files, InputDeviceIndicator& indicator);
     ~Core() override;

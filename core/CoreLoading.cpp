@@ -14,7 +14,7 @@ namespace
 {
 // In this order: an include can name only items loaded before it.
 const char* const MenuFiles[] = {
-    "Menus/Welcome.xml",  "Menus/Settings.xml", "Menus/GameMenu.xml",
+    "Menus/Welcome.xml",    "Menus/Settings.xml", "Menus/GameMenu.xml",
     "Menus/EditorMenu.xml", "Menus/MainMenu.xml", "Menus/ExitMenu.xml",
 };
 } // namespace

@@ -55,8 +55,7 @@ void Core::BindLaunchItems()
                            });
     }
     BindVideomodeItem();
-    menu.SetOnChange("ChildModeItem",
-                     [this] { settings.common.redBlood = IsOnIndex(menu.GetIndex("ChildModeItem")); });
+    menu.SetOnChange("ChildModeItem", [this] { settings.common.redBlood = IsOnIndex(menu.GetIndex("ChildModeItem")); });
     menu.SetOnRefresh("ChildModeItem",
                       [this] { menu.SetIndex("ChildModeItem", OnOffIndex(settings.common.redBlood)); });
     menu.SetOnChange("VolumeItem",
@@ -66,8 +65,7 @@ void Core::BindLaunchItems()
                          launchPreviewTimer.Start(LaunchPreviewTime);
                          ApplyVolumes();
                      });
-    menu.SetOnRefresh("VolumeItem",
-                      [this] { menu.SetIndex("VolumeItem", IndexOfVolume(settings.audio.masterVol)); });
+    menu.SetOnRefresh("VolumeItem", [this] { menu.SetIndex("VolumeItem", IndexOfVolume(settings.audio.masterVol)); });
     menu.SetOnActivate("GoItem", [this] { fader.Cover(); });
 }
 

@@ -23,20 +23,19 @@ const std::vector<std::string> LanguageItems = {"RedBloodOnItem", "LanguageItem"
 const std::vector<std::string> SoundItems = {"MasterVolumeItem", "MusicVolItem", "EffectsVolItem", "MusicOnItem",
                                              "EffectsOnItem"};
 const std::vector<std::string> MouseItems = {
-    "MouseSenseItem",      "MouseSharpTurnsItem",   "MouseModeItemP1",       "MouseModeItemP2",
-    "MouseDoubleLeftButtonItem", "MouseLeftButtonItem", "MouseMiddleButtonItem", "MouseRightButtonItem",
-    "MouseDoubleRightButtonItem",
+    "MouseSenseItem",        "MouseSharpTurnsItem",       "MouseModeItemP1",
+    "MouseModeItemP2",       "MouseDoubleLeftButtonItem", "MouseLeftButtonItem",
+    "MouseMiddleButtonItem", "MouseRightButtonItem",      "MouseDoubleRightButtonItem",
 };
 const std::vector<std::string> GamepadItems = {
-    "GamepadSenseItem",    "GamepadModeItem",     "GamepadVibationItem", "GamepadVibrationVolumeItem",
+    "GamepadSenseItem",      "GamepadModeItem",     "GamepadVibationItem", "GamepadVibrationVolumeItem",
     "GamepadRightStickItem", "GamepadLTButtonItem", "GamepadRTButtonItem", "GamepadLBButtonItem",
-    "GamepadRBButtonItem", "GamepadAButtonItem",  "GamepadBButtonItem",  "GamepadXButtonItem",
+    "GamepadRBButtonItem",   "GamepadAButtonItem",  "GamepadBButtonItem",  "GamepadXButtonItem",
     "GamepadYButtonItem",
 };
 // Controls 1 to 5.
-const std::array<std::string, 5> KeyboardControlItems = {"KeyboardForwardItem", "KeyboardLeftItem",
-                                                         "KeyboardRightItem", "KeyboardBackItem",
-                                                         "KeyboardSpecialItem"};
+const std::array<std::string, 5> KeyboardControlItems = {"KeyboardForwardItem", "KeyboardLeftItem", "KeyboardRightItem",
+                                                         "KeyboardBackItem", "KeyboardSpecialItem"};
 
 std::string Suffix(int player)
 {
@@ -211,11 +210,9 @@ void Core::RefreshGamepadItems(int player)
 void Core::BindKeyboardItems(int player)
 {
     std::string modeId = "KeyboardModeItem" + Suffix(player);
-    menu.SetOnChange(modeId,
-                     [this, player, modeId]
+    menu.SetOnChange(modeId, [this, player, modeId]
                      { settings.Keyboard(player).isEnabled = IsOnIndex(menu.GetIndex(modeId)); });
-    menu.SetOnRefresh(modeId,
-                      [this, player, modeId]
+    menu.SetOnRefresh(modeId, [this, player, modeId]
                       { menu.SetIndex(modeId, OnOffIndex(settings.Keyboard(player).isEnabled)); });
     std::vector<std::string> ids;
     for (size_t i = 0; i < KeyboardControlItems.size(); ++i)

@@ -14,14 +14,12 @@ const float SliderStep = std::bit_cast<float>(uint32_t(0x3DAAAAAB));
 constexpr std::array<int32_t, 5> MouseActions = {1, 4, 5, 6, 0};
 constexpr std::array<int32_t, 4> GamepadActions = {1, 4, 5, 0};
 
-template <size_t N>
-int32_t ActionOfIndex(const std::array<int32_t, N>& actions, int32_t index)
+template <size_t N> int32_t ActionOfIndex(const std::array<int32_t, N>& actions, int32_t index)
 {
     return index >= 0 && index < int32_t(N) ? actions[size_t(index)] : 0;
 }
 
-template <size_t N>
-int32_t IndexOfAction(const std::array<int32_t, N>& actions, int32_t code)
+template <size_t N> int32_t IndexOfAction(const std::array<int32_t, N>& actions, int32_t code)
 {
     for (size_t i = 0; i < N; ++i)
     {

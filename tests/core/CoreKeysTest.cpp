@@ -147,7 +147,8 @@ TEST_F(CoreKeys, ApplyVolumes)
 TEST_F(CoreKeys, ModeSwitchesInOrderWithTheirMusic)
 {
     Log heard;
-    core.AddModeSwitchHandler([&](ModeSwitch s) { heard.push_back("first " + std::to_string(s.mode) + "<" + std::to_string(s.previous)); });
+    core.AddModeSwitchHandler(
+        [&](ModeSwitch s) { heard.push_back("first " + std::to_string(s.mode) + "<" + std::to_string(s.previous)); });
     core.AddModeSwitchHandler([&](ModeSwitch s) { heard.push_back("second " + std::to_string(s.mode)); });
     core.SetMode(ModeCredits);
     core.SetMode(ModeGameMenu);

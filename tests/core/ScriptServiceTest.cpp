@@ -73,8 +73,7 @@ TEST_F(ScriptServiceTest, DialogueModes)
     service.ExecuteDialog("c", 1);
     dialogues.active = false;
     service.ExecuteDialog("d", 2);
-    EXPECT_EQ(dialogues.log,
-              (std::vector<std::string>{"Run b bg follow", "Run c bg overlap", "Run d bg follow"}));
+    EXPECT_EQ(dialogues.log, (std::vector<std::string>{"Run b bg follow", "Run c bg overlap", "Run d bg follow"}));
 }
 
 } // namespace Vermora::Virevoru::Testing

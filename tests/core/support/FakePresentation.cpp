@@ -60,8 +60,6 @@ void FakeRenderer::DestroyObjectView(Game::IObjectView* view)
     delete view;
 }
 
-FakeDrawEngine::FakeDrawEngine() : presenter(new FakePresenter())
-{
-}
+FakeDrawEngine::FakeDrawEngine() : presenter(new FakePresenter()) {}
 
 } // namespace Vermora::Virevoru::Testing

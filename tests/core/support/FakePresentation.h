@@ -57,7 +57,11 @@ public:
 class FakeTutorialHint : public Dialogues::ITutorialHint
 {
 public:
-    void Show(int32_t variant) override { shownVariants.push_back(variant); shown = true; }
+    void Show(int32_t variant) override
+    {
+        shownVariants.push_back(variant);
+        shown = true;
+    }
     void SetShown(bool value) override { shown = value; }
     void SetDeviceSelection(bool selecting) override { deviceSelection = selecting; }
 
