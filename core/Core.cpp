@@ -13,7 +13,7 @@
 #include "core/ISoundEngine4Core.h"
 #include "core/LocalizedConstants.h"
 #include "engine/input/Manager.h"
-#include "game/BoxEditor.h"
+#include "game/editor/BoxEditor.h"
 #include "game/GameEngine.h"
 #include "input/InputDeviceIndicator.h"
 
@@ -24,10 +24,8 @@ namespace Vermora::Virevoru
 {
 namespace
 {
-// The editor's drag states the Core reacts to.
-constexpr int32_t DragRenaming = 2;
-constexpr int32_t DragRouteDrawing = 6;
-constexpr int32_t ChangeDragMode = 4;
+// The editor's drag state in which the selected object's name is typed.
+constexpr int32_t DragRenaming = Game::DragInert;
 
 // The music each mode starts on entry; empty leaves the music alone.
 const char* EntryMusic(int mode)
@@ -232,14 +230,12 @@ void Core::OnEditorBack()
     int32_t drag = editor.GetDragMode();
     if (drag == DragRenaming)
     {
-        editor.SetDragMode(0);
-        editor.QueueEvent(ChangeDragMode);
+        editor.EndDragMode();
         StopTextInput();
     }
-    else if (drag == DragRouteDrawing)
+    else if (drag == Game::DragRoute)
     {
-        editor.SetDragMode(0);
-        editor.QueueEvent(ChangeDragMode);
+        editor.EndDragMode();
     }
     else
     {

@@ -9,7 +9,7 @@
 #include "core/Languages.h"
 #include "core/LevelSet.h"
 #include "core/MenuValues.h"
-#include "game/BoxEditor.h"
+#include "game/editor/BoxEditor.h"
 #include "game/GameEngine.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 #include "game/GameEngine.h"
 
-#include "game/BoxEditor.h"
 #include "game/IViewer.h"
 #include "game/Viewport.h"
+#include "game/editor/BoxEditor.h"
 #include "zloat/ZloatHelpers.h"
 
 #include <algorithm>

@@ -61,6 +61,11 @@ public:
 
     Object* GetPlayerCreature() const;
     void AttachPlayer(Object* object);
+    // The presentation's debug click in game mode at a world point: the first object there
+    // of a kind it acts on takes the player, is fed, is eaten or (a white aphid) is marked.
+    void ActOnObjectsAt(zloat x, zloat y);
+    // The white aphid the debug click marked, or null.
+    Object* GetDebugMark() const { return debugMark ? debugMark->object : nullptr; }
 
     // Gives the object a view and files it into the current layer.
     void AddObject(Object* object);
@@ -81,6 +86,7 @@ public:
     bool IsEditing() const { return editing; }
     void SetEditing(bool value) { editing = value; }
     // Debug switches of the input layer.
+    bool IsWorldFrozen() const { return worldFrozen; }
     void SetWorldFrozen(bool value) { worldFrozen = value; }
     void SetForcedSlowMotion(bool value) { forcedSlowMotion = value; }
     zloat GetSlowMotionAmount() const { return slowMotionAmount; }

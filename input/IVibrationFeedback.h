@@ -2,11 +2,12 @@
 
 namespace Vermora::UserInput
 {
-// Carries the vibration renderer's two motor strengths (0 to 1) to the pad.
+// Gamepad rumble of the first connected pad; does nothing without one.
 class IVibrationFeedback
 {
 public:
     virtual ~IVibrationFeedback() = default;
+    // Motor levels 0..1, the left (low-frequency) motor first.
     virtual void Vibrate(float left, float right) = 0;
 };
 } // namespace Vermora::UserInput

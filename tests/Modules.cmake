@@ -1,10 +1,10 @@
 # Which libraries each module's test program links. Add a line when a module gets tests.
 vermora_module_tests(zloat vermora_zloat)
 # Engine tests open windows on the one X display: one at a time.
-vermora_module_tests(engine LOCK display corvane vermora_pack)
+vermora_module_tests(engine LOCK display corvane corvane_recording vermora_pack)
 vermora_module_tests(common vermora_common vermora_pack)
 vermora_module_tests(game vermora_game)
-vermora_module_tests(tools vermora_common vermora_pack)
+vermora_module_tests(tools vermora_common vermora_pack vermora_soundgen)
 vermora_module_tests(core vermora_core vermora_menus vermora_dialogues)
 # The game flow's tests play levels with the game tests' pilots.
 if(TARGET tests_core)
@@ -14,3 +14,10 @@ vermora_module_tests(menus vermora_menus)
 vermora_module_tests(account vermora_account)
 vermora_module_tests(input vermora_input)
 vermora_module_tests(dialogues vermora_dialogues vermora_game)
+vermora_module_tests(shim/bass shim_bass vermora_soundgen)
+vermora_module_tests(render/sound vermora_sound vermora_soundgen)
+# Platform layers; the OpenGL one opens windows and contexts on the shared X display.
+vermora_module_tests(shim/wgl LOCK display shim_wgl X11)
+vermora_module_tests(shim/xinput shim_xinput)
+vermora_module_tests(shim/steam shim_steam)
+vermora_module_tests(shim/crashrpt shim_crashrpt)

@@ -2,6 +2,7 @@
 
 #include "engine/base/Exception.h"
 #include "engine/base/StreamReader.h"
+#include "engine/base/StreamWriter.h"
 
 namespace Corvane::Graphics
 {
@@ -61,20 +62,36 @@ PixelFormat PixelFormat::Deserialize(StreamReader& reader)
     case Unknown:
         return PixelFormat();
     case Uncompressed: {
-        uint32_t pixel = reader.ReadShortly();
-        uint32_t format = reader.ReadShortly();
-        uint32_t size = reader.ReadShortly();
+        auto pixel = static_cast<Pixel>(reader.ReadShortly());
+        auto format = static_cast<Format>(reader.ReadShortly());
+        auto size = static_cast<Size>(reader.ReadShortly());
         bool sRGB = reader.ReadShortly() != 0;
-        return PixelFormat(static_cast<Pixel>(pixel > 3 ? 4 : pixel), static_cast<Format>(format > 3 ? 3 : format),
-                           static_cast<Size>(size > 7 ? 7 : size), sRGB);
+        return PixelFormat(pixel, format, size, sRGB);
     }
     case Compressed: {
-        uint32_t compression = reader.ReadShortly();
+        auto compression = static_cast<Compression>(reader.ReadShortly());
         bool sRGB = reader.ReadShortly() != 0;
-        return PixelFormat(static_cast<Compression>(compression > 7 ? 8 : compression), sRGB);
+        return PixelFormat(compression, sRGB);
     }
     default:
         throw new Exception("Unsupported type");
+    }
+}
+
+void PixelFormat::Serialize(StreamWriter& writer) const
+{
+    writer.WriteShortly(static_cast<uint32_t>(type));
+    if (type == Uncompressed)
+    {
+        writer.WriteShortly(static_cast<uint32_t>(pixel));
+        writer.WriteShortly(static_cast<uint32_t>(format));
+        writer.WriteShortly(static_cast<uint32_t>(size));
+        writer.WriteShortly(sRGB ? 1 : 0);
+    }
+    else if (type == Compressed)
+    {
+        writer.WriteShortly(static_cast<uint32_t>(pixel));
+        writer.WriteShortly(sRGB ? 1 : 0);
     }
 }
 } // namespace Corvane::Graphics

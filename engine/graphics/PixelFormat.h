@@ -5,6 +5,7 @@
 namespace Corvane
 {
 class StreamReader;
+class StreamWriter;
 } // namespace Corvane
 
 namespace Corvane::Graphics
@@ -71,7 +72,10 @@ struct PixelFormat
     static int32_t GetBlockSize(int32_t compression);
     // True only for uncompressed 8-bit RGBA, sRGB: the format of window icons and cursors.
     static bool IsWindowImageFormat(const PixelFormat& format);
+    // Type, then pixel, format, size and sRGB (uncompressed) or compression and sRGB (compressed), each a
+    // shortly integer. Raises "Unsupported type" or a constructor's message.
     static PixelFormat Deserialize(StreamReader& reader);
+    void Serialize(StreamWriter& writer) const;
 
     int32_t type = Unknown;
     // The pixel layout when uncompressed, the compression when compressed.

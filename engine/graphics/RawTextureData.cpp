@@ -3,9 +3,12 @@
 #include "engine/base/Exception.h"
 #include "engine/base/File.h"
 #include "engine/base/MemoryFile.h"
+#include "engine/base/OutputStream.h"
 #include "engine/base/StreamReader.h"
+#include "engine/base/StreamWriter.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace Corvane::Graphics
@@ -53,7 +56,7 @@ RawTextureData::RawTextureData(ptr<File> pixels, const PixelFormat& pixelFormat,
             if (largest == 0)
                 throw new Exception("Too much mips");
             mipOffsets.push_back(Checked(total));
-            total += static_cast<int64_t>(GetMipLinePitch(mip)) * GetMipRows(mip) * MipDimension(depth, mip);
+            total += GetMipSize(mip);
             largest /= 2;
         }
         imageSize = Checked(total);
@@ -66,7 +69,11 @@ RawTextureData::RawTextureData(ptr<File> pixels, const PixelFormat& pixelFormat,
         }
         else
         {
-            this->pixels = ptr<File>(new MemoryFile(static_cast<uint32_t>(allBytes)));
+            // Zero-filled: a file may leave some bytes unstored (see GetStoredRows).
+            ptr<MemoryFile> memory(new MemoryFile(static_cast<uint32_t>(allBytes)));
+            if (allBytes > 0)
+                std::memset(memory->GetData(), 0, static_cast<size_t>(allBytes));
+            this->pixels = memory;
         }
     }
     catch (Exception* error)
@@ -97,7 +104,36 @@ int32_t RawTextureData::GetMipRows(int32_t mip) const
 
 int32_t RawTextureData::GetMipSize(int32_t mip) const
 {
-    return Checked(static_cast<int64_t>(GetMipLinePitch(mip)) * GetMipRows(mip) * MipDimension(depth, mip));
+    int32_t slicePitch = Checked(static_cast<int64_t>(GetMipLinePitch(mip)) * GetMipRows(mip));
+    return Checked(static_cast<int64_t>(slicePitch) * MipDimension(depth, mip));
+}
+
+int32_t RawTextureData::GetStoredRows(int32_t mip) const
+{
+    int32_t rows = MipDimension(height, mip);
+    return pixelFormat.type == PixelFormat::Compressed ? rows / 4 : rows;
+}
+
+const uint8_t* RawTextureData::GetMipData(int32_t image, int32_t mip) const
+{
+    return static_cast<const uint8_t*>(pixels->GetData()) + static_cast<size_t>(image) * imageSize +
+           GetMipOffset(mip);
+}
+
+template <typename Visit>
+void RawTextureData::ForEachStoredSlice(Visit visit) const
+{
+    for (int32_t image = 0; image < std::max(imageCount, 1); ++image)
+    {
+        for (int32_t mip = 0; mip < mips; ++mip)
+        {
+            size_t mipOffset = static_cast<size_t>(image) * imageSize + GetMipOffset(mip);
+            auto slicePitch = static_cast<size_t>(GetMipRows(mip)) * GetMipLinePitch(mip);
+            auto storedBytes = static_cast<uint32_t>(GetStoredRows(mip)) * GetMipLinePitch(mip);
+            for (int32_t slice = 0; slice < MipDimension(depth, mip); ++slice)
+                visit(mipOffset + static_cast<size_t>(slice) * slicePitch, storedBytes);
+        }
+    }
 }
 
 ptr<RawTextureData> RawTextureData::Deserialize(const ptr<InputStream>& input)
@@ -112,29 +148,39 @@ ptr<RawTextureData> RawTextureData::Deserialize(const ptr<InputStream>& input)
         auto mips = static_cast<int32_t>(reader->ReadShortly());
         auto count = static_cast<int32_t>(reader->ReadShortly());
         ptr<RawTextureData> data(new RawTextureData(nullptr, format, width, height, depth, mips, count));
-        auto bytes = static_cast<uint8_t*>(data->pixels.DynamicCast<MemoryFile>()->GetData());
-        for (int32_t image = 0; image < std::max(count, 1); ++image)
-        {
-            for (int32_t mip = 0; mip < mips; ++mip)
-            {
-                int32_t pitch = data->GetMipLinePitch(mip);
-                int32_t rows = MipDimension(height, mip);
-                if (format.type == PixelFormat::Compressed)
-                    rows /= 4;
-                int32_t slicePitch = data->GetMipRows(mip) * pitch;
-                for (int32_t slice = 0; slice < MipDimension(depth, mip); ++slice)
-                {
-                    uint8_t* target = bytes + static_cast<size_t>(image) * data->imageSize + data->GetMipOffset(mip) +
-                                      static_cast<size_t>(slice) * slicePitch;
-                    reader->Read(target, static_cast<uint32_t>(rows) * pitch);
-                }
-            }
-        }
+        auto pixels = static_cast<uint8_t*>(data->pixels.DynamicCast<MemoryFile>()->GetData());
+        data->ForEachStoredSlice([&](size_t offset, uint32_t bytes) { reader->Read(pixels + offset, bytes); });
         return data;
     }
     catch (Exception* error)
     {
         Exception::ExceptionWithCause("Can't deserialize raw texture data", error);
+    }
+}
+
+void RawTextureData::Serialize(const ptr<OutputStream>& output) const
+{
+    try
+    {
+        // The file form has no room for a partial last block row: refuse rather than drop texels.
+        for (int32_t mip = 0; mip < mips; ++mip)
+        {
+            if (GetStoredRows(mip) != GetMipRows(mip))
+                throw new Exception("Compressed mip height should be a multiple of 4");
+        }
+        ptr<StreamWriter> writer(new StreamWriter(output));
+        pixelFormat.Serialize(*writer);
+        writer->WriteShortly(static_cast<uint32_t>(width));
+        writer->WriteShortly(static_cast<uint32_t>(height));
+        writer->WriteShortly(static_cast<uint32_t>(depth));
+        writer->WriteShortly(static_cast<uint32_t>(mips));
+        writer->WriteShortly(static_cast<uint32_t>(imageCount));
+        auto pixelData = static_cast<const uint8_t*>(pixels->GetData());
+        ForEachStoredSlice([&](size_t offset, uint32_t bytes) { writer->Write(pixelData + offset, bytes); });
+    }
+    catch (Exception* error)
+    {
+        Exception::ExceptionWithCause("Can't serialize raw texture data", error);
     }
 }
 } // namespace Corvane::Graphics

@@ -11,6 +11,7 @@
 namespace Corvane
 {
 class InputStream;
+class OutputStream;
 } // namespace Corvane
 
 namespace Corvane::Graphics
@@ -25,7 +26,12 @@ public:
                    int32_t mips, int32_t count);
 
     // Reads the serialized form; failures raise "Can't deserialize raw texture data".
+    // The file form: the pixel format, width, height, depth, mips and count as shortly integers, then the
+    // stored rows of every slice (see GetStoredRows). Failures raise "Can't deserialize raw texture data".
     static ptr<RawTextureData> Deserialize(const ptr<InputStream>& input);
+    // Writes what Deserialize reads; refuses a compressed mip whose height is not a multiple of 4 (its last
+    // block row has no place in the file) with "Can't serialize raw texture data".
+    void Serialize(const ptr<OutputStream>& output) const;
 
     const PixelFormat& GetPixelFormat() const { return pixelFormat; }
     int32_t GetWidth() const { return width; }
@@ -38,9 +44,18 @@ public:
     int32_t GetMipOffset(int32_t mip) const { return mipOffsets[static_cast<size_t>(mip)]; }
     int32_t GetMipLinePitch(int32_t mip) const;
     int32_t GetMipSize(int32_t mip) const;
+    // The first byte of image i, mip m.
+    const uint8_t* GetMipData(int32_t image, int32_t mip) const;
 
 private:
+    // Rows of one slice: block rows when compressed.
     int32_t GetMipRows(int32_t mip) const;
+    // Rows of one slice in the file: a compressed mip stores only its whole block rows (height / 4 rounded
+    // down); the rest stays zero.
+    int32_t GetStoredRows(int32_t mip) const;
+    // Calls visit (byte offset in the pixels, stored bytes) for every slice in file order.
+    template <typename Visit>
+    void ForEachStoredSlice(Visit visit) const;
 
     ptr<File> pixels;
     PixelFormat pixelFormat;

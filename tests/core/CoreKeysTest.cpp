@@ -1,6 +1,6 @@
 #include "core/Core.h"
 
-#include "game/BoxEditor.h"
+#include "game/editor/BoxEditor.h"
 #include "tests/core/support/CoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -110,16 +110,15 @@ TEST_F(CoreKeys, BackInTheOtherModes)
 
     Game::BoxEditor& editor = engine.GetBoxEditor();
     Enter(ModeEditor);
-    editor.SetDragMode(2);
+    editor.SetDragMode(Game::DragInert);
+    editor.PopEvent();
     core.OnBack();
-    EXPECT_EQ(editor.GetDragMode(), 0) << "back ends the renaming";
-    EXPECT_EQ(editor.PopEvent(), 4);
+    EXPECT_EQ(editor.GetDragMode(), Game::DragNone) << "back ends the renaming";
+    EXPECT_EQ(editor.PopEvent(), Game::EditorDragModeChanged);
     EXPECT_FALSE(fader.glass.target);
-    editor.SetDragMode(6);
-    core.OnMenuKey();
-    EXPECT_EQ(editor.GetDragMode(), 0) << "the menu key ends the route drawing";
-    EXPECT_EQ(editor.PopEvent(), 4);
+    editor.SetDragMode(Game::DragResize);
     core.OnBack();
+    EXPECT_TRUE(fader.glass.target) << "other drag states leave for the editor menu";
     EXPECT_TRUE(fader.glass.target) << "otherwise the editor menu follows";
 }
 

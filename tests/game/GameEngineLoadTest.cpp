@@ -1,5 +1,5 @@
-#include "game/BoxEditor.h"
 #include "game/LevelScript.h"
+#include "game/editor/BoxEditor.h"
 #include "game/objects/Fly.h"
 #include "game/objects/Lamp.h"
 #include "game/objects/LarvaHead.h"

@@ -12,8 +12,9 @@ namespace
 {
 int Usage()
 {
-    std::cerr << "usage: vermora-pack [--exclude NAME]... FOLDER ARCHIVE\n"
-                 "Packs every file below FOLDER into the data archive ARCHIVE.\n";
+    std::cerr
+        << "usage: vermora-pack [--exclude NAME]... FOLDER... ARCHIVE\n"
+           "Packs every file below the FOLDERs into the data archive ARCHIVE; a name may come from one folder only.\n";
     return 2;
 }
 
@@ -50,16 +51,20 @@ int main(int argc, char** argv)
         else
             paths.push_back(argument);
     }
-    if (paths.size() != 2)
+    if (paths.size() < 2)
         return Usage();
+    std::filesystem::path archivePath = paths.back();
+    paths.pop_back();
 
     try
     {
-        std::vector<Vermora::Pack::SourceFile> files = Vermora::Pack::ReadDataFolder(paths[0], excluded);
+        std::vector<Vermora::Pack::SourceFile> files =
+            Vermora::Pack::ReadDataFolders({paths.begin(), paths.end()}, excluded);
         size_t count = files.size();
         Corvane::ptr<Corvane::File> archive = Vermora::Pack::PackArchive(std::move(files));
-        WriteArchive(paths[1], *archive);
-        std::cout << "vermora-pack: " << count << " files, " << archive->GetSize() << " bytes in " << paths[1] << '\n';
+        WriteArchive(archivePath, *archive);
+        std::cout << "vermora-pack: " << count << " files, " << archive->GetSize() << " bytes in "
+                  << archivePath.string() << '\n';
         return 0;
     }
     catch (Corvane::Exception* error)

@@ -8,6 +8,9 @@
 #include "core/ISoundEngine4Core.h"
 #include "dialogues/IDialogueRenderer.h"
 #include "engine/base/ptr.h"
+#include "engine/graphics/Device.h"
+#include "engine/graphics/FrameBuffer.h"
+#include "engine/graphics/MonitorMode.h"
 #include "engine/graphics/Presenter.h"
 #include "game/IViewer.h"
 
@@ -132,11 +135,18 @@ public:
     std::vector<std::string> calls;
 };
 
+// Records the swap intervals; draws nothing.
 class FakePresenter : public Corvane::Graphics::Presenter
 {
 public:
-    void Resize(int32_t, int32_t) override {}
+    Corvane::ptr<Corvane::Graphics::Device> GetDevice() override { return nullptr; }
+    int32_t GetWidth() override { return 0; }
+    int32_t GetHeight() override { return 0; }
+    Corvane::ptr<Corvane::Graphics::FrameBuffer> GetFrameBuffer() override { return nullptr; }
+    void SetMode(const Corvane::ptr<Corvane::Graphics::MonitorMode>&) override {}
     void SetSwapInterval(int32_t interval) override { intervals.push_back(interval); }
+    void Present() override {}
+    void Resize(int32_t, int32_t) override {}
 
     std::vector<int32_t> intervals;
 };

@@ -2,9 +2,12 @@
 
 #include "engine/base/Exception.h"
 #include "engine/base/Handler.h"
+#include "engine/graphics/Device.h"
+#include "engine/graphics/MonitorMode.h"
 #include "engine/graphics/Presenter.h"
 #include "engine/graphics/RawTextureData.h"
 #include "engine/input/Win32RawManager.h"
+#include "tests/support/graphics/RecordingSystem.h"
 
 #include <Win32ShimTesting.h>
 #include <windows.h>
@@ -26,14 +29,6 @@ class CountingHandler : public Handler
 public:
     void Fire() override { ++frames; }
     int frames = 0;
-};
-
-class RecordingPresenter : public Graphics::Presenter
-{
-public:
-    void Resize(int32_t width, int32_t height) override { sizes.emplace_back(width, height); }
-    void SetSwapInterval(int32_t) override {}
-    std::vector<std::pair<int32_t, int32_t>> sizes;
 };
 
 std::string Message(Exception* error)
@@ -212,18 +207,24 @@ TEST_F(Win32WindowTest, DeactivationReleasesHeldKeysAndButtons)
 
 TEST_F(Win32WindowTest, SizeChangesReachThePresenterAndMinimisingGivesZero)
 {
-    RecordingPresenter presenter;
-    window->SetPresenter(&presenter);
+    ptr<Graphics::RecordingSystem> system(new Graphics::RecordingSystem());
+    ptr<Graphics::Presenter> presenter;
+    WithoutEngineError([&] {
+        presenter = system->CreateDevice(system->GetAdapters()[0])->CreatePresenter(window, nullptr);
+    });
+    system->GetLog()->TakeCalls();
     Win32Shim::Testing::InjectWindowEvent(Handle(), SDL_WINDOWEVENT_SIZE_CHANGED, 300, 200);
     Turn();
     EXPECT_EQ(window->GetClientWidth(), 300);
     EXPECT_EQ(window->GetClientHeight(), 200);
+    EXPECT_EQ(presenter->GetWidth(), 300);
     Win32Shim::Testing::InjectWindowEvent(Handle(), SDL_WINDOWEVENT_MINIMIZED);
     Turn();
-    window->SetPresenter(nullptr);
-    ASSERT_GE(presenter.sizes.size(), 2u);
-    EXPECT_EQ(presenter.sizes[0], std::make_pair(300, 200));
-    EXPECT_EQ(presenter.sizes.back(), std::make_pair(0, 0));
+    presenter = nullptr;
+    std::vector<std::string> calls = system->GetLog()->TakeCalls();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls[0], "Resize 300 200");
+    EXPECT_EQ(calls.back(), "Resize 0 0");
 }
 
 TEST_F(Win32WindowTest, FramesRunWhileInactiveAndCloseEndsTheLoop)

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/base/ptr.h"
+#include "engine/graphics/shaders/SlGeneratorInstance.h"
+
+#include <cstdint>
+
+namespace Corvane::Graphics
+{
+class Hlsl11Source;
+} // namespace Corvane::Graphics
+
+namespace Corvane::Graphics::Shaders
+{
+class SampleNode;
+
+// Writes HLSL for shader model 4.0 from one graph.
+class Hlsl11GeneratorInstance : public SlGeneratorInstance
+{
+public:
+    Hlsl11GeneratorInstance(const ptr<Node>& root, int32_t shaderType) : SlGeneratorInstance(root, shaderType) {}
+
+    ptr<Hlsl11Source> Run();
+
+protected:
+    void PrintDataType(DataType type) override;
+    void PrintValue(const ValueNode& node) override;
+    void PrintStatement(const Node& node) override;
+
+private:
+    void PrintStruct(const char* name, const char* member, const std::vector<std::pair<DataType, int32_t>>& members,
+                     bool withPosition);
+    void PrintConstantBuffers();
+    void PrintSamplers();
+    void PrintOperation(const OperationNode& node);
+    void PrintSample(const SampleNode& node);
+
+    bool instanceIndexUsed = false;
+};
+} // namespace Corvane::Graphics::Shaders

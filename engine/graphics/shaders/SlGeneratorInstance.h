@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/base/ptr.h"
+#include "engine/graphics/DataType.h"
+#include "engine/graphics/shaders/AttributeNode.h"
+#include "engine/graphics/shaders/InterpolateNode.h"
+#include "engine/graphics/shaders/Node.h"
+#include "engine/graphics/shaders/OperationNode.h"
+#include "engine/graphics/shaders/SamplerNode.h"
+#include "engine/graphics/shaders/TransformedNode.h"
+#include "engine/graphics/shaders/UniformGroup.h"
+#include "engine/graphics/shaders/UniformNode.h"
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <sstream>
+#include <vector>
+
+namespace Corvane::Graphics::Shaders
+{
+// The part of one generation both shading languages share: the graph in dependency order with node
+// numbers, what the shader declares, and the common forms of temporaries. Lives for one generation.
+class SlGeneratorInstance
+{
+public:
+    SlGeneratorInstance(const ptr<Node>& root, int32_t shaderType);
+    virtual ~SlGeneratorInstance() = default;
+    SlGeneratorInstance(const SlGeneratorInstance&) = delete;
+    SlGeneratorInstance& operator=(const SlGeneratorInstance&) = delete;
+
+protected:
+    struct UniformEntry
+    {
+        ptr<UniformGroup> group;
+        ptr<UniformNode> uniform;
+    };
+
+    // The language's name of a data type.
+    virtual void PrintDataType(DataType type) = 0;
+    // The expression of a value node's temporary, after "type _N = ".
+    virtual void PrintValue(const ValueNode& node) = 0;
+    // The statement of an interpolant write, action or pixel output, without ";\n".
+    virtual void PrintStatement(const Node& node) = 0;
+
+    // Numbers every node reachable from the node, children first, a shared node once, and collects
+    // the declarations.
+    void RegisterNode(Node* node);
+    // "_" and the node's number.
+    void PrintNode(const Node* node);
+    void PrintDeclaration(int32_t number);
+    void PrintDeclarationAssignment(int32_t number);
+    // Every registered node's statement in order; uniform, sampler and sequence nodes write nothing.
+    void PrintStatements();
+    // Fixed notation with 10 decimals; non-finite values raise "Float constant is not finite".
+    void PrintFloat(float value);
+    // The operands' temporaries, separated by ", ".
+    void PrintOperands(const OperationNode& node);
+    // a, then " + ", " - ", " * ", " / ", " < ", " <= ", " == " or " != ", then b; false for other codes.
+    bool PrintInfix(const OperationNode& node);
+
+    // Sorted by group slot and offset, repeats removed.
+    std::vector<UniformEntry> PrepareUniforms() const;
+    // One entry per element index, ascending.
+    std::vector<ptr<AttributeNode>> AttributesByIndex() const;
+    // One entry per interpolant index, in registration order, or ascending when sorted; an index used with
+    // two data types raises "Interpolant is used with two data types".
+    std::vector<ptr<TransformedNode>> TransformedByIndex(bool sorted) const;
+    std::vector<ptr<InterpolateNode>> InterpolatesByIndex(bool sorted) const;
+    // One entry per slot, likewise; a slot declared twice differently raises "Sampler slot is declared twice".
+    std::vector<ptr<SamplerNode>> SamplersBySlot(bool sorted) const;
+
+    int32_t GetNumber(const Node* node) const { return numbers.at(node); }
+
+    ptr<Node> root;
+    int32_t shaderType;
+    std::ostringstream text;
+    std::vector<ptr<Node>> nodes;
+    std::vector<ptr<AttributeNode>> attributes;
+    std::vector<UniformEntry> uniforms;
+    std::vector<ptr<SamplerNode>> samplers;
+    std::vector<ptr<TransformedNode>> transformed;
+    std::vector<ptr<InterpolateNode>> interpolates;
+    int32_t targetCount = 0;
+
+private:
+    void RegisterChildren(Node* node);
+
+    std::set<const Node*> visiting;
+    std::map<const Node*, int32_t> numbers;
+};
+} // namespace Corvane::Graphics::Shaders

@@ -1,0 +1,244 @@
+#include "game/editor/BoxEditor.h"
+
+#include "common/Exception.h"
+#include "common/GameFiles.h"
+#include "common/NumberText.h"
+#include "game/Box.h"
+#include "game/LevelFileName.h"
+#include "game/LevelFormat.h"
+#include "game/LevelKinds.h"
+#include "game/LevelSize.h"
+#include "game/WormModeNames.h"
+#include "game/objects/BerryRoot.h"
+#include "game/objects/Display.h"
+#include "game/objects/FloorReel.h"
+#include "game/objects/FloorTube.h"
+#include "game/objects/Lamp.h"
+#include "game/objects/LarvaHead.h"
+#include "game/objects/Light.h"
+#include "game/objects/Stain.h"
+#include "game/objects/Tree.h"
+#include "game/objects/Vent.h"
+#include "game/objects/Walker.h"
+#include "game/objects/WormBody.h"
+#include "game/objects/WormHead.h"
+#include "zloat/ZloatHelpers.h"
+
+#include <tinyxml2.h>
+
+namespace Vermora::Game {
+
+namespace {
+
+constexpr const char* LevelsFolder = "Levels/";
+constexpr zloat LarvaEndStep = ZloatFromInt(30);
+
+void SetNumber(tinyxml2::XMLElement& element, const char* name, zloat value)
+{
+    element.SetAttribute(name, FloatToString3(value).c_str());
+}
+
+void SetFlag(tinyxml2::XMLElement& element, const char* name, bool value)
+{
+    element.SetAttribute(name, BoolToString(value).c_str());
+}
+
+void WritePoints(tinyxml2::XMLElement& parent, const char* name, const auto& points)
+{
+    tinyxml2::XMLElement* list = parent.InsertNewChildElement(name);
+    for (const WorldPoint& point : points) {
+        tinyxml2::XMLElement* element = list->InsertNewChildElement(LevelFormat::PointElement);
+        SetNumber(*element, LevelFormat::XAttribute, point.x);
+        SetNumber(*element, LevelFormat::YAttribute, point.y);
+    }
+}
+
+// What tells objects of one kind apart in the file; -1 for an object that is not written.
+int32_t VariantOf(const Object& object)
+{
+    switch (object.GetKind()) {
+    case BERRYROOT:
+        return static_cast<const BerryRoot&>(object).GetBlack();
+    case STAIN:
+        return static_cast<const Stain&>(object).IsColoured() ? 0 : 1;
+    case LIGHT: {
+        const auto& light = static_cast<const Light&>(object);
+        return light.IsStandalone() ? light.GetColour() : -1;
+    }
+    case LARVAHEAD:
+        return static_cast<const LarvaHead&>(object).IsRear() ? -1 : 0;
+    default:
+        return 0;
+    }
+}
+
+// The kind's own attributes, which come before the common ones.
+void WriteExtras(const Object& object, tinyxml2::XMLElement& element)
+{
+    switch (object.GetKind()) {
+    case VENTIPANE:
+    case VENTIDUCT: {
+        const auto& vent = static_cast<const Vent&>(object);
+        SetFlag(element, LevelFormat::RustyAttribute, vent.IsRusty());
+        SetFlag(element, LevelFormat::MountAttribute, vent.HasMount());
+        break;
+    }
+    case FLOORTUBE:
+        SetFlag(element, LevelFormat::RustyAttribute, static_cast<const FloorTube&>(object).IsRusty());
+        break;
+    case FLOORREEL:
+        SetFlag(element, LevelFormat::RustyAttribute, static_cast<const FloorReel&>(object).IsRusty());
+        break;
+    case TREE: {
+        const auto& tree = static_cast<const Tree&>(object);
+        if (tree.GetType() >= 0 && tree.GetType() < TreeTypeCount)
+            element.SetAttribute(LevelFormat::TypeAttribute, TreeTypeNames()[tree.GetType()]);
+        SetFlag(element, LevelFormat::InPotAttribute, tree.IsInPot());
+        break;
+    }
+    case LAMP:
+        if (const Light* light = static_cast<const Lamp&>(object).GetLight())
+            SetNumber(element, LevelFormat::BrightnessAttribute, light->GetBrightness());
+        break;
+    case STAIN: {
+        const auto& stain = static_cast<const Stain&>(object);
+        SetNumber(element, LevelFormat::BrightnessAttribute, stain.GetBrightness());
+        element.SetAttribute(LevelFormat::VariationAttribute, stain.GetVariation());
+        break;
+    }
+    case LIGHT:
+        SetNumber(element, LevelFormat::BrightnessAttribute, static_cast<const Light&>(object).GetBrightness());
+        break;
+    case DISPLAY: {
+        const auto& display = static_cast<const Display&>(object);
+        SetNumber(element, LevelFormat::WidthAttribute, display.GetWidth());
+        SetNumber(element, LevelFormat::HeightAttribute, display.GetHeight());
+        SetFlag(element, LevelFormat::OneStandOnlyAttribute, display.IsOneStandOnly());
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// The speed value the reader stores into the object, as far as the object keeps it.
+zloat SpeedValueOf(const Object& object)
+{
+    if (const auto* head = object.HasFlag(FlagWormHead) ? dynamic_cast<const WormHead*>(&object) : nullptr) {
+        zloat top = head->GetBody().GetTopSpeed();
+        if (zloat() < top)
+            return head->GetSpeed() / top;
+    }
+    // A walker keeps the level's value scaled by its top speed.
+    if (const auto* walker = dynamic_cast<const Walker*>(&object); walker && zloat() < walker->GetTopSpeed())
+        return walker->GetSpeed() / walker->GetTopSpeed();
+    return zloat();
+}
+
+void WriteWorm(WormHead& head, tinyxml2::XMLElement& element)
+{
+    element.SetAttribute(LevelFormat::LengthAttribute, head.GetBody().GetSegmentCount());
+    element.SetAttribute(LevelFormat::EatingAttribute, EatingModeName(head.GetEatingMode()));
+    element.SetAttribute(LevelFormat::TargetingAttribute, TargetingModeName(head.GetTargetingMode()));
+    WritePoints(element, LevelFormat::PathElement, head.GetBody().GetTrail());
+    WritePoints(element, LevelFormat::RouteElement, head.GetRoute());
+}
+
+// A path point equal to the last one is written 30 units from the next-to-last toward it,
+// so that the written path ends in a step of 30.
+void WriteLarva(const LarvaHead& larva, tinyxml2::XMLElement& element)
+{
+    const std::vector<LarvaPoint>& path = larva.GetPath();
+    std::vector<WorldPoint> points;
+    for (const LarvaPoint& point : path)
+        points.push_back({point.x, point.y});
+    if (path.size() >= 2) {
+        const LarvaPoint& last = path.back();
+        const LarvaPoint& before = path[path.size() - 2];
+        zloat a = Angle(last.x, last.y, before.x, before.y); // from the next-to-last toward the last
+        WorldPoint end{before.x + LarvaEndStep * ZloatSin(a + ZloatHalfPi), before.y + LarvaEndStep * ZloatSin(a)};
+        for (WorldPoint& point : points)
+            if (point.x == last.x && point.y == last.y)
+                point = end;
+    }
+    WritePoints(element, LevelFormat::PathElement, points);
+}
+
+void CheckSavePath(const std::string& path)
+{
+    CheckLevelFileName(path);
+    if (path.rfind(LevelsFolder, 0) != 0)
+        throw Common::Exception("The level file '" + path + "' is not inside the levels folder");
+}
+
+} // namespace
+
+void BoxEditor::WriteObjects(const Layer& layer, tinyxml2::XMLElement& element) const
+{
+    for (Object* object : layer.objects) {
+        int32_t variant = VariantOf(*object);
+        const char* kindName = variant < 0 ? nullptr : WrittenKindName(object->GetKind(), variant);
+        if (!kindName)
+            continue;
+        tinyxml2::XMLElement* entry = element.GetDocument()->NewElement(LevelFormat::ObjectElement);
+        WriteExtras(*object, *entry);
+        entry->SetAttribute(LevelFormat::KindAttribute, kindName);
+        zloat x = object->GetX();
+        zloat y = object->GetY();
+        if (object->GetKind() == DISPLAY) {
+            const auto& display = static_cast<const Display&>(*object);
+            x = display.GetLeftX();
+            y = display.GetTopY();
+        }
+        SetNumber(*entry, LevelFormat::XAttribute, x);
+        SetNumber(*entry, LevelFormat::YAttribute, y);
+        SetNumber(*entry, LevelFormat::DirectionAttribute, object->GetDirection());
+        SetNumber(*entry, LevelFormat::SizeAttribute, object->GetSize());
+        zloat speed = SpeedValueOf(*object);
+        if (zloat() < speed)
+            SetNumber(*entry, LevelFormat::SpeedAttribute, speed);
+        if (!object->GetName().empty())
+            entry->SetAttribute(LevelFormat::NameAttribute, object->GetName().c_str());
+        if (IsPlayer(player1, *object))
+            entry->SetAttribute(LevelFormat::Player1Attribute, "true");
+        if (IsPlayer(player2, *object))
+            entry->SetAttribute(LevelFormat::Player2Attribute, "true");
+        if (auto* head = object->HasFlag(FlagWormHead) ? dynamic_cast<WormHead*>(object) : nullptr)
+            WriteWorm(*head, *entry);
+        if (object->GetKind() == LARVAHEAD)
+            WriteLarva(static_cast<const LarvaHead&>(*object), *entry);
+        element.InsertEndChild(entry);
+    }
+}
+
+bool BoxEditor::Save()
+{
+    if (!box || !frontTerrain || !backTerrain || !ramp)
+        throw Common::Exception("There is no level to save");
+    if (!files)
+        throw Common::Exception("Levels cannot be saved without the game file service");
+    const std::string& path = box->GetPath();
+    CheckSavePath(path);
+
+    tinyxml2::XMLDocument document;
+    document.InsertEndChild(document.NewDeclaration());
+    tinyxml2::XMLElement* map = document.NewElement(LevelFormat::MapElement);
+    document.InsertEndChild(map);
+    SetNumber(*map, LevelFormat::WidthAttribute, box->front.width / LevelCellSize);
+    SetNumber(*map, LevelFormat::HeightAttribute, box->front.height / LevelCellSize);
+    WriteObjects(box->front, *map->InsertNewChildElement(LevelFormat::FrontObjectsElement));
+    WriteObjects(box->back, *map->InsertNewChildElement(LevelFormat::BackObjectsElement));
+    frontTerrain->Write(*map->InsertNewChildElement(LevelFormat::FrontTerrainElement));
+    backTerrain->Write(*map->InsertNewChildElement(LevelFormat::BackTerrainElement));
+    ramp->Write(*map->InsertNewChildElement(LevelFormat::RampElement));
+
+    if (!files->SaveXml(path, document))
+        return false;
+    std::string script = ScriptPathOf(path);
+    if (!files->Exists(script))
+        files->CopyFile(LevelFormat::BlankScriptPath, script);
+    Queue(EditorLevelSaved);
+    return true;
+}
+
+} // namespace Vermora::Game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Vermora::SoundGen
+{
+// A stereo piece laid out as intro, loop body, and a tail that repeats the body's start, so that
+// the jump from the body's end back to its start is seamless.
+struct LoopedPiece
+{
+    std::vector<int16_t> samples; // interleaved stereo
+    uint32_t introFrames = 0;
+    uint32_t bodyFrames = 0;
+};
+
+struct TrackStyle
+{
+    std::string name;
+    float bpm;
+    float rootHz;   // of the bass
+    bool minor;
+    bool drums;
+};
+
+// The music tracks of the data set: berserk_mode, loading, eggmans, menu, eda, level_calm,
+// level_tense ("credits" is shipped as a copy of "eda").
+const std::vector<TrackStyle>& TrackStyles();
+LoopedPiece ComposeTrack(const TrackStyle& style);
+// The static noise: crackle over filtered noise, looped whole (intro 0).
+LoopedPiece ComposeStatic();
+} // namespace Vermora::SoundGen
