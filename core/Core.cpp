@@ -13,8 +13,8 @@
 #include "core/ISoundEngine4Core.h"
 #include "core/LocalizedConstants.h"
 #include "engine/input/Manager.h"
-#include "game/editor/BoxEditor.h"
 #include "game/GameEngine.h"
+#include "game/editor/BoxEditor.h"
 #include "input/InputDeviceIndicator.h"
 
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "core/Core.h"
 
 #include "core/Languages.h"
+#include "engine/input/Keys.h"
 #include "game/Box.h"
 #include "game/ObjectKind.h"
-#include "game/objects/Controllable.h"
 #include "menus/MenuItem.h"
 #include "tests/core/support/FlowHarness.h"
 #include "tests/game/support/LevelPlayer.h"
@@ -36,43 +36,48 @@ std::string CurrentLevelKey(const FlowHarness& flow)
     return level ? level->key : std::string();
 }
 
-// Confirms dialogue steps until the running dialogue goes to the background.
+namespace Keys = Corvane::Input::Keys;
+
+// Confirms dialogue steps with Enter until the running dialogue goes to the background.
 bool AdvanceToBackground(FlowHarness& flow)
 {
     for (int frame = 0; frame < 2000 && !flow.dialogues.IsBackground(); ++frame)
     {
-        flow.core.OnDialogueKey(false, true);
+        flow.Key(Keys::Enter);
         flow.Frame();
     }
     return flow.dialogues.IsBackground();
 }
 
-// Plays the level in ModeGame with the pilot steering player 1's creature until the HUD shows
-// it won; modal dialogue steps are confirmed.
+// Plays the level in ModeGame until the HUD shows it won: the pilot's wishes become presses and
+// releases of player 1's first keys of the five controls; modal dialogue steps are confirmed with
+// Enter. Every key is let go at the end.
 bool PlayToWin(FlowHarness& flow, Game::Testing::Pilot pilot)
 {
+    const UserAccount::KeyboardPreferences& keys = flow.settings.Keyboard(0);
     std::array<bool, 5> held{};
-    Game::Controllable* steered = nullptr;
     for (int frame = 0; frame < LevelFrames && !flow.renderer.won; ++frame)
     {
         if (flow.dialogues.IsModal())
-            flow.core.OnDialogueKey(false, true);
-        if (auto* player = dynamic_cast<Game::Controllable*>(flow.engine.GetPlayerCreature()))
+            flow.Key(Keys::Enter);
+        std::array<bool, 5> wanted = pilot(flow.engine);
+        for (int control = 1; control <= 5; ++control)
         {
-            if (player != steered)
-                held = {};
-            steered = player;
-            std::array<bool, 5> wanted = pilot(flow.engine);
-            for (int input = 1; input <= 5; ++input)
-            {
-                if (wanted[size_t(input - 1)] != held[size_t(input - 1)])
-                {
-                    held[size_t(input - 1)] = wanted[size_t(input - 1)];
-                    player->SetPendingInput(input, held[size_t(input - 1)]);
-                }
-            }
+            bool& down = held[size_t(control - 1)];
+            if (wanted[size_t(control - 1)] == down)
+                continue;
+            down = !down;
+            if (down)
+                flow.KeyDown(keys.Control(control)[0]);
+            else
+                flow.KeyUp(keys.Control(control)[0]);
         }
         flow.Frame();
+    }
+    for (int control = 1; control <= 5; ++control)
+    {
+        if (held[size_t(control - 1)])
+            flow.KeyUp(keys.Control(control)[0]);
     }
     return flow.renderer.won;
 }
@@ -85,17 +90,17 @@ void StartSingleLevel(FlowHarness& flow, int n)
     flow.Choose("SingleLevel" + std::to_string(n));
     ASSERT_TRUE(flow.RunUntil([&] { return flow.core.GetMode() == ModeLevelIntro; }));
     EXPECT_EQ(LastMusic(flow), "eggmans");
-    flow.core.OnDialogueKey(true, false);
+    flow.Key(Keys::Escape);
     ASSERT_TRUE(flow.RunUntil([&] { return flow.core.GetMode() == ModeGame; }));
 }
 
-// After a win the menu key covers the screen; once covered the next level begins.
+// After a win Space covers the screen; once covered the next level begins, its briefing skipped.
 void GoOnAfterWin(FlowHarness& flow, const std::string& nextKey)
 {
-    flow.core.OnMenuKey();
+    flow.Key(Keys::Space);
     ASSERT_TRUE(flow.RunUntil([&] { return CurrentLevelKey(flow) == nextKey; }));
     ASSERT_EQ(flow.core.GetMode(), ModeLevelIntro) << "every level has a briefing";
-    flow.core.OnDialogueKey(true, false);
+    flow.Key(Keys::Escape);
     ASSERT_TRUE(flow.RunUntil([&] { return flow.core.GetMode() == ModeGame; }));
 }
 
@@ -107,7 +112,7 @@ std::string ReadText(const std::string& path)
 } // namespace
 
 // A first run from the launch menu through every level and the credits back to the main menu and
-// out, with the settings written at the end.
+// out, with the settings written at the end; the player's keys go through the input layer.
 TEST(CoreFlow, FirstRunThroughTheCampaign)
 {
     FlowHarness flow;
@@ -145,15 +150,11 @@ TEST(CoreFlow, FirstRunThroughTheCampaign)
     ASSERT_TRUE(AdvanceToBackground(flow));
     flow.Frame();
     EXPECT_TRUE(flow.menu.IsCurrentPage("WelcomeMenu"));
-    for (char16_t c : u"Ann")
-    {
-        if (c)
-            flow.core.OnCharacter(c);
-    }
+    flow.Type(u"Anna");
+    flow.Key(Keys::Backspace);
     EXPECT_EQ(flow.menu.GetValues("LoginItem").front(), "Ann");
     flow.WaitUncovered();
-    flow.menu.Press();
-    flow.menu.Activate();
+    flow.Key(Keys::Enter);
     ASSERT_EQ(flow.core.GetMode(), ModeMainMenu);
     EXPECT_EQ(flow.settings.login, "Ann");
     EXPECT_EQ(LastMusic(flow), "menu");
@@ -170,7 +171,7 @@ TEST(CoreFlow, FirstRunThroughTheCampaign)
     EXPECT_TRUE(flow.settings.mapStatistics.contains("level-1"));
     EXPECT_TRUE(flow.settings.mapStatistics.contains("level-2"));
 
-    flow.core.OnMenuKey();
+    flow.Key(Keys::Space);
     ASSERT_TRUE(flow.RunUntil([&] { return flow.core.GetMode() == ModeCredits; }));
     EXPECT_EQ(LastMusic(flow), "eda");
     EXPECT_EQ(CurrentLevelKey(flow), "demo");
@@ -184,7 +185,7 @@ TEST(CoreFlow, FirstRunThroughTheCampaign)
     EXPECT_TRUE(flow.dialogues.HasDialogue("credits"));
 
     flow.WaitUncovered();
-    flow.menu.Back();
+    flow.Key(Keys::Escape);
     EXPECT_TRUE(flow.menu.IsCurrentPage("ExitMenu"));
     flow.Choose("ExitConfirmMenu");
     EXPECT_TRUE(flow.window.closed);
@@ -213,7 +214,7 @@ TEST(CoreFlow, LostLevelIsRetried)
     flow.engine.Fail();
     ASSERT_TRUE(flow.renderer.failed);
     flow.music.played.clear();
-    flow.core.OnMenuKey();
+    flow.Key(Keys::Space);
     EXPECT_TRUE(flow.engine.IsPaused());
     ASSERT_TRUE(flow.RunUntil([&] { return flow.fader.IsUncovered(); }));
     EXPECT_EQ(flow.core.GetMode(), ModeGame);
@@ -236,7 +237,7 @@ TEST(CoreFlow, UnknownNextLevelRetries)
 
     level1.nextLevelKey = "nowhere";
     flow.engine.Win();
-    flow.core.OnMenuKey();
+    flow.Key(Keys::Space);
     ASSERT_TRUE(flow.RunUntil([&] { return flow.fader.IsUncovered(); }));
     EXPECT_EQ(flow.core.GetMode(), ModeGame);
     EXPECT_EQ(CurrentLevelKey(flow), "level1");

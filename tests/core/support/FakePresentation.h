@@ -13,6 +13,8 @@
 #include "engine/graphics/MonitorMode.h"
 #include "engine/graphics/Presenter.h"
 #include "game/IViewer.h"
+#include "input/IAppWindow4Input.h"
+#include "input/IRenderer4Input.h"
 
 #include <cstdint>
 #include <functional>
@@ -87,9 +89,13 @@ public:
     float ratingValue = 0;
 };
 
-// The presentation root: the Core's renderer, the dialogue engine's hints and the game engine's
-// viewer, which marks the level won or failed when the engine reports it (as the HUD would).
-class FakeRenderer : public IRenderer4Core, public Dialogues::IDialogueRenderer, public Game::IViewer
+// The presentation root: the Core's renderer, the dialogue engine's hints, the input layer's
+// renderer and the game engine's viewer, which marks the level won or failed when the engine
+// reports it (as the HUD would). No mode has mouse handlers.
+class FakeRenderer : public IRenderer4Core,
+                     public Dialogues::IDialogueRenderer,
+                     public UserInput::IRenderer4Input,
+                     public Game::IViewer
 {
 public:
     // Queues taskCount tasks, each noting "renderer task".
@@ -100,6 +106,15 @@ public:
     FakeWrigglingHelper& GetWrigglingHelper() override { return wriggle; }
     FakeWrigglingHelper& GetWriggleHelper() override { return wriggle; }
     void ReloadFonts() override { ++fontReloads; }
+
+    void ToggleSceneDrawing() override {}
+    void ToggleObjectDrawing() override {}
+    void ToggleInterface() override {}
+    void ToggleDebugFlag(int) override {}
+    void PostHudEvent(const std::string& name) override { log.push_back("hud " + name); }
+    bool OnMouseMove(int, int) override { return false; }
+    bool OnMouseDown(int, int, bool) override { return false; }
+    bool OnMouseUp(int, int, bool) override { return false; }
 
     void SetBox(Game::Box* box) override;
     void OnObjectEvent(Game::Object* source, const std::string& event, Game::Object* other) override;
@@ -162,14 +177,20 @@ public:
     Corvane::ptr<FakePresenter> presenter;
 };
 
-class FakeMainWindow : public IMainWindow4Core
+// The window holder of the Core and of the input layer.
+class FakeMainWindow : public IMainWindow4Core, public UserInput::IAppWindow4Input
 {
 public:
     void SetFullScreen(bool on) override { fullScreen.push_back(on); }
     void Close() override { closed = true; }
+    void CaptureCursor() override { captured = true; }
+    void ReleaseCursor() override { captured = false; }
+    void ShowSelectionCursor(bool) override {}
+    bool IsFullScreen() const override { return !fullScreen.empty() && fullScreen.back(); }
 
     std::vector<bool> fullScreen;
     bool closed = false;
+    bool captured = false;
 };
 
 } // namespace Vermora::Virevoru::Testing

@@ -2,6 +2,8 @@
 
 #include "account/SettingsFile.h"
 #include "core/Languages.h"
+#include "engine/input/Event.h"
+#include "engine/input/Keys.h"
 #include "game/LevelScript.h"
 #include "menus/MenuItem.h"
 #include "zloat/Zloat.h"
@@ -13,6 +15,8 @@ namespace Vermora::Virevoru::Testing
 {
 namespace
 {
+namespace Keys = Corvane::Input::Keys;
+
 // The data folder's name with its separator, as start-up gives it.
 std::string DataFolderOf(const Vermora::Testing::DataFolder& folder)
 {
@@ -40,6 +44,7 @@ FlowHarness::FlowHarness(const std::string& login)
     dialogues.Init(renderer, settings);
     engine.SetViewer(&renderer);
     Game::LevelScript::SetServices({&engine, &scriptService, &files, &texts});
+    input.Init({window, core, renderer, engine, settings, menu, indicator}, {});
 }
 
 FlowHarness::~FlowHarness()
@@ -49,6 +54,7 @@ FlowHarness::~FlowHarness()
 
 void FlowHarness::Frame(float dt)
 {
+    input.Update(dt);
     if (!dialogues.IsModal())
         engine.Tick(zloat::FromBits(std::bit_cast<uint32_t>(dt)));
     if (dialogues.IsActive())
@@ -73,6 +79,44 @@ void FlowHarness::WaitUncovered()
     RunUntil([this] { return fader.IsUncovered(); });
 }
 
+void FlowHarness::KeyDown(int32_t key)
+{
+    Corvane::Input::Event event{};
+    event.device = Corvane::Input::Event::Keyboard;
+    event.type = Corvane::Input::Event::KeyDown;
+    event.key = key;
+    state.keys[key] = true;
+    input.OnEvent(event, state);
+}
+
+void FlowHarness::KeyUp(int32_t key)
+{
+    Corvane::Input::Event event{};
+    event.device = Corvane::Input::Event::Keyboard;
+    event.type = Corvane::Input::Event::KeyUp;
+    event.key = key;
+    state.keys[key] = false;
+    input.OnEvent(event, state);
+}
+
+void FlowHarness::Key(int32_t key)
+{
+    KeyDown(key);
+    KeyUp(key);
+}
+
+void FlowHarness::Type(const std::u16string& text)
+{
+    for (char16_t c : text)
+    {
+        Corvane::Input::Event event{};
+        event.device = Corvane::Input::Event::Keyboard;
+        event.type = Corvane::Input::Event::Character;
+        event.character = c;
+        input.OnEvent(event, state);
+    }
+}
+
 bool FlowHarness::RunToMainMenu()
 {
     bool open = RunUntil([this] { return core.GetMode() == ModeMainMenu; });
@@ -95,20 +139,13 @@ void FlowHarness::Choose(const std::string& id)
         int32_t before = menu.GetSelectedIndex();
         if (grid)
         {
-            if (target > before)
-                menu.Right();
-            else
-                menu.Left();
+            Key(target > before ? Keys::Right : Keys::Left);
             if (menu.GetSelectedIndex() != before)
                 continue;
         }
-        if (target > before)
-            menu.Down();
-        else
-            menu.Up();
+        Key(target > before ? Keys::Down : Keys::Up);
     }
-    menu.Press();
-    menu.Activate();
+    Key(Keys::Enter);
 }
 
 } // namespace Vermora::Virevoru::Testing

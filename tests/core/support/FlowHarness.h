@@ -9,7 +9,9 @@
 #include "dialogues/DialogueEngine.h"
 #include "engine/base/ptr.h"
 #include "engine/input/Manager.h"
+#include "engine/input/State.h"
 #include "game/GameEngine.h"
+#include "input/Input.h"
 #include "input/InputDeviceIndicator.h"
 #include "menus/Menu.h"
 #include "tests/core/support/FakePresentation.h"
@@ -21,8 +23,9 @@
 namespace Vermora::Virevoru::Testing
 {
 
-// The game flow over the data set's archive, with the real menu, dialogues, level list, texts and
-// game engine and the presentation faked; the data folder is a fresh temporary one.
+// The game flow over the data set's archive, with the real input layer, menu, dialogues, level
+// list, texts and game engine and the presentation faked; the data folder is a fresh temporary
+// one. Keys go through the input layer as the frame would hand them on.
 class FlowHarness
 {
 public:
@@ -31,12 +34,18 @@ public:
     explicit FlowHarness(const std::string& login = "");
     ~FlowHarness();
 
-    // One frame (seconds): the world unless a modal step runs, the dialogues, the Core, then the
-    // presentation's fader.
+    // One frame (seconds): the input layer's update, the world unless a modal step runs, the
+    // dialogues, the Core, then the presentation's fader.
     void Frame(float dt = FrameTime);
+    void KeyDown(int32_t key);
+    void KeyUp(int32_t key);
+    // Down and up.
+    void Key(int32_t key);
+    // Character events, as typed text arrives.
+    void Type(const std::u16string& text);
     // Frames until the condition holds; false when maxFrames passed first.
     bool RunUntil(const std::function<bool()>& condition, int maxFrames = 2000);
-    // Moves the open page's selection to the item, the way the arrow keys do, and confirms it.
+    // Moves the open page's selection to the item with the arrow keys and confirms it with Enter.
     void Choose(const std::string& id);
     // Frames until the fader is uncovered, so the menu takes keys again.
     void WaitUncovered();
@@ -64,6 +73,8 @@ public:
     Game::GameEngine engine;
     ScriptService scriptService;
     Core core;
+    UserInput::Input input;
+    Corvane::Input::State state{};
 };
 
 } // namespace Vermora::Virevoru::Testing
