@@ -6,7 +6,8 @@ add_test(NAME ZloatObjectCode.HasNoFloatingPointInstructions
     COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${VERMORA_OBJDUMP} -DLIBRARY=$<TARGET_FILE:vermora_zloat>
         -P ${CMAKE_SOURCE_DIR}/cmake/CheckNoFloatCode.cmake)
 # Engine tests open windows on the one X display: one at a time.
-vermora_module_tests(engine LOCK display corvane corvane_recording vermora_pack X11)
+vermora_module_tests(engine LOCK display corvane corvane_recording vermora_pack vermora_test_display
+    vermora_test_DesktopLibraryLeaks)
 vermora_module_tests(common vermora_common vermora_pack)
 vermora_module_tests(game vermora_game)
 vermora_module_tests(tools vermora_common vermora_pack vermora_soundgen)
@@ -17,14 +18,15 @@ if(TARGET tests_core)
 endif()
 vermora_module_tests(menus vermora_menus)
 vermora_module_tests(account vermora_account)
-vermora_module_tests(input vermora_input)
+vermora_module_tests(input vermora_input vermora_test_BusLibraryLeaks)
 vermora_module_tests(dialogues vermora_dialogues vermora_game)
 vermora_module_tests(shim/bass shim_bass vermora_soundgen)
 vermora_module_tests(render/sound vermora_sound vermora_soundgen)
 # Platform layers; the OpenGL one opens windows and contexts on the shared X display.
-vermora_module_tests(shim/wgl LOCK display shim_wgl X11)
-vermora_module_tests(shim/xinput shim_xinput)
+vermora_module_tests(shim/wgl LOCK display shim_wgl vermora_test_display vermora_test_DesktopLibraryLeaks)
+vermora_module_tests(shim/xinput shim_xinput vermora_test_BusLibraryLeaks)
 vermora_module_tests(shim/steam shim_steam)
 vermora_module_tests(shim/crashrpt shim_crashrpt)
 # Draw engine tests open windows; the pixel tests draw on Mesa and compare with a PNG.
-vermora_module_tests(DrawEngine LOCK display vermora_drawengine corvane_recording vermora_pack png)
+vermora_module_tests(DrawEngine LOCK display vermora_drawengine corvane_recording vermora_pack png
+    vermora_test_DesktopLibraryLeaks)

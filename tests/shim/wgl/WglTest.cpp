@@ -1,6 +1,6 @@
 #include "OpenGlWindow.h"
-#include "LeakSuppressions.h"
-#include "ShownPixel.h"
+#include "tests/support/display/OpenGlDrivers.h"
+#include "tests/support/display/ShownPixel.h"
 
 #include <GL/wglew.h>
 #include <WglShimTesting.h>
@@ -10,6 +10,8 @@
 
 namespace
 {
+using TestSupport::PinOpenGlDrivers;
+using TestSupport::ShownPixel;
 using WglShim::Testing::WglCall;
 
 constexpr int Core33[] = {WGL_CONTEXT_MAJOR_VERSION_ARB,

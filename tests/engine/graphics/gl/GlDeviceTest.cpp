@@ -8,8 +8,9 @@
 #include "engine/graphics/gl/WglPresenter.h"
 #include "engine/platform/Win32Window.h"
 #include "tests/engine/graphics/gl/support/GlTestBackend.h"
-#include "tests/engine/graphics/gl/support/ShownPixel.h"
 #include "tests/engine/support/ErrorOf.h"
+#include "tests/support/display/OpenGlDrivers.h"
+#include "tests/support/display/ShownPixel.h"
 #include "tests/support/graphics/RecordingSystem.h"
 
 #include <GL/glew.h>
@@ -23,8 +24,8 @@ namespace
 {
 using Corvane::Testing::ErrorOf;
 using Testing::GlTestBackend;
-using Testing::ShownPixel;
 using Testing::Without;
+using TestSupport::ShownPixel;
 
 class GlDeviceTest : public testing::Test
 {
@@ -33,7 +34,7 @@ protected:
     {
         WglShim::Testing::SetMaxContextVersion(0, 0);
         WglShim::Testing::SetSwapControlOffered(true);
-        Testing::PinOpenGlDrivers();
+        TestSupport::PinOpenGlDrivers();
     }
 };
 

@@ -5,27 +5,12 @@
 #include "engine/graphics/SamplerSettings.h"
 #include "engine/graphics/ShaderCompiler.h"
 #include "engine/graphics/gl/GlslSource.h"
+#include "tests/support/display/OpenGlDrivers.h"
 
 #include <GL/glew.h>
-#include <dlfcn.h>
-#include <link.h>
-
-#include <cstring>
 
 namespace Corvane::Graphics::Testing
 {
-namespace
-{
-int Pin(dl_phdr_info* info, size_t, void*)
-{
-    const char* name = info->dlpi_name;
-    if (name != nullptr && (std::strstr(name, "_dri.so") != nullptr || std::strstr(name, "libGLX_mesa") != nullptr ||
-                            std::strstr(name, "libLLVM") != nullptr))
-        dlopen(name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-    return 0;
-}
-} // namespace
-
 GlTestBackend::GlTestBackend(const GlCapsMask& mask, int32_t width, int32_t height)
     : system(new GlSystem(mask)), width(width), height(height)
 {
@@ -46,7 +31,7 @@ GlTestBackend::~GlTestBackend()
     context = nullptr;
     device = nullptr;
     system = nullptr;
-    PinOpenGlDrivers();
+    TestSupport::PinOpenGlDrivers();
 }
 
 std::vector<uint8_t> GlTestBackend::ReadPixels() const
@@ -74,10 +59,5 @@ ptr<File> CompileGlsl(GlDevice& device, const std::string& code, const ptr<GlSha
 {
     ptr<GlslSource> source(new GlslSource(StringToFile(code), bindings));
     return device.CreateShaderCompiler()->Compile(*source);
-}
-
-void PinOpenGlDrivers()
-{
-    dl_iterate_phdr(&Pin, nullptr);
 }
 } // namespace Corvane::Graphics::Testing

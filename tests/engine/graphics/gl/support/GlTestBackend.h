@@ -44,7 +44,4 @@ GlCapsMask Without(uint32_t caps, uint32_t instancingCaps = 0);
 
 // A compiled GLSL pair's shader file.
 ptr<File> CompileGlsl(GlDevice& device, const std::string& code, const ptr<GlShaderBindings>& bindings);
-
-// Keeps the OpenGL driver libraries loaded at exit, so that the leak check can name their leaks.
-void PinOpenGlDrivers();
 } // namespace Corvane::Graphics::Testing

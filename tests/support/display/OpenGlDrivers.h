@@ -1,5 +1,8 @@
 #pragma once
 
+namespace TestSupport
+{
 // The OpenGL driver libraries are unloaded at exit, before the leak check runs, and their leaks then
 // name no library to suppress. Keeping them loaded keeps the names.
 void PinOpenGlDrivers();
+} // namespace TestSupport

@@ -1,16 +1,12 @@
-#include "LeakSuppressions.h"
+#include "tests/support/display/OpenGlDrivers.h"
 
 #include <dlfcn.h>
 #include <link.h>
 
 #include <cstring>
 
-// The desktop and OpenGL libraries that SDL's X11 driver loads keep allocations past exit.
-extern "C" const char* __lsan_default_suppressions()
+namespace TestSupport
 {
-    return "leak:libdbus-1.so\nleak:libX11.so\nleak:libGLX_mesa.so\nleak:swrast_dri.so\nleak:libLLVM\n";
-}
-
 namespace
 {
 int Pin(dl_phdr_info* info, size_t, void*)
@@ -27,3 +23,4 @@ void PinOpenGlDrivers()
 {
     dl_iterate_phdr(&Pin, nullptr);
 }
+} // namespace TestSupport

@@ -1,4 +1,4 @@
-#include "tests/engine/graphics/gl/support/ShownPixel.h"
+#include "tests/support/display/ShownPixel.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -6,7 +6,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-namespace Corvane::Graphics::Testing
+namespace TestSupport
 {
 unsigned long ShownPixel(HWND window, int x, int y)
 {
@@ -21,4 +21,4 @@ unsigned long ShownPixel(HWND window, int x, int y)
     XDestroyImage(image);
     return pixel;
 }
-} // namespace Corvane::Graphics::Testing
+} // namespace TestSupport
