@@ -5,13 +5,8 @@
 #include "engine/graphics/gl/GlslSource.h"
 #include "engine/graphics/shaders/ActionNode.h"
 #include "engine/graphics/shaders/ConversionNode.h"
-#include "engine/graphics/shaders/FloatConstNode.h"
 #include "engine/graphics/shaders/FragmentNode.h"
-#include "engine/graphics/shaders/IntConstNode.h"
-#include "engine/graphics/shaders/ReadUniformArrayNode.h"
-#include "engine/graphics/shaders/ReadUniformNode.h"
 #include "engine/graphics/shaders/SampleNode.h"
-#include "engine/graphics/shaders/SwizzleNode.h"
 
 #include <algorithm>
 #include <set>
@@ -273,119 +268,57 @@ void GlslGeneratorInstance::PrintClipFunctions()
     }
 }
 
-void GlslGeneratorInstance::PrintValue(const ValueNode& node)
+const char* GlslGeneratorInstance::FloatSuffix() const
 {
-    switch (node.GetType())
+    return "";
+}
+
+void GlslGeneratorInstance::PrintAttribute(const AttributeNode& node)
+{
+    DataType type = node.GetValueType();
+    int32_t index = node.GetElement()->GetIndex();
+    if (IsLegacy() && IsInteger(type))
     {
-    case NodeType::FloatConst:
-        PrintFloat(static_cast<const FloatConstNode&>(node).GetValue());
-        break;
-    case NodeType::IntConst:
-        text << static_cast<const IntConstNode&>(node).GetValue();
-        break;
-    case NodeType::Attribute:
-    {
-        DataType type = node.GetValueType();
-        int32_t index = static_cast<const AttributeNode&>(node).GetElement()->GetIndex();
-        if (IsLegacy() && IsInteger(type))
-        {
-            PrintDataType(DataTypes::MakeVector(DataType::Int, DataTypes::GetVectorDimensions(type)));
-            text << "(a" << index << ")";
-        }
-        else
-        {
-            text << "a" << index;
-        }
-        break;
+        PrintDataType(DataTypes::MakeVector(DataType::Int, DataTypes::GetVectorDimensions(type)));
+        text << "(a" << index << ")";
     }
-    case NodeType::ReadUniform:
-        text << UniformName(*static_cast<const ReadUniformNode&>(node).GetUniform());
-        break;
-    case NodeType::ReadUniformArray:
+    else
     {
-        const auto& read = static_cast<const ReadUniformArrayNode&>(node);
-        text << UniformName(*read.GetUniform()) << "[";
-        PrintNode(read.GetIndex().get());
-        text << "]";
-        break;
-    }
-    case NodeType::Transformed:
-        text << "v" << static_cast<const TransformedNode&>(node).GetIndex();
-        break;
-    case NodeType::Swizzle:
-    {
-        const auto& swizzle = static_cast<const SwizzleNode&>(node);
-        PrintNode(swizzle.GetValue().get());
-        text << "." << swizzle.GetMask();
-        break;
-    }
-    case NodeType::Operation:
-        PrintOperation(static_cast<const OperationNode&>(node));
-        break;
-    case NodeType::Sample:
-        PrintSample(static_cast<const SampleNode&>(node));
-        break;
-    case NodeType::Conversion:
-    {
-        const auto& conversion = static_cast<const ConversionNode&>(node);
-        PrintDataType(conversion.GetValueType());
-        text << "(";
-        PrintNode(conversion.GetValue().get());
-        text << ")";
-        break;
-    }
-    default:
-        throw new Exception("Unknown node type");
+        text << "a" << index;
     }
 }
 
-void GlslGeneratorInstance::PrintStatement(const Node& node)
+void GlslGeneratorInstance::PrintUniformName(const UniformNode& uniform)
 {
-    switch (node.GetType())
-    {
-    case NodeType::Interpolate:
-    {
-        const auto& write = static_cast<const InterpolateNode&>(node);
-        text << "\tv" << write.GetIndex() << " = ";
-        PrintNode(write.GetValue().get());
-        break;
-    }
-    case NodeType::Action:
-    {
-        const auto& action = static_cast<const ActionNode&>(node);
-        if (action.GetAction() == ActionNode::SetPosition)
-        {
-            text << "\tgl_Position = ";
-            PrintNode(action.GetArgument(0).get());
-        }
-        else if (action.GetAction() == ActionNode::Clip)
-        {
-            text << "\tclip(";
-            PrintNode(action.GetArgument(0).get());
-            text << ")";
-        }
-        else
-        {
-            throw new Exception("Invalid action type");
-        }
-        break;
-    }
-    case NodeType::Fragment:
-    {
-        const auto& fragment = static_cast<const FragmentNode&>(node);
-        if (!IsLegacy())
-            text << "\tr" << fragment.GetTarget();
-        else if (targetCount < 2)
-            text << "gl_FragColor";
-        else
-            text << "gl_FragData[" << fragment.GetTarget() << "]";
-        text << " = ";
-        PrintNode(fragment.GetValue().get());
-        break;
-    }
-    default:
-        throw new Exception("Unknown node type");
-    }
+    text << UniformName(uniform);
+}
+
+void GlslGeneratorInstance::PrintConversion(const ConversionNode& node)
+{
+    PrintDataType(node.GetValueType());
+    text << "(";
+    PrintNode(node.GetValue().get());
+    text << ")";
+}
+
+const char* GlslGeneratorInstance::InterpolantPrefix() const
+{
+    return "v";
+}
+
+const char* GlslGeneratorInstance::PositionName() const
+{
+    return "gl_Position";
+}
+
+void GlslGeneratorInstance::PrintTarget(const FragmentNode& node)
+{
+    if (!IsLegacy())
+        text << "\tr" << node.GetTarget();
+    else if (targetCount < 2)
+        text << "gl_FragColor";
+    else
+        text << "gl_FragData[" << node.GetTarget() << "]";
 }
 
 void GlslGeneratorInstance::PrintOperation(const OperationNode& node)

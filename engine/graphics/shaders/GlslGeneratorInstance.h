@@ -14,8 +14,6 @@ class GlslSource;
 
 namespace Corvane::Graphics::Shaders
 {
-class SampleNode;
-
 // Writes GLSL 3.30 or the legacy form from one graph, with the bindings of its names.
 class GlslGeneratorInstance : public SlGeneratorInstance
 {
@@ -27,8 +25,15 @@ public:
 
 protected:
     void PrintDataType(DataType type) override;
-    void PrintValue(const ValueNode& node) override;
-    void PrintStatement(const Node& node) override;
+    const char* FloatSuffix() const override;
+    void PrintAttribute(const AttributeNode& node) override;
+    void PrintUniformName(const UniformNode& uniform) override;
+    void PrintConversion(const ConversionNode& node) override;
+    void PrintOperation(const OperationNode& node) override;
+    void PrintSample(const SampleNode& node) override;
+    const char* InterpolantPrefix() const override;
+    const char* PositionName() const override;
+    void PrintTarget(const FragmentNode& node) override;
 
 private:
     bool IsLegacy() const;
@@ -36,8 +41,6 @@ private:
     void PrintUniforms(GlShaderBindings& bindings);
     void PrintSamplers();
     void PrintClipFunctions();
-    void PrintOperation(const OperationNode& node);
-    void PrintSample(const SampleNode& node);
     std::string UniformName(const UniformNode& uniform) const;
 
     int32_t version;

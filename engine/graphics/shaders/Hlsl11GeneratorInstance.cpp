@@ -4,15 +4,9 @@
 #include "engine/base/StringConversions.h"
 #include "engine/graphics/AttributeLayout.h"
 #include "engine/graphics/dx11/Hlsl11Source.h"
-#include "engine/graphics/shaders/ActionNode.h"
 #include "engine/graphics/shaders/ConversionNode.h"
-#include "engine/graphics/shaders/FloatConstNode.h"
 #include "engine/graphics/shaders/FragmentNode.h"
-#include "engine/graphics/shaders/IntConstNode.h"
-#include "engine/graphics/shaders/ReadUniformArrayNode.h"
-#include "engine/graphics/shaders/ReadUniformNode.h"
 #include "engine/graphics/shaders/SampleNode.h"
-#include "engine/graphics/shaders/SwizzleNode.h"
 
 #include <utility>
 
@@ -176,105 +170,42 @@ void Hlsl11GeneratorInstance::PrintSamplers()
     }
 }
 
-void Hlsl11GeneratorInstance::PrintValue(const ValueNode& node)
+const char* Hlsl11GeneratorInstance::FloatSuffix() const
 {
-    switch (node.GetType())
-    {
-    case NodeType::FloatConst:
-        PrintFloat(static_cast<const FloatConstNode&>(node).GetValue());
-        text << "f";
-        break;
-    case NodeType::IntConst:
-        text << static_cast<const IntConstNode&>(node).GetValue();
-        break;
-    case NodeType::Attribute:
-        text << "a.a" << static_cast<const AttributeNode&>(node).GetElement()->GetIndex();
-        break;
-    case NodeType::ReadUniform:
-    {
-        const UniformNode& uniform = *static_cast<const ReadUniformNode&>(node).GetUniform();
-        text << "u" << uniform.GetGroup()->GetSlot() << "_" << uniform.GetOffset();
-        break;
-    }
-    case NodeType::ReadUniformArray:
-    {
-        const auto& read = static_cast<const ReadUniformArrayNode&>(node);
-        text << "u" << read.GetUniform()->GetGroup()->GetSlot() << "_" << read.GetUniform()->GetOffset() << "[";
-        PrintNode(read.GetIndex().get());
-        text << "]";
-        break;
-    }
-    case NodeType::Transformed:
-        text << "v.v" << static_cast<const TransformedNode&>(node).GetIndex();
-        break;
-    case NodeType::Swizzle:
-    {
-        const auto& swizzle = static_cast<const SwizzleNode&>(node);
-        PrintNode(swizzle.GetValue().get());
-        text << "." << swizzle.GetMask();
-        break;
-    }
-    case NodeType::Operation:
-        PrintOperation(static_cast<const OperationNode&>(node));
-        break;
-    case NodeType::Sample:
-        PrintSample(static_cast<const SampleNode&>(node));
-        break;
-    case NodeType::Conversion:
-    {
-        const auto& conversion = static_cast<const ConversionNode&>(node);
-        text << "(";
-        PrintDataType(conversion.GetValueType());
-        text << ")";
-        PrintNode(conversion.GetValue().get());
-        break;
-    }
-    default:
-        throw new Exception("Unknown node type");
-    }
+    return "f";
 }
 
-void Hlsl11GeneratorInstance::PrintStatement(const Node& node)
+void Hlsl11GeneratorInstance::PrintAttribute(const AttributeNode& node)
 {
-    switch (node.GetType())
-    {
-    case NodeType::Interpolate:
-    {
-        const auto& write = static_cast<const InterpolateNode&>(node);
-        text << "\tv.v" << write.GetIndex() << " = ";
-        PrintNode(write.GetValue().get());
-        break;
-    }
-    case NodeType::Action:
-    {
-        const auto& action = static_cast<const ActionNode&>(node);
-        if (action.GetAction() == ActionNode::SetPosition)
-        {
-            text << "\tv.vTP = ";
-            PrintNode(action.GetArgument(0).get());
-        }
-        else if (action.GetAction() == ActionNode::Clip)
-        {
-            text << "\tclip(";
-            PrintNode(action.GetArgument(0).get());
-            text << ")";
-        }
-        else
-        {
-            throw new Exception("Invalid action type");
-        }
-        break;
-    }
-    case NodeType::Fragment:
-    {
-        const auto& fragment = static_cast<const FragmentNode&>(node);
-        text << "\tr.r" << fragment.GetTarget() << " = ";
-        PrintNode(fragment.GetValue().get());
-        break;
-    }
-    default:
-        throw new Exception("Unknown node type");
-    }
+    text << "a.a" << node.GetElement()->GetIndex();
+}
+
+void Hlsl11GeneratorInstance::PrintUniformName(const UniformNode& uniform)
+{
+    text << "u" << uniform.GetGroup()->GetSlot() << "_" << uniform.GetOffset();
+}
+
+void Hlsl11GeneratorInstance::PrintConversion(const ConversionNode& node)
+{
+    text << "(";
+    PrintDataType(node.GetValueType());
+    text << ")";
+    PrintNode(node.GetValue().get());
+}
+
+const char* Hlsl11GeneratorInstance::InterpolantPrefix() const
+{
+    return "v.v";
+}
+
+const char* Hlsl11GeneratorInstance::PositionName() const
+{
+    return "v.vTP";
+}
+
+void Hlsl11GeneratorInstance::PrintTarget(const FragmentNode& node)
+{
+    text << "\tr.r" << node.GetTarget();
 }
 
 void Hlsl11GeneratorInstance::PrintOperation(const OperationNode& node)

@@ -12,8 +12,6 @@ class Hlsl11Source;
 
 namespace Corvane::Graphics::Shaders
 {
-class SampleNode;
-
 // Writes HLSL for shader model 4.0 from one graph.
 class Hlsl11GeneratorInstance : public SlGeneratorInstance
 {
@@ -24,16 +22,21 @@ public:
 
 protected:
     void PrintDataType(DataType type) override;
-    void PrintValue(const ValueNode& node) override;
-    void PrintStatement(const Node& node) override;
+    const char* FloatSuffix() const override;
+    void PrintAttribute(const AttributeNode& node) override;
+    void PrintUniformName(const UniformNode& uniform) override;
+    void PrintConversion(const ConversionNode& node) override;
+    void PrintOperation(const OperationNode& node) override;
+    void PrintSample(const SampleNode& node) override;
+    const char* InterpolantPrefix() const override;
+    const char* PositionName() const override;
+    void PrintTarget(const FragmentNode& node) override;
 
 private:
     void PrintStruct(const char* name, const char* member, const std::vector<std::pair<DataType, int32_t>>& members,
                      bool withPosition);
     void PrintConstantBuffers();
     void PrintSamplers();
-    void PrintOperation(const OperationNode& node);
-    void PrintSample(const SampleNode& node);
 
     bool instanceIndexUsed = false;
 };

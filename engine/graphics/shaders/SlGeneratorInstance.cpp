@@ -3,7 +3,9 @@
 #include "engine/base/Exception.h"
 #include "engine/graphics/shaders/ActionNode.h"
 #include "engine/graphics/shaders/ConversionNode.h"
+#include "engine/graphics/shaders/FloatConstNode.h"
 #include "engine/graphics/shaders/FragmentNode.h"
+#include "engine/graphics/shaders/IntConstNode.h"
 #include "engine/graphics/shaders/ReadUniformArrayNode.h"
 #include "engine/graphics/shaders/ReadUniformNode.h"
 #include "engine/graphics/shaders/SampleNode.h"
@@ -223,6 +225,100 @@ void SlGeneratorInstance::PrintStatements()
             PrintStatement(*node);
         }
         text << ";\n";
+    }
+}
+
+void SlGeneratorInstance::PrintValue(const ValueNode& node)
+{
+    switch (node.GetType())
+    {
+    case NodeType::FloatConst:
+        PrintFloat(static_cast<const FloatConstNode&>(node).GetValue());
+        text << FloatSuffix();
+        break;
+    case NodeType::IntConst:
+        text << static_cast<const IntConstNode&>(node).GetValue();
+        break;
+    case NodeType::Attribute:
+        PrintAttribute(static_cast<const AttributeNode&>(node));
+        break;
+    case NodeType::ReadUniform:
+        PrintUniformName(*static_cast<const ReadUniformNode&>(node).GetUniform());
+        break;
+    case NodeType::ReadUniformArray:
+    {
+        const auto& read = static_cast<const ReadUniformArrayNode&>(node);
+        PrintUniformName(*read.GetUniform());
+        text << "[";
+        PrintNode(read.GetIndex().get());
+        text << "]";
+        break;
+    }
+    case NodeType::Transformed:
+        text << InterpolantPrefix() << static_cast<const TransformedNode&>(node).GetIndex();
+        break;
+    case NodeType::Swizzle:
+    {
+        const auto& swizzle = static_cast<const SwizzleNode&>(node);
+        PrintNode(swizzle.GetValue().get());
+        text << "." << swizzle.GetMask();
+        break;
+    }
+    case NodeType::Operation:
+        PrintOperation(static_cast<const OperationNode&>(node));
+        break;
+    case NodeType::Sample:
+        PrintSample(static_cast<const SampleNode&>(node));
+        break;
+    case NodeType::Conversion:
+        PrintConversion(static_cast<const ConversionNode&>(node));
+        break;
+    default:
+        throw new Exception("Unknown node type");
+    }
+}
+
+void SlGeneratorInstance::PrintStatement(const Node& node)
+{
+    switch (node.GetType())
+    {
+    case NodeType::Interpolate:
+    {
+        const auto& write = static_cast<const InterpolateNode&>(node);
+        text << "\t" << InterpolantPrefix() << write.GetIndex() << " = ";
+        PrintNode(write.GetValue().get());
+        break;
+    }
+    case NodeType::Action:
+    {
+        const auto& action = static_cast<const ActionNode&>(node);
+        if (action.GetAction() == ActionNode::SetPosition)
+        {
+            text << "\t" << PositionName() << " = ";
+            PrintNode(action.GetArgument(0).get());
+        }
+        else if (action.GetAction() == ActionNode::Clip)
+        {
+            text << "\tclip(";
+            PrintNode(action.GetArgument(0).get());
+            text << ")";
+        }
+        else
+        {
+            throw new Exception("Invalid action type");
+        }
+        break;
+    }
+    case NodeType::Fragment:
+    {
+        const auto& fragment = static_cast<const FragmentNode&>(node);
+        PrintTarget(fragment);
+        text << " = ";
+        PrintNode(fragment.GetValue().get());
+        break;
+    }
+    default:
+        throw new Exception("Unknown node type");
     }
 }
 

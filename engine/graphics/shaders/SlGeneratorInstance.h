@@ -19,6 +19,10 @@
 
 namespace Corvane::Graphics::Shaders
 {
+class ConversionNode;
+class FragmentNode;
+class SampleNode;
+
 // The part of one generation both shading languages share: the graph in dependency order with node
 // numbers, what the shader declares, and the common forms of temporaries. Lives for one generation.
 class SlGeneratorInstance
@@ -38,10 +42,20 @@ protected:
 
     // The language's name of a data type.
     virtual void PrintDataType(DataType type) = 0;
-    // The expression of a value node's temporary, after "type _N = ".
-    virtual void PrintValue(const ValueNode& node) = 0;
-    // The statement of an interpolant write, action or pixel output, without ";\n".
-    virtual void PrintStatement(const Node& node) = 0;
+    // What follows a float constant's digits.
+    virtual const char* FloatSuffix() const = 0;
+    // The read of an attribute, a uniform's name, and a conversion of a value to another type.
+    virtual void PrintAttribute(const AttributeNode& node) = 0;
+    virtual void PrintUniformName(const UniformNode& uniform) = 0;
+    virtual void PrintConversion(const ConversionNode& node) = 0;
+    virtual void PrintOperation(const OperationNode& node) = 0;
+    virtual void PrintSample(const SampleNode& node) = 0;
+    // What stands before an interpolant's index, read or written.
+    virtual const char* InterpolantPrefix() const = 0;
+    // What the vertex position is written to.
+    virtual const char* PositionName() const = 0;
+    // The pixel output's left side, before " = ".
+    virtual void PrintTarget(const FragmentNode& node) = 0;
 
     // Numbers every node reachable from the node, children first, a shared node once, and collects
     // the declarations.
@@ -58,6 +72,11 @@ protected:
     void PrintOperands(const OperationNode& node);
     // a, then " + ", " - ", " * ", " / ", " < ", " <= ", " == " or " != ", then b; false for other codes.
     bool PrintInfix(const OperationNode& node);
+
+    // The expression of a value node's temporary, after "type _N = ".
+    void PrintValue(const ValueNode& node);
+    // The statement of an interpolant write, action or pixel output, without ";\n".
+    void PrintStatement(const Node& node);
 
     // Sorted by group slot and offset, repeats removed.
     std::vector<UniformEntry> PrepareUniforms() const;
