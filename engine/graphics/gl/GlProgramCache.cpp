@@ -12,18 +12,6 @@ namespace Corvane::Graphics
 {
 namespace
 {
-std::string LinkLog(GLuint program)
-{
-    GLint length = 0;
-    glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
-    std::string log(static_cast<size_t>(std::max(length, 0)), '\0');
-    GLsizei written = 0;
-    if (length > 0)
-        glGetProgramInfoLog(program, length, &written, log.data());
-    log.resize(static_cast<size_t>(std::max(written, 0)));
-    return log;
-}
-
 // The vertex shader's bindings, then the pixel shader's.
 template <typename Visit> void ForEachBindings(GlVertexShader* vertexShader, GlPixelShader* pixelShader, Visit visit)
 {
@@ -71,7 +59,7 @@ ptr<GlInternalProgram> GlInternalProgramCache::Link(GlVertexShader* vertexShader
     glGetProgramiv(program, GL_LINK_STATUS, &status);
     if (status != GL_TRUE)
     {
-        std::string log = LinkLog(program);
+        std::string log = InfoLog(program, glGetProgramiv, glGetProgramInfoLog);
         DrainGlErrors();
         glDeleteProgram(program);
         throw new Exception("Can't link program:\n" + log);

@@ -31,6 +31,20 @@ GLint Wrap(int32_t mode)
     static constexpr GLint wraps[] = {GL_REPEAT, GL_MIRRORED_REPEAT, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_BORDER};
     return wraps[SamplerSettings::CheckedWrapMode(mode)];
 }
+
+// Sets every parameter of the sampling on a texture target or a sampler object with the object kind's calls.
+template <typename SetInt, typename SetFloat, typename SetFloats>
+void Apply(GLuint object, const GlSampling& sampling, SetInt setInt, SetFloat setFloat, SetFloats setFloats)
+{
+    setInt(object, GL_TEXTURE_MIN_FILTER, sampling.minFilter);
+    setInt(object, GL_TEXTURE_MAG_FILTER, sampling.magFilter);
+    setInt(object, GL_TEXTURE_WRAP_S, sampling.wrapS);
+    setInt(object, GL_TEXTURE_WRAP_T, sampling.wrapT);
+    setInt(object, GL_TEXTURE_WRAP_R, sampling.wrapR);
+    setFloat(object, GL_TEXTURE_MIN_LOD, sampling.minLod);
+    setFloat(object, GL_TEXTURE_MAX_LOD, sampling.maxLod);
+    setFloats(object, GL_TEXTURE_BORDER_COLOR, sampling.borderColor.data());
+}
 } // namespace
 
 GlSampling ToGlSampling(const SamplerSettings& settings, bool mipMapping)
@@ -51,25 +65,11 @@ GlSampling ToGlSampling(const SamplerSettings& settings, bool mipMapping)
 
 void ApplyToTexture(GLenum target, const GlSampling& sampling)
 {
-    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, sampling.minFilter);
-    glTexParameteri(target, GL_TEXTURE_MAG_FILTER, sampling.magFilter);
-    glTexParameteri(target, GL_TEXTURE_WRAP_S, sampling.wrapS);
-    glTexParameteri(target, GL_TEXTURE_WRAP_T, sampling.wrapT);
-    glTexParameteri(target, GL_TEXTURE_WRAP_R, sampling.wrapR);
-    glTexParameterf(target, GL_TEXTURE_MIN_LOD, sampling.minLod);
-    glTexParameterf(target, GL_TEXTURE_MAX_LOD, sampling.maxLod);
-    glTexParameterfv(target, GL_TEXTURE_BORDER_COLOR, sampling.borderColor.data());
+    Apply(target, sampling, glTexParameteri, glTexParameterf, glTexParameterfv);
 }
 
 void ApplyToSampler(GLuint sampler, const GlSampling& sampling)
 {
-    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, sampling.minFilter);
-    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, sampling.magFilter);
-    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, sampling.wrapS);
-    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, sampling.wrapT);
-    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_R, sampling.wrapR);
-    glSamplerParameterf(sampler, GL_TEXTURE_MIN_LOD, sampling.minLod);
-    glSamplerParameterf(sampler, GL_TEXTURE_MAX_LOD, sampling.maxLod);
-    glSamplerParameterfv(sampler, GL_TEXTURE_BORDER_COLOR, sampling.borderColor.data());
+    Apply(sampler, sampling, glSamplerParameteri, glSamplerParameterf, glSamplerParameterfv);
 }
 } // namespace Corvane::Graphics

@@ -12,21 +12,17 @@
 
 namespace Corvane::Graphics
 {
-namespace
-{
-std::string CompileLog(GLuint shader)
+std::string InfoLog(GLuint object, PFNGLGETSHADERIVPROC getParameter, PFNGLGETSHADERINFOLOGPROC getLog)
 {
     GLint length = 0;
-    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+    getParameter(object, GL_INFO_LOG_LENGTH, &length);
     std::string log(static_cast<size_t>(std::max(length, 0)), '\0');
     GLsizei written = 0;
     if (length > 0)
-        glGetShaderInfoLog(shader, length, &written, log.data());
+        getLog(object, length, &written, log.data());
     log.resize(static_cast<size_t>(std::max(written, 0)));
     return log;
 }
-
-} // namespace
 
 void DrainGlErrors()
 {
@@ -50,7 +46,7 @@ GlShader::GlShader(const ptr<GlDevice>& device, GLenum type, const ptr<File>& co
         glGetShaderiv(name, GL_COMPILE_STATUS, &status);
         if (status != GL_TRUE)
         {
-            std::string log = CompileLog(name);
+            std::string log = InfoLog(name, glGetShaderiv, glGetShaderInfoLog);
             DrainGlErrors();
             throw new Exception("Can't compile shader:\n" + FileToString(code) + "\n" + log);
         }

@@ -8,6 +8,8 @@
 
 #include <GL/glew.h>
 
+#include <string>
+
 namespace Corvane
 {
 class File;
@@ -75,4 +77,6 @@ public:
 
 // Calls glGetError until it answers GL_NO_ERROR.
 void DrainGlErrors();
+// The info log of a shader or program object, read with the object kind's two calls.
+std::string InfoLog(GLuint object, PFNGLGETSHADERIVPROC getParameter, PFNGLGETSHADERINFOLOGPROC getLog);
 } // namespace Corvane::Graphics
