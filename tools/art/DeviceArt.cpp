@@ -214,35 +214,16 @@ SpriteList PaintConstructions()
                });
     // The display frame: nine pieces of one dark bevelled panel.
     const float piece = 64;
-    struct Part
-    {
-        const char* name;
-        int column;
-        int row;
-    };
-    const Part parts[] = {{"center", 1, 1},
-                          {"corner_top_left", 0, 0},
-                          {"corner_top_right", 2, 0},
-                          {"corner_bottom_left", 0, 2},
-                          {"corner_bottom_right", 2, 2},
-                          {"top", 1, 0},
-                          {"bottom", 1, 2},
-                          {"left", 0, 1},
-                          {"right", 2, 1}};
-    for (const Part& part : parts)
-    {
-        Add(list, std::string("display_") + part.name, piece, piece, {0, 0},
-            [&](Painter& p)
-            {
-                Vec origin{-float(part.column) * piece, -float(part.row) * piece};
-                Vec c = origin + Vec{piece * 1.5f, piece * 1.5f};
-                p.Fill(RoundBox(c, {piece * 1.5f, piece * 1.5f}, 30), Ink);
-                p.Fill(RoundBox(c, {piece * 1.5f - 4, piece * 1.5f - 4}, 26),
-                       Linear(origin, Rgb(0x7A8088), origin + Vec{192, 192}, Rgb(0x30343A)));
-                p.Fill(RoundBox(c, {piece * 1.5f - 22, piece * 1.5f - 22}, 10),
-                       Linear(origin, Rgb(0x102018), origin + Vec{0, 192}, Rgb(0x081410)));
-            });
-    }
+    AddNinePieces(list, "display_", piece,
+                  [&](Painter& p, Vec origin)
+                  {
+                      Vec c = origin + Vec{piece * 1.5f, piece * 1.5f};
+                      p.Fill(RoundBox(c, {piece * 1.5f, piece * 1.5f}, 30), Ink);
+                      p.Fill(RoundBox(c, {piece * 1.5f - 4, piece * 1.5f - 4}, 26),
+                             Linear(origin, Rgb(0x7A8088), origin + Vec{192, 192}, Rgb(0x30343A)));
+                      p.Fill(RoundBox(c, {piece * 1.5f - 22, piece * 1.5f - 22}, 10),
+                             Linear(origin, Rgb(0x102018), origin + Vec{0, 192}, Rgb(0x081410)));
+                  });
     AddCentred(list, "sprayer", 200, 200,
                [](Painter& p)
                {

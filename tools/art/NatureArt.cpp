@@ -119,29 +119,11 @@ SpriteList PaintTopShadows()
                    [&](Painter& p) { DryTree(p, dry, uint32_t(i + 1), black); });
     }
     const float piece = 64;
-    const struct
-    {
-        const char* name;
-        int column;
-        int row;
-    } parts[] = {{"center", 1, 1},
-                 {"corner_top_left", 0, 0},
-                 {"corner_top_right", 2, 0},
-                 {"corner_bottom_left", 0, 2},
-                 {"corner_bottom_right", 2, 2},
-                 {"top", 1, 0},
-                 {"bottom", 1, 2},
-                 {"left", 0, 1},
-                 {"right", 2, 1}};
-    for (const auto& part : parts)
-    {
-        Add(list, std::string("display_shadow_") + part.name, piece, piece, {0, 0},
-            [&](Painter& p)
-            {
-                Vec origin{-float(part.column) * piece, -float(part.row) * piece};
-                p.Fill(RoundBox(origin + Vec{piece * 1.5f, piece * 1.5f}, {piece * 1.5f, piece * 1.5f}, 30), Black);
-            });
-    }
+    AddNinePieces(
+        list, "display_shadow_", piece,
+        [&](Painter& p, Vec origin) {
+            p.Fill(RoundBox(origin + Vec{piece * 1.5f, piece * 1.5f}, {piece * 1.5f, piece * 1.5f}, 30), Black);
+        });
     AddCentred(list, "display_stand_top_shadow", 100, 100, [](Painter& p) { p.Fill(Circle({50, 50}, 46), Black); });
     AddCentred(list, "display_stand_bottom_shadow", 100, 100,
                [](Painter& p) {

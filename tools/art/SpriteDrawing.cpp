@@ -27,6 +27,31 @@ void AddCentred(SpriteList& list, const std::string& name, float width, float he
     Add(list, name, width, height, {width / 2, height / 2}, draw, zoom);
 }
 
+void AddNinePieces(SpriteList& list, const std::string& prefix, float piece,
+                   const std::function<void(Painter&, Vec origin)>& draw)
+{
+    struct Part
+    {
+        const char* name;
+        int column;
+        int row;
+    };
+    const Part parts[] = {{"center", 1, 1},
+                          {"corner_top_left", 0, 0},
+                          {"corner_top_right", 2, 0},
+                          {"corner_bottom_left", 0, 2},
+                          {"corner_bottom_right", 2, 2},
+                          {"top", 1, 0},
+                          {"bottom", 1, 2},
+                          {"left", 0, 1},
+                          {"right", 2, 1}};
+    for (const Part& part : parts)
+        Add(list, prefix + part.name, piece, piece, {0, 0},
+            [&](Painter& p) {
+                draw(p, Vec{-float(part.column) * piece, -float(part.row) * piece});
+            });
+}
+
 void Blotches(Painter& painter, Vec centre, float radius, int count, uint32_t seed, Colour colour, float size,
               const Shape* clip)
 {

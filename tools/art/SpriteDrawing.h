@@ -28,6 +28,10 @@ void Add(SpriteList& list, const std::string& name, float width, float height, V
 // Centred pivot.
 void AddCentred(SpriteList& list, const std::string& name, float width, float height, const Drawing& draw,
                 float zoom = 1.0f);
+// Nine sprites of piece x piece units, named the prefix and "center", "corner_top_left" ... "right": the
+// pieces of one panel three pieces square, each drawn with the panel's top-left corner at the origin given.
+void AddNinePieces(SpriteList& list, const std::string& prefix, float piece,
+                   const std::function<void(Painter&, Vec origin)>& draw);
 
 // Soft blotches (white by default) spread over a disc: stains, puddles, splats.
 // With a clip, only the part inside it is drawn.
