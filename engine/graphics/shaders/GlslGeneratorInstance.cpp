@@ -321,59 +321,44 @@ void GlslGeneratorInstance::PrintTarget(const FragmentNode& node)
         text << "gl_FragData[" << node.GetTarget() << "]";
 }
 
-void GlslGeneratorInstance::PrintOperation(const OperationNode& node)
+bool GlslGeneratorInstance::PrintSpecialOperation(const OperationNode& node)
 {
-    if (PrintInfix(node))
-        return;
     switch (node.GetOperation())
     {
-    case OperationCode::Negate:
-        text << "-";
-        PrintNode(node.GetA().get());
-        return;
     case OperationCode::InstanceIndex:
         text << "uint(gl_InstanceID)";
-        return;
+        return true;
     case OperationCode::ScreenToTexture:
         PrintNode(node.GetA().get());
         text << " * vec2(0.5, 0.5) + vec2(0.5, 0.5)";
-        return;
+        return true;
     case OperationCode::MatrixMultiply:
         PrintNode(node.GetA().get());
         text << " * ";
         PrintNode(node.GetB().get());
-        return;
+        return true;
     case OperationCode::Saturate:
         text << "clamp(";
         PrintNode(node.GetA().get());
         text << ", 0.0, 1.0)";
-        return;
-    case OperationCode::NewFloat2:
-        text << "vec2";
-        break;
-    case OperationCode::NewFloat3:
-        text << "vec3";
-        break;
-    case OperationCode::NewFloat4:
-    case OperationCode::NewFloat4FromFloat3:
-    case OperationCode::NewFloat4FromAny:
-        text << "vec4";
-        break;
+        return true;
     default:
-    {
-        constexpr const char* Functions[] = {"dot", "cross", nullptr, "length", "normalize", "mix",  "pow", "min",
-                                             "max", "abs",   "sqrt",  "sin",    "cos",       "atan", "exp", "exp2",
-                                             "log", nullptr, "dFdx",  "dFdy",   "floor",     "ceil", "mod"};
-        auto code = int32_t(node.GetOperation());
-        if (code < int32_t(OperationCode::Dot) || code > int32_t(OperationCode::Fmod))
-            throw new Exception("Invalid operation type");
-        text << Functions[code - int32_t(OperationCode::Dot)];
-        break;
+        return false;
     }
-    }
-    text << "(";
-    PrintOperands(node);
-    text << ")";
+}
+
+const char* GlslGeneratorInstance::VectorPrefix() const
+{
+    return "vec";
+}
+
+const char* GlslGeneratorInstance::FunctionName(int32_t index) const
+{
+    // Matrix products and saturation are written as operators and clamps instead.
+    constexpr const char* Functions[] = {"dot", "cross", nullptr, "length", "normalize", "mix",  "pow", "min",
+                                         "max", "abs",   "sqrt",  "sin",    "cos",       "atan", "exp", "exp2",
+                                         "log", nullptr, "dFdx",  "dFdy",   "floor",     "ceil", "mod"};
+    return Functions[index];
 }
 
 void GlslGeneratorInstance::PrintSample(const SampleNode& node)

@@ -208,47 +208,33 @@ void Hlsl11GeneratorInstance::PrintTarget(const FragmentNode& node)
     text << "\tr.r" << node.GetTarget();
 }
 
-void Hlsl11GeneratorInstance::PrintOperation(const OperationNode& node)
+bool Hlsl11GeneratorInstance::PrintSpecialOperation(const OperationNode& node)
+{
+    switch (node.GetOperation())
+    {
+    case OperationCode::InstanceIndex:
+        text << "sI";
+        return true;
+    case OperationCode::ScreenToTexture:
+        PrintNode(node.GetA().get());
+        text << " * float2(0.5f, -0.5f) + float2(0.5f, 0.5f)";
+        return true;
+    default:
+        return false;
+    }
+}
+
+const char* Hlsl11GeneratorInstance::VectorPrefix() const
+{
+    return "float";
+}
+
+const char* Hlsl11GeneratorInstance::FunctionName(int32_t index) const
 {
     constexpr const char* Functions[] = {"dot", "cross",    "mul",  "length", "normalize", "lerp",  "pow", "min",
                                          "max", "abs",      "sqrt", "sin",    "cos",       "atan2", "exp", "exp2",
                                          "log", "saturate", "ddx",  "ddy",    "floor",     "ceil",  "fmod"};
-    auto code = int32_t(node.GetOperation());
-    if (PrintInfix(node))
-        return;
-    switch (node.GetOperation())
-    {
-    case OperationCode::Negate:
-        text << "-";
-        PrintNode(node.GetA().get());
-        return;
-    case OperationCode::InstanceIndex:
-        text << "sI";
-        return;
-    case OperationCode::ScreenToTexture:
-        PrintNode(node.GetA().get());
-        text << " * float2(0.5f, -0.5f) + float2(0.5f, 0.5f)";
-        return;
-    case OperationCode::NewFloat2:
-        text << "float2";
-        break;
-    case OperationCode::NewFloat3:
-        text << "float3";
-        break;
-    case OperationCode::NewFloat4:
-    case OperationCode::NewFloat4FromFloat3:
-    case OperationCode::NewFloat4FromAny:
-        text << "float4";
-        break;
-    default:
-        if (code < int32_t(OperationCode::Dot) || code > int32_t(OperationCode::Fmod))
-            throw new Exception("Invalid operation type");
-        text << Functions[code - int32_t(OperationCode::Dot)];
-        break;
-    }
-    text << "(";
-    PrintOperands(node);
-    text << ")";
+    return Functions[index];
 }
 
 void Hlsl11GeneratorInstance::PrintSample(const SampleNode& node)

@@ -26,7 +26,9 @@ protected:
     void PrintAttribute(const AttributeNode& node) override;
     void PrintUniformName(const UniformNode& uniform) override;
     void PrintConversion(const ConversionNode& node) override;
-    void PrintOperation(const OperationNode& node) override;
+    bool PrintSpecialOperation(const OperationNode& node) override;
+    const char* VectorPrefix() const override;
+    const char* FunctionName(int32_t index) const override;
     void PrintSample(const SampleNode& node) override;
     const char* InterpolantPrefix() const override;
     const char* PositionName() const override;

@@ -322,6 +322,41 @@ void SlGeneratorInstance::PrintStatement(const Node& node)
     }
 }
 
+void SlGeneratorInstance::PrintOperation(const OperationNode& node)
+{
+    if (PrintInfix(node) || PrintSpecialOperation(node))
+        return;
+    switch (node.GetOperation())
+    {
+    case OperationCode::Negate:
+        text << "-";
+        PrintNode(node.GetA().get());
+        return;
+    case OperationCode::NewFloat2:
+        text << VectorPrefix() << 2;
+        break;
+    case OperationCode::NewFloat3:
+        text << VectorPrefix() << 3;
+        break;
+    case OperationCode::NewFloat4:
+    case OperationCode::NewFloat4FromFloat3:
+    case OperationCode::NewFloat4FromAny:
+        text << VectorPrefix() << 4;
+        break;
+    default:
+    {
+        auto code = int32_t(node.GetOperation());
+        if (code < int32_t(OperationCode::Dot) || code > int32_t(OperationCode::Fmod))
+            throw new Exception("Invalid operation type");
+        text << FunctionName(code - int32_t(OperationCode::Dot));
+        break;
+    }
+    }
+    text << "(";
+    PrintOperands(node);
+    text << ")";
+}
+
 void SlGeneratorInstance::PrintFloat(float value)
 {
     // Fixed notation cannot write NaN or infinity as shader text.

@@ -48,7 +48,12 @@ protected:
     virtual void PrintAttribute(const AttributeNode& node) = 0;
     virtual void PrintUniformName(const UniformNode& uniform) = 0;
     virtual void PrintConversion(const ConversionNode& node) = 0;
-    virtual void PrintOperation(const OperationNode& node) = 0;
+    // An operation the language writes its own way; false for the others.
+    virtual bool PrintSpecialOperation(const OperationNode& node) = 0;
+    // The name of the float vector types without the dimension.
+    virtual const char* VectorPrefix() const = 0;
+    // The function named by the operation code, counted from OperationCode::Dot.
+    virtual const char* FunctionName(int32_t index) const = 0;
     virtual void PrintSample(const SampleNode& node) = 0;
     // What stands before an interpolant's index, read or written.
     virtual const char* InterpolantPrefix() const = 0;
@@ -77,6 +82,8 @@ protected:
     void PrintValue(const ValueNode& node);
     // The statement of an interpolant write, action or pixel output, without ";\n".
     void PrintStatement(const Node& node);
+    // Infix and special forms, a negation, a vector construction or a function call.
+    void PrintOperation(const OperationNode& node);
 
     // Sorted by group slot and offset, repeats removed.
     std::vector<UniformEntry> PrepareUniforms() const;
