@@ -17,3 +17,5 @@ vermora_module_tests(shim/wgl LOCK display shim_wgl X11)
 vermora_module_tests(shim/xinput shim_xinput)
 vermora_module_tests(shim/steam shim_steam)
 vermora_module_tests(shim/crashrpt shim_crashrpt)
+# The program: start-up and shut-down open the game window on the shared X display.
+vermora_module_tests(app LOCK display vermora_app)

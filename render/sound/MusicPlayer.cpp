@@ -4,7 +4,7 @@
 #include "common/Log.h"
 #include "engine/base/Exception.h"
 #include "engine/base/ptr.h"
-#include "render/sound/AudioPreferences.h"
+#include "render/sound/SoundPreferences.h"
 #include "render/sound/ISoundEngine.h"
 
 #include <sstream>
@@ -37,7 +37,7 @@ int TryLoadTrack(ISoundEngine& engine, const std::string& name)
 }
 } // namespace
 
-MusicPlayer::MusicPlayer(ISoundEngine& engine, const AudioPreferences& preferences)
+MusicPlayer::MusicPlayer(ISoundEngine& engine, const SoundPreferences& preferences)
     : engine(engine)
     , preferences(preferences)
 {

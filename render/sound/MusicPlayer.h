@@ -5,7 +5,7 @@
 namespace Vermora
 {
 class ISoundEngine;
-struct AudioPreferences;
+struct SoundPreferences;
 } // namespace Vermora
 
 namespace Vermora::Render
@@ -14,7 +14,7 @@ namespace Vermora::Render
 class MusicPlayer
 {
 public:
-    MusicPlayer(ISoundEngine& engine, const AudioPreferences& preferences);
+    MusicPlayer(ISoundEngine& engine, const SoundPreferences& preferences);
 
     // Stops and frees the current track and starts the named one from its beginning; the same
     // name restarts it. An empty name, or a silenced engine, leaves everything as it is. A track
@@ -25,7 +25,7 @@ public:
 
 private:
     ISoundEngine& engine;
-    const AudioPreferences& preferences;
+    const SoundPreferences& preferences;
     int currentStream = -1;
 };
 } // namespace Vermora::Render

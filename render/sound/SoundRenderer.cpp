@@ -3,7 +3,7 @@
 #include "game/GameEngine.h"
 #include "game/Viewport.h"
 #include "game/objects/WormHead.h"
-#include "render/sound/AudioPreferences.h"
+#include "render/sound/SoundPreferences.h"
 #include "render/sound/ISoundEngine.h"
 #include "render/sound/SoundCatalogue.h"
 
@@ -45,7 +45,7 @@ bool IsBugPart(ObjectKind kind)
 }
 } // namespace
 
-SoundRenderer::SoundRenderer(ISoundEngine& engine, const AudioPreferences& preferences, const Game::Viewport& viewport,
+SoundRenderer::SoundRenderer(ISoundEngine& engine, const SoundPreferences& preferences, const Game::Viewport& viewport,
     const Game::GameEngine& gameEngine)
     : engine(engine)
     , preferences(preferences)

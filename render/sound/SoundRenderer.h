@@ -8,7 +8,7 @@
 namespace Vermora
 {
 class ISoundEngine;
-struct AudioPreferences;
+struct SoundPreferences;
 namespace Game
 {
 class GameEngine;
@@ -33,7 +33,7 @@ public:
     // The take an aphid's view drew for the aphid's life, 0 to 4.
     using VoiceSource = std::function<int(const Game::Object&)>;
 
-    SoundRenderer(ISoundEngine& engine, const AudioPreferences& preferences, const Game::Viewport& viewport,
+    SoundRenderer(ISoundEngine& engine, const SoundPreferences& preferences, const Game::Viewport& viewport,
         const Game::GameEngine& gameEngine);
 
     // The runtime's rand() unless replaced. Until the aphid views supply their voices, an aphid's
@@ -64,7 +64,7 @@ private:
     void PlayAt(const Game::Object& object, int id);
 
     ISoundEngine& engine;
-    const AudioPreferences& preferences;
+    const SoundPreferences& preferences;
     const Game::Viewport& viewport;
     const Game::GameEngine& gameEngine;
     RandomSource random;

@@ -1,4 +1,4 @@
-#include "render/sound/AudioPreferences.h"
+#include "render/sound/SoundPreferences.h"
 #include "render/sound/MusicPlayer.h"
 #include "render/sound/SoundCatalogue.h"
 #include "render/sound/SoundCatalogueLoader.h"
@@ -53,7 +53,7 @@ TEST_F(DataSetSounds, EveryCatalogueSoundLoads)
 
 TEST_F(DataSetSounds, EveryTrackLoads)
 {
-    Vermora::AudioPreferences preferences;
+    Vermora::SoundPreferences preferences;
     Vermora::Render::MusicPlayer player(*engine, preferences);
     for (const char* track : {"berserk_mode", "loading", "eggmans", "menu", "eda", "credits", "level_calm", "level_tense"})
     {

@@ -1,5 +1,5 @@
 #include "common/Exception.h"
-#include "render/sound/AudioPreferences.h"
+#include "render/sound/SoundPreferences.h"
 #include "render/sound/MusicPlayer.h"
 #include "tests/render/sound/RecordingEngine.h"
 
@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 using namespace SoundTestSupport;
-using Vermora::AudioPreferences;
+using Vermora::SoundPreferences;
 using Vermora::Render::MusicPlayer;
 using Calls = std::vector<std::string>;
 
@@ -19,7 +19,7 @@ protected:
     void SetUp() override { BASS_SetConfig(BASS_CONFIG_GVOL_STREAM, 1234); }
     void TearDown() override { BASS_SetConfig(BASS_CONFIG_GVOL_STREAM, 10000); }
     RecordingEngine engine;
-    AudioPreferences preferences{.masterVolume = 0.5f, .musicVolume = 0.8f};
+    SoundPreferences preferences{.masterVolume = 0.5f, .musicVolume = 0.8f};
     MusicPlayer player{engine, preferences};
 };
 

@@ -1,4 +1,4 @@
-#include "render/sound/AudioPreferences.h"
+#include "render/sound/SoundPreferences.h"
 #include "render/sound/SoundCatalogue.h"
 #include "render/sound/SoundRenderer.h"
 #include "game/GameEngine.h"
@@ -79,7 +79,7 @@ protected:
     }
 
     RecordingEngine engine;
-    Vermora::AudioPreferences preferences{.effectsVolume = 0.5f};
+    Vermora::SoundPreferences preferences{.effectsVolume = 0.5f};
     GameEngine gameEngine;
     Vermora::Render::SoundRenderer renderer{engine, preferences, gameEngine.GetViewport(), gameEngine};
 };

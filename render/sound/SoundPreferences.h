@@ -4,7 +4,7 @@ namespace Vermora
 {
 // The user's audio settings as the sound parts read them ("master-vol", "music-vol",
 // "effects-vol", "have-music", "have-effects"); whoever owns the settings keeps this up to date.
-struct AudioPreferences
+struct SoundPreferences
 {
     float masterVolume = 1.0f;
     float musicVolume = 1.0f;
