@@ -19,3 +19,7 @@ vermora_module_tests(shim/steam shim_steam)
 vermora_module_tests(shim/crashrpt shim_crashrpt)
 # The program: start-up and shut-down open the game window on the shared X display.
 vermora_module_tests(app LOCK display vermora_app)
+# The program test runs the built program.
+if(TARGET tests_app)
+    add_dependencies(tests_app Vermora)
+endif()
