@@ -1,4 +1,5 @@
 #include "app/Arguments.h"
+
 #include "common/Log.h"
 #include "tests/game/support/DataFolder.h"
 

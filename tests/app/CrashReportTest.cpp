@@ -64,7 +64,8 @@ TEST(CrashReport, ACrashWritesTheLogAndItsLastLineIntoTheDataFolder)
         std::string lastLine;
     };
     const Case cases[] = {
-        {"", {"Request loading of file 'Levels/levels.xml'", "Level \xC3\xA9t\xC3\xA9 loaded"},
+        {"",
+         {"Request loading of file 'Levels/levels.xml'", "Level \xC3\xA9t\xC3\xA9 loaded"},
          "Level \xC3\xA9t\xC3\xA9 loaded"},
         {"data/", {}, "Nothing"},
     };

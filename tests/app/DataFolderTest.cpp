@@ -1,4 +1,5 @@
 #include "app/DataFolder.h"
+
 #include "tests/game/support/DataFolder.h"
 
 #include <gtest/gtest.h>

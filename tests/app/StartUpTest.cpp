@@ -57,20 +57,22 @@ TEST(StartUp, TheStepsRunInOrderAndABlankNameSavesNothingAtExit)
     GameFolder game;
     RecordingFeedback pad;
     std::string settingsAtStart;
-    RunProgram({"--bogus", "--opengl"}, [&](Vermora::AppGlobals& globals) {
-        EXPECT_TRUE(globals.forceOpenGl);
-        EXPECT_EQ(globals.dataFolder, "");
-        auto* window = dynamic_cast<Corvane::Platform::Win32Window*>(globals.window->GetWindow().get());
-        ASSERT_NE(window, nullptr);
-        EXPECT_EQ(window->GetClientWidth(), 1024);
-        EXPECT_EQ(window->GetClientHeight(), 650);
-        EXPECT_FALSE(globals.window->fullscreen);
-        settingsAtStart = ReadAll("Settings.xml");
-        globals.settings->login = " \xE3\x80\x80\t";
-        globals.window->fullscreen = true;
-        globals.vibrationRenderer =
-            std::make_unique<Vermora::Render::VibrationRenderer>(pad, globals.vibrationPreferences);
-    });
+    RunProgram({"--bogus", "--opengl"},
+               [&](Vermora::AppGlobals& globals)
+               {
+                   EXPECT_TRUE(globals.forceOpenGl);
+                   EXPECT_EQ(globals.dataFolder, "");
+                   auto* window = dynamic_cast<Corvane::Platform::Win32Window*>(globals.window->GetWindow().get());
+                   ASSERT_NE(window, nullptr);
+                   EXPECT_EQ(window->GetClientWidth(), 1024);
+                   EXPECT_EQ(window->GetClientHeight(), 650);
+                   EXPECT_FALSE(globals.window->fullscreen);
+                   settingsAtStart = ReadAll("Settings.xml");
+                   globals.settings->login = " \xE3\x80\x80\t";
+                   globals.window->fullscreen = true;
+                   globals.vibrationRenderer =
+                       std::make_unique<Vermora::Render::VibrationRenderer>(pad, globals.vibrationPreferences);
+               });
 
     EXPECT_NE(settingsAtStart.find("<user"), std::string::npos) << "defaults written at the first start";
     EXPECT_EQ(ReadAll("Settings.xml"), settingsAtStart);
@@ -94,19 +96,23 @@ TEST(StartUp, TheStepsRunInOrderAndABlankNameSavesNothingAtExit)
 TEST(StartUp, AVisibleNameSavesTheSettingsAndTheNextStartReadsThem)
 {
     GameFolder game;
-    RunProgram({}, [](Vermora::AppGlobals& globals) {
-        globals.settings->login = "Wormfan";
-        globals.settings->common.language = "eng";
-        globals.window->fullscreen = true;
-    });
+    RunProgram({},
+               [](Vermora::AppGlobals& globals)
+               {
+                   globals.settings->login = "Wormfan";
+                   globals.settings->common.language = "eng";
+                   globals.window->fullscreen = true;
+               });
     EXPECT_NE(ReadAll("Settings.xml").find("Wormfan"), std::string::npos);
 
-    RunProgram({}, [](Vermora::AppGlobals& globals) {
-        EXPECT_EQ(globals.settings->login, "Wormfan");
-        EXPECT_FALSE(globals.settings->video.windowed);
-        EXPECT_TRUE(globals.window->fullscreen);
-        globals.window->fullscreen = false;
-    });
+    RunProgram({},
+               [](Vermora::AppGlobals& globals)
+               {
+                   EXPECT_EQ(globals.settings->login, "Wormfan");
+                   EXPECT_FALSE(globals.settings->video.windowed);
+                   EXPECT_TRUE(globals.window->fullscreen);
+                   globals.window->fullscreen = false;
+               });
     Vermora::UserSettings saved;
     Vermora::GameFiles files("", "Vermora.dat");
     saved.Load(files, "Settings.xml");

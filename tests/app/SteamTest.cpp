@@ -1,5 +1,6 @@
-#include "account/UserSettings.h"
 #include "app/Steam.h"
+
+#include "account/UserSettings.h"
 
 #include <SteamShimTesting.h>
 #include <gtest/gtest.h>
