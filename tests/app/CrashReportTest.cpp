@@ -67,7 +67,7 @@ TEST(CrashReport, ACrashWritesTheLogAndItsLastLineIntoTheDataFolder)
         {"",
          {"Request loading of file 'Levels/levels.xml'", "Level \xC3\xA9t\xC3\xA9 loaded"},
          "Level \xC3\xA9t\xC3\xA9 loaded"},
-        {"data/", {}, "Nothing"},
+        {"data/", {"Settings saved"}, "Settings saved"},
     };
     for (const Case& test : cases)
     {
