@@ -2,6 +2,7 @@
 
 #include "account/UserSettings.h"
 #include "app/AppWindow.h"
+#include "app/PlainPresentation.h"
 #include "common/GameFiles.h"
 #include "core/LevelSet.h"
 #include "core/LocalizedConstants.h"

@@ -27,6 +27,7 @@ class GameFiles;
 class InputDeviceIndicator;
 class LevelSet;
 class LocalizedConstants;
+class PlainPresentation;
 class SoundEngine;
 class UserSettings;
 
@@ -52,7 +53,8 @@ class SoundRenderer;
 } // namespace Render
 
 // Every top-level object of the run, from start-up to shut-down. The slots of the draw engine, the
-// renderer, the fade view, the input layer, the script service and the Core join as those parts do.
+// renderer, the fade view, the input layer, the script service and the Core join as those parts do;
+// until the renderer's, the plain presentation shows each frame.
 struct AppGlobals
 {
     AppGlobals();
@@ -74,6 +76,7 @@ struct AppGlobals
     std::unique_ptr<SoundEngine> soundEngine;
     std::unique_ptr<Render::VibrationRenderer> vibrationRenderer;
     std::unique_ptr<Render::SoundRenderer> soundRenderer;
+    std::unique_ptr<PlainPresentation> presentation;
     std::unique_ptr<LevelSet> levelSet;
     std::unique_ptr<Dialogues::DialogueEngine> dialogueEngine;
     std::unique_ptr<Render::MusicPlayer> musicPlayer;

@@ -1,6 +1,7 @@
 #include "app/Frame.h"
 
 #include "app/AppGlobals.h"
+#include "app/PlainPresentation.h"
 #include "app/Steam.h"
 #include "dialogues/DialogueEngine.h"
 #include "game/GameEngine.h"
@@ -22,7 +23,9 @@ void TickFrame(FrameState& state)
         globals.gameEngine->Tick(zloat::FromBits(std::bit_cast<uint32_t>(dt)));
     if (globals.dialogueEngine->IsActive())
         globals.dialogueEngine->Update(dt);
-    // Here the Core runs the current mode's logic and the renderer draws and presents the frame.
+    // Here the Core runs the current mode's logic; the renderer will draw and present the frame.
+    if (globals.presentation)
+        globals.presentation->Render();
     // On the frames that complete a second the input layer's pads also refresh the default control device.
     state.clock.CountFrame(dt, globals.fps);
 }

@@ -4,6 +4,7 @@
 #include "app/AppMain.h"
 #include "app/AppWindow.h"
 #include "app/CrashReporter.h"
+#include "app/PlainPresentation.h"
 #include "common/GameFiles.h"
 #include "common/Log.h"
 #include "core/LevelSet.h"
@@ -46,6 +47,7 @@ void ShutDown(AppGlobals& globals)
     globals.dialogueEngine.reset();
     globals.gameEngine.reset();
     // The renderer and the fade view go here.
+    globals.presentation.reset();
     globals.vibrationRenderer.reset();
     // The input layer, the script service and the draw engine go here.
     globals.soundRenderer.reset();

@@ -7,6 +7,7 @@
 #include "app/CrashReporter.h"
 #include "app/DataFolder.h"
 #include "app/GraphicsSystem.h"
+#include "app/PlainPresentation.h"
 #include "app/SettingsBridge.h"
 #include "app/Steam.h"
 #include "common/GameFiles.h"
@@ -82,7 +83,11 @@ void CreateGlobalObjects(AppGlobals& globals)
     globals.vibrationPreferences = VibrationPreferencesOf(globals.settings->player1Gamepad);
     globals.musicPlayer = std::make_unique<Render::MusicPlayer>(*globals.soundEngine, globals.soundPreferences);
     globals.indicator = std::make_unique<InputDeviceIndicator>();
-    // The renderer joins here (files, game engine, draw engine, sound engine, settings).
+    // The renderer joins here (files, game engine, draw engine, sound engine, settings); until then a plain
+    // picture is presented when a graphics backend is built in.
+    if (globals.device != nullptr)
+        globals.presentation =
+            std::make_unique<PlainPresentation>(*globals.graphicsSystem, globals.device, globals.window->GetWindow());
     globals.levelSet = std::make_unique<LevelSet>();
     globals.dialogueEngine = std::make_unique<Dialogues::DialogueEngine>(files);
     // The input layer joins here, and after it the vibration renderer on the input layer's feedback.
