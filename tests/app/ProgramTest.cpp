@@ -1,3 +1,4 @@
+#include "tests/app/LeakSuppressions.h"
 #include "tests/game/support/DataFolder.h"
 
 #include <gtest/gtest.h>
@@ -5,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -35,12 +37,16 @@ TEST(Program, RunsInARealWindowAndEndsCleanlyWhenAskedToQuit)
     fs::create_symlink(VERMORA_BINARY_DIR "/Vermora.dat", game / "Vermora.dat");
     std::ofstream(elsewhere / "Vermora.dat") << "not an archive";
     fs::current_path(elsewhere);
+    // A sanitizer build of the program reports leaks at its exit; the desktop libraries' are known.
+    fs::path suppressions = folders.GetRoot() / "leaks.supp";
+    std::ofstream(suppressions) << DesktopLeakSuppressions;
 
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0)
     {
         std::string program = (game / "Vermora").string();
+        setenv("LSAN_OPTIONS", ("suppressions=" + suppressions.string()).c_str(), 1);
         execl(program.c_str(), program.c_str(), "--opengl", static_cast<char*>(nullptr));
         _exit(127);
     }
