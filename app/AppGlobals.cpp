@@ -12,6 +12,7 @@
 #include "engine/graphics/System.h"
 #include "engine/input/Win32RawManager.h"
 #include "game/GameEngine.h"
+#include "input/Input.h"
 #include "input/InputDeviceIndicator.h"
 #include "menus/Menu.h"
 #include "render/sound/MusicPlayer.h"

@@ -36,6 +36,11 @@ namespace Dialogues
 class DialogueEngine;
 } // namespace Dialogues
 
+namespace UserInput
+{
+class Input;
+} // namespace UserInput
+
 namespace Game
 {
 class GameEngine;
@@ -53,7 +58,7 @@ class SoundRenderer;
 } // namespace Render
 
 // Every top-level object of the run, from start-up to shut-down. The slots of the draw engine, the
-// renderer, the fade view, the input layer, the script service and the Core join as those parts do;
+// renderer, the fade view, the script service and the Core join as those parts do;
 // until the renderer's, the plain presentation shows each frame.
 struct AppGlobals
 {
@@ -82,6 +87,7 @@ struct AppGlobals
     std::unique_ptr<Render::MusicPlayer> musicPlayer;
     std::unique_ptr<LocalizedConstants> constants;
     std::unique_ptr<InputDeviceIndicator> indicator;
+    std::unique_ptr<UserInput::Input> input;
     std::unique_ptr<UserSettings> settings;
     // The settings' audio and player 1's vibration values as the sound parts read them.
     SoundPreferences soundPreferences;

@@ -37,8 +37,7 @@ AppWindow::AppWindow(Corvane::Graphics::Adapter* adapter, GameFiles& files, cons
     else
         LogMessage("No cursors in the data set; the system cursor is used");
     WantCursor(false, true);
-    fullscreen = !settings.video.windowed;
-    window->SetFullScreen(fullscreen);
+    SetFullScreen(!settings.video.windowed);
 }
 
 AppWindow::~AppWindow()
@@ -62,6 +61,18 @@ void AppWindow::ReleaseCursor()
 void AppWindow::CaptureCursor()
 {
     WantCursor(false, true);
+}
+
+void AppWindow::ShowSelectionCursor(bool selected)
+{
+    if (normalCursor != nullptr)
+        window->SetCursor(selected ? selectedCursor : normalCursor);
+}
+
+void AppWindow::SetFullScreen(bool on)
+{
+    fullscreen = on;
+    window->SetFullScreen(on);
 }
 
 Corvane::ptr<Corvane::Platform::Window::Cursor> AppWindow::LoadCursor(GameFiles& files, const std::string& name)

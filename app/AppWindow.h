@@ -2,6 +2,7 @@
 
 #include "engine/base/ptr.h"
 #include "engine/platform/Window.h"
+#include "input/IAppWindow4Input.h"
 
 #include <windows.h>
 
@@ -23,20 +24,23 @@ class GameFiles;
 class UserSettings;
 
 // The game's one window with its two cursors, windowed or full screen as the settings say.
-class AppWindow
+class AppWindow : public UserInput::IAppWindow4Input
 {
 public:
     // Without an adapter (no graphics backend built in) the window is made for OpenGL directly.
     AppWindow(Corvane::Graphics::Adapter* adapter, GameFiles& files, const UserSettings& settings);
     AppWindow(const AppWindow&) = delete;
     AppWindow& operator=(const AppWindow&) = delete;
-    ~AppWindow();
+    ~AppWindow() override;
 
     Corvane::ptr<Corvane::Platform::Window> GetWindow() const { return window; }
     HWND GetHandle() const;
     // The system cursor shown and not clipped, or hidden and clipped to the client area.
-    void ReleaseCursor();
-    void CaptureCursor();
+    void ReleaseCursor() override;
+    void CaptureCursor() override;
+    void ShowSelectionCursor(bool selected) override;
+    bool IsFullScreen() const override { return fullscreen; }
+    void SetFullScreen(bool on) override;
 
     // True while the window is full screen; its users switch it together with Window::SetFullScreen.
     bool fullscreen = false;

@@ -4,7 +4,10 @@
 #include "app/PlainPresentation.h"
 #include "app/Steam.h"
 #include "dialogues/DialogueEngine.h"
+#include "engine/input/Frame.h"
+#include "engine/input/Win32RawManager.h"
 #include "game/GameEngine.h"
+#include "input/Input.h"
 #include "zloat/Zloat.h"
 
 #include <bit>
@@ -17,8 +20,12 @@ void TickFrame(FrameState& state)
     AppGlobals& globals = *state.globals;
     float dt = state.clock.NextFrameTime();
     RunSteamCallbacks();
-    // Here the input layer takes each event of the input manager's current frame, then updates its mouse
-    // with dt and polls the pads.
+    if (Corvane::ptr<Corvane::Input::Frame> events = globals.inputManager->GetCurrentFrame())
+    {
+        while (events->NextEvent())
+            globals.input->OnEvent(events->GetCurrentEvent(), events->GetState());
+    }
+    globals.input->Update(dt);
     if (!globals.dialogueEngine->IsModal())
         globals.gameEngine->Tick(zloat::FromBits(std::bit_cast<uint32_t>(dt)));
     if (globals.dialogueEngine->IsActive())
@@ -26,7 +33,7 @@ void TickFrame(FrameState& state)
     // Here the Core runs the current mode's logic; the renderer will draw and present the frame.
     if (globals.presentation)
         globals.presentation->Render();
-    // On the frames that complete a second the input layer's pads also refresh the default control device.
-    state.clock.CountFrame(dt, globals.fps);
+    if (state.clock.CountFrame(dt, globals.fps))
+        globals.input->RefreshDefaultDevice();
 }
 } // namespace Vermora

@@ -15,6 +15,7 @@
 #include "engine/graphics/System.h"
 #include "engine/input/Win32RawManager.h"
 #include "game/GameEngine.h"
+#include "input/Input.h"
 #include "input/InputDeviceIndicator.h"
 #include "menus/Menu.h"
 #include "render/sound/MusicPlayer.h"
@@ -49,7 +50,8 @@ void ShutDown(AppGlobals& globals)
     // The renderer and the fade view go here.
     globals.presentation.reset();
     globals.vibrationRenderer.reset();
-    // The input layer, the script service and the draw engine go here.
+    globals.input.reset();
+    // The script service and the draw engine go here.
     globals.soundRenderer.reset();
     // The Core goes here.
     globals.musicPlayer.reset();

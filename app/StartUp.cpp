@@ -22,6 +22,7 @@
 #include "engine/input/Win32RawManager.h"
 #include "engine/platform/Win32Window.h"
 #include "game/GameEngine.h"
+#include "input/Input.h"
 #include "input/InputDeviceIndicator.h"
 #include "menus/Menu.h"
 #include "render/sound/MusicPlayer.h"
@@ -90,14 +91,17 @@ void CreateGlobalObjects(AppGlobals& globals)
             std::make_unique<PlainPresentation>(*globals.graphicsSystem, globals.device, globals.window->GetWindow());
     globals.levelSet = std::make_unique<LevelSet>();
     globals.dialogueEngine = std::make_unique<Dialogues::DialogueEngine>(files);
-    // The input layer joins here, and after it the vibration renderer on the input layer's feedback.
+    globals.input = std::make_unique<UserInput::Input>();
+    globals.vibrationRenderer =
+        std::make_unique<Render::VibrationRenderer>(*globals.input, globals.vibrationPreferences);
     globals.soundRenderer = std::make_unique<Render::SoundRenderer>(
         *globals.soundEngine, globals.soundPreferences, globals.gameEngine->GetViewport(), *globals.gameEngine);
     // The script service joins here.
     globals.menu = std::make_unique<Menus::Menu>(files);
     // The fade view and the Core join here. Then the wiring: the renderer becomes the game engine's viewer
-    // and makes its views, the dialogue engine gets the renderer and the settings, and the input layer is
-    // initialised last.
+    // and makes its views, the dialogue engine gets the renderer and the settings, and last the input layer
+    // is initialised with the window holder, the Core, the renderer, the game engine, the settings, the
+    // menu, the indicator and the pads; until then it passes every event by.
 }
 
 } // namespace Vermora
