@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++ clang-14 binutils pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     libtinyxml2-dev liblua5.1-0-dev liblz4-dev lz4 libglew-dev libutfcpp-dev
     libsdl2-dev libmpg123-dev lame
