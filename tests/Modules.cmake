@@ -6,7 +6,7 @@ add_test(NAME ZloatObjectCode.HasNoFloatingPointInstructions
     COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${VERMORA_OBJDUMP} -DLIBRARY=$<TARGET_FILE:vermora_zloat>
         -P ${CMAKE_SOURCE_DIR}/cmake/CheckNoFloatCode.cmake)
 # Engine tests open windows on the one X display: one at a time.
-vermora_module_tests(engine LOCK display corvane corvane_recording vermora_pack)
+vermora_module_tests(engine LOCK display corvane corvane_recording vermora_pack X11)
 vermora_module_tests(common vermora_common vermora_pack)
 vermora_module_tests(game vermora_game)
 vermora_module_tests(tools vermora_common vermora_pack vermora_soundgen)
