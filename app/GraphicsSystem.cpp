@@ -5,6 +5,7 @@
 #include "engine/graphics/Adapter.h"
 #include "engine/graphics/Device.h"
 #include "engine/graphics/System.h"
+#include "engine/graphics/gl/GlSystem.h"
 #include "engine/platform/DllCache.h"
 
 namespace Vermora
@@ -41,7 +42,8 @@ bool IsDx11Supported()
 
 GraphicsBackends BuiltInGraphicsBackends()
 {
-    return {&IsDx11Supported, nullptr, nullptr};
+    return {&IsDx11Supported, nullptr,
+            [] { return Corvane::ptr<Corvane::Graphics::System>(new Corvane::Graphics::GlSystem()); }};
 }
 
 GraphicsObjects CreateGraphicsSystem(bool forceOpenGl, const GraphicsBackends& backends)
