@@ -2,7 +2,9 @@
 #include "app/AppGlobals.h"
 #include "app/AppMain.h"
 #include "app/AppWindow.h"
+#include "app/PlainPresentation.h"
 #include "common/GameFiles.h"
+#include "engine/graphics/Device.h"
 #include "engine/platform/Win32Window.h"
 #include "input/IVibrationFeedback.h"
 #include "render/sound/VibrationRenderer.h"
@@ -61,6 +63,8 @@ TEST(StartUp, TheStepsRunInOrderAndABlankNameSavesNothingAtExit)
                [&](Vermora::AppGlobals& globals)
                {
                    EXPECT_TRUE(globals.forceOpenGl);
+        EXPECT_NE(globals.device, nullptr) << "OpenGL system, adapter and device";
+        EXPECT_NE(globals.presentation, nullptr);
                    EXPECT_EQ(globals.dataFolder, "");
                    auto* window = dynamic_cast<Corvane::Platform::Win32Window*>(globals.window->GetWindow().get());
                    ASSERT_NE(window, nullptr);
