@@ -28,3 +28,5 @@ vermora_module_tests(app LOCK display vermora_app corvane_recording)
 if(TARGET tests_app)
     add_dependencies(tests_app Vermora)
 endif()
+# Draw engine tests open windows; the pixel tests draw on Mesa and compare with a PNG.
+vermora_module_tests(DrawEngine LOCK display vermora_drawengine corvane_recording vermora_pack png)
