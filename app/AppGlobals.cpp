@@ -1,5 +1,6 @@
 #include "app/AppGlobals.h"
 
+#include "DrawEngine/DrawEngine.h"
 #include "account/UserSettings.h"
 #include "app/AppWindow.h"
 #include "app/PlainPresentation.h"

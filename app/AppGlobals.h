@@ -46,6 +46,11 @@ namespace Game
 class GameEngine;
 } // namespace Game
 
+namespace Graphics
+{
+class DrawEngine;
+} // namespace Graphics
+
 namespace Menus
 {
 class Menu;
@@ -57,9 +62,8 @@ class MusicPlayer;
 class SoundRenderer;
 } // namespace Render
 
-// Every top-level object of the run, from start-up to shut-down. The slots of the draw engine, the
-// renderer, the fade view, the script service and the Core join as those parts do;
-// until the renderer's, the plain presentation shows each frame.
+// Every top-level object of the run, from start-up to shut-down. The slots of the renderer, the fade view, the script
+// service and the Core join as those parts do; until the renderer's, the plain presentation shows each frame.
 struct AppGlobals
 {
     AppGlobals();
@@ -78,6 +82,7 @@ struct AppGlobals
     int32_t fps = 0;
     std::unique_ptr<Menus::Menu> menu;
     std::unique_ptr<Game::GameEngine> gameEngine;
+    std::unique_ptr<Graphics::DrawEngine> drawEngine;
     std::unique_ptr<SoundEngine> soundEngine;
     std::unique_ptr<Render::VibrationRenderer> vibrationRenderer;
     std::unique_ptr<Render::SoundRenderer> soundRenderer;

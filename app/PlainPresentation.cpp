@@ -1,30 +1,22 @@
 #include "app/PlainPresentation.h"
 
-#include "engine/graphics/Context.h"
-#include "engine/graphics/Device.h"
-#include "engine/graphics/FrameBuffer.h"
-#include "engine/graphics/MonitorMode.h"
-#include "engine/graphics/Presenter.h"
-#include "engine/graphics/System.h"
-#include "engine/platform/Window.h"
+#include "DrawEngine/DrawEngine.h"
+#include "DrawEngine/Drawing.h"
 
 namespace Vermora
 {
-PlainPresentation::PlainPresentation(Corvane::Graphics::System& system,
-                                     const Corvane::ptr<Corvane::Graphics::Device>& device,
-                                     const Corvane::ptr<Corvane::Platform::Window>& window)
-    : context(system.CreateContext(device)), presenter(device->CreatePresenter(window, nullptr))
-{
-}
-
-PlainPresentation::~PlainPresentation() = default;
+PlainPresentation::PlainPresentation(Graphics::DrawEngine& drawEngine) : drawEngine(drawEngine) {}
 
 void PlainPresentation::Render()
 {
-    {
-        Corvane::Graphics::Context::LetFrameBuffer target(*context, presenter->GetFrameBuffer());
-        context->ClearColor(0, {0.0f, 0.0f, 0.0f, 1.0f});
-    }
-    presenter->Present();
+    drawEngine.OnOutputResized(output);
+    Graphics::SceneDrawing frame(drawEngine);
+}
+
+bool PlainPresentation::OutputSize::Resize(float width, float height)
+{
+    screenWidth = width;
+    screenHeight = height;
+    return width > height;
 }
 } // namespace Vermora

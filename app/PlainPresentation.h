@@ -1,37 +1,30 @@
 #pragma once
 
-#include "engine/base/ptr.h"
+#include "common/Screen.h"
 
-namespace Corvane::Graphics
+namespace Vermora::Graphics
 {
-class Context;
-class Device;
-class Presenter;
-class System;
-} // namespace Corvane::Graphics
-
-namespace Corvane::Platform
-{
-class Window;
-} // namespace Corvane::Platform
+class DrawEngine;
+} // namespace Vermora::Graphics
 
 namespace Vermora
 {
-// The picture of each frame until the renderer draws it: the window's swap chain cleared to black and
-// presented.
+// The picture of each frame until the renderer draws it: the draw engine's scene, cleared, follows the
+// window's size and is presented.
 class PlainPresentation
 {
 public:
-    PlainPresentation(Corvane::Graphics::System& system, const Corvane::ptr<Corvane::Graphics::Device>& device,
-                      const Corvane::ptr<Corvane::Platform::Window>& window);
-    PlainPresentation(const PlainPresentation&) = delete;
-    PlainPresentation& operator=(const PlainPresentation&) = delete;
-    ~PlainPresentation();
+    explicit PlainPresentation(Graphics::DrawEngine& drawEngine);
 
     void Render();
 
 private:
-    Corvane::ptr<Corvane::Graphics::Context> context;
-    Corvane::ptr<Corvane::Graphics::Presenter> presenter;
+    struct OutputSize : Common::Screen
+    {
+        bool Resize(float width, float height) override;
+    };
+
+    Graphics::DrawEngine& drawEngine;
+    OutputSize output;
 };
 } // namespace Vermora

@@ -1,3 +1,4 @@
+#include "DrawEngine/DrawEngine.h"
 #include "account/HasVisibleCharacter.h"
 #include "account/UserSettings.h"
 #include "app/AppGlobals.h"
@@ -51,7 +52,8 @@ void ShutDown(AppGlobals& globals)
     globals.presentation.reset();
     globals.vibrationRenderer.reset();
     globals.input.reset();
-    // The script service and the draw engine go here.
+    // The script service goes here.
+    globals.drawEngine.reset();
     globals.soundRenderer.reset();
     // The Core goes here.
     globals.musicPlayer.reset();

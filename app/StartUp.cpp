@@ -1,3 +1,4 @@
+#include "DrawEngine/DrawEngine.h"
 #include "account/SettingsFile.h"
 #include "account/UserSettings.h"
 #include "app/AppGlobals.h"
@@ -78,17 +79,16 @@ void CreateGlobalObjects(AppGlobals& globals)
     GameFiles& files = *globals.files;
     globals.constants = std::make_unique<LocalizedConstants>(files);
     globals.gameEngine = std::make_unique<Game::GameEngine>(&files);
-    // The draw engine joins here (graphics system, device, window, files).
+    globals.drawEngine = std::make_unique<Graphics::DrawEngine>(globals.graphicsSystem, globals.device,
+                                                                globals.window->GetWindow(), files);
     globals.soundEngine = std::make_unique<SoundEngine>(globals.window->GetHandle(), files);
     globals.soundPreferences = SoundPreferencesOf(globals.settings->audio);
     globals.vibrationPreferences = VibrationPreferencesOf(globals.settings->player1Gamepad);
     globals.musicPlayer = std::make_unique<Render::MusicPlayer>(*globals.soundEngine, globals.soundPreferences);
     globals.indicator = std::make_unique<InputDeviceIndicator>();
     // The renderer joins here (files, game engine, draw engine, sound engine, settings); until then a plain
-    // picture is presented when a graphics backend is built in.
-    if (globals.device != nullptr)
-        globals.presentation =
-            std::make_unique<PlainPresentation>(*globals.graphicsSystem, globals.device, globals.window->GetWindow());
+    // picture is presented.
+    globals.presentation = std::make_unique<PlainPresentation>(*globals.drawEngine);
     globals.levelSet = std::make_unique<LevelSet>();
     globals.dialogueEngine = std::make_unique<Dialogues::DialogueEngine>(files);
     globals.input = std::make_unique<UserInput::Input>();

@@ -1,3 +1,4 @@
+#include "DrawEngine/DrawEngine.h"
 #include "account/UserSettings.h"
 #include "app/AppGlobals.h"
 #include "app/AppMain.h"
@@ -63,8 +64,9 @@ TEST(StartUp, TheStepsRunInOrderAndABlankNameSavesNothingAtExit)
                [&](Vermora::AppGlobals& globals)
                {
                    EXPECT_TRUE(globals.forceOpenGl);
-        EXPECT_NE(globals.device, nullptr) << "OpenGL system, adapter and device";
-        EXPECT_NE(globals.presentation, nullptr);
+                   EXPECT_NE(globals.device, nullptr) << "OpenGL system, adapter and device";
+                   EXPECT_NE(globals.drawEngine, nullptr);
+                   EXPECT_NE(globals.presentation, nullptr);
                    EXPECT_EQ(globals.dataFolder, "");
                    auto* window = dynamic_cast<Corvane::Platform::Win32Window*>(globals.window->GetWindow().get());
                    ASSERT_NE(window, nullptr);
