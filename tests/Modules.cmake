@@ -26,5 +26,11 @@ vermora_module_tests(shim/wgl LOCK display shim_wgl X11)
 vermora_module_tests(shim/xinput shim_xinput)
 vermora_module_tests(shim/steam shim_steam)
 vermora_module_tests(shim/crashrpt shim_crashrpt)
+# The program: start-up and shut-down open the game window on the shared X display.
+vermora_module_tests(app LOCK display vermora_app corvane_recording)
+# The program test runs the built program.
+if(TARGET tests_app)
+    add_dependencies(tests_app Vermora)
+endif()
 # Draw engine tests open windows; the pixel tests draw on Mesa and compare with a PNG.
 vermora_module_tests(DrawEngine LOCK display vermora_drawengine corvane_recording vermora_pack png)
