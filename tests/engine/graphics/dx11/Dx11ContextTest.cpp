@@ -204,6 +204,20 @@ TEST_F(ContextTest, ABatcherMakesNoObjectsAfterItsFirstFrame)
     EXPECT_EQ(D3D11Fake::CountOf("ID3D11DeviceContext::Draw"), 6u);
 }
 
+TEST_F(ContextTest, AFailedApplyKeepsWhatWasSentAndRetriesTheRest)
+{
+    Context::LetFrameBuffer letFrameBuffer(*context, frameBuffer);
+    Context::LetVertexShader letVertexShader(*context, vertexShader);
+    Context::LetAttributeBinding letBinding(*context, binding);
+    D3D11Fake::FailCall("ID3D11Device::CreateInputLayout", E_FAIL);
+    EXPECT_EQ(ErrorOf([&] { context->Draw(3); }), "Can't create input layout");
+    StringList retried = Draw(3);
+    ASSERT_FALSE(retried.empty());
+    EXPECT_EQ(retried.front(), "CreateInputLayout");
+    EXPECT_EQ(D3D11Fake::CountOf("ID3D11DeviceContext::OMSetRenderTargets"), 0u);
+    EXPECT_EQ(LastDetail("ID3D11DeviceContext::Draw"), "Count=3 Start=0");
+}
+
 TEST_F(ContextTest, ClearsUseTheCurrentFrameBuffersViews)
 {
     frameBuffer = device->CreateFrameBuffer();
