@@ -76,6 +76,12 @@ ULONG RefCount(IUnknown* object);
 // The "#id" the log uses for an object, "-" for none.
 std::string NameOf(const void* object);
 
+// What a live object of the log is ("Texture2D 64x32 Format=28", "ShaderResourceView of #7", "Buffer 48"),
+// "gone" once released.
+std::string Describe(const std::string& name);
+// The bytes of a live buffer of the log, as the last unmap left them.
+std::vector<uint8_t> BufferBytes(const std::string& name);
+
 const CompileArguments& LastCompile();
 // Bytecode the fake compiler makes for these arguments.
 std::string FakeBytecode(std::string_view source, std::string_view entry, std::string_view profile, UINT flags);

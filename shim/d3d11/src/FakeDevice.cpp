@@ -259,6 +259,21 @@ private:
 };
 } // namespace
 
+std::string Describe(const std::string& name)
+{
+    IUnknown* object = ObjectNamed(name);
+    if (object == nullptr)
+        return "gone";
+    auto* described = dynamic_cast<Described*>(object);
+    return described != nullptr ? described->Describe() : "object";
+}
+
+std::vector<uint8_t> BufferBytes(const std::string& name)
+{
+    auto* buffer = dynamic_cast<FakeBuffer*>(ObjectNamed(name));
+    return buffer != nullptr ? buffer->bytes : std::vector<uint8_t>();
+}
+
 ID3D11Texture2D* MakeBackBuffer(UINT width, UINT height, DXGI_FORMAT format)
 {
     D3D11_TEXTURE2D_DESC desc{width, height, 1, 1, format, {1, 0}, D3D11_USAGE_DEFAULT, D3D11_BIND_RENDER_TARGET, 0, 0};

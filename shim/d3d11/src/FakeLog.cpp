@@ -89,6 +89,14 @@ std::string Name(const void* object)
     return "?";
 }
 
+IUnknown* ObjectNamed(const std::string& name)
+{
+    if (name.size() < 2 || name[0] != '#')
+        return nullptr;
+    auto found = Get().objects.find(std::stoi(name.substr(1)));
+    return found != Get().objects.end() ? found->second : nullptr;
+}
+
 std::string NameOf(const void* object)
 {
     return Name(object);

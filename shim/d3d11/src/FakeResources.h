@@ -12,6 +12,7 @@ class FakeBuffer : public Counted<ID3D11Buffer>
 {
 public:
     explicit FakeBuffer(const D3D11_BUFFER_DESC& desc) : desc(desc), bytes(desc.ByteWidth) {}
+    std::string Describe() const override { return "Buffer " + std::to_string(desc.ByteWidth); }
 
     D3D11_BUFFER_DESC desc;
     std::vector<uint8_t> bytes;
@@ -25,6 +26,16 @@ public:
 
     Desc desc;
 
+    std::string Describe() const override
+    {
+        std::ostringstream text;
+        text << "Texture " << desc.Width;
+        if constexpr (requires { desc.Height; })
+            text << "x" << desc.Height;
+        text << " Format=" << desc.Format;
+        return text.str();
+    }
+
 protected:
     bool Answers(REFIID asked) const override { return asked == iid; }
 
@@ -37,6 +48,7 @@ class FakeView : public Counted<Interface>
 {
 public:
     explicit FakeView(ID3D11Resource* resource) : resource(resource) {}
+    std::string Describe() const override { return "View of " + Name(resource.get()); }
 
 private:
     Held<ID3D11Resource> resource;
@@ -45,6 +57,13 @@ private:
 template <typename Interface>
 class FakeChild : public Counted<Interface>
 {
+public:
+    FakeChild() = default;
+    explicit FakeChild(std::string description) : description(std::move(description)) {}
+    std::string Describe() const override { return description; }
+
+private:
+    std::string description = "object";
 };
 
 using FakeTexture2D = FakeTexture<ID3D11Texture2D, D3D11_TEXTURE2D_DESC>;

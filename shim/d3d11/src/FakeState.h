@@ -17,9 +17,18 @@ void ObjectMade();
 void ObjectGone();
 IUnknown*& ObjectWithId(int id);
 
-// A counted fake object implementing Interface; deleted at its last Release.
+// What D3D11Fake::Describe answers for an object.
+class Described
+{
+public:
+    virtual ~Described() = default;
+    virtual std::string Describe() const { return "object"; }
+};
+
+// A counted fake object implementing Interface (its first base, so both share one address); deleted at
+// its last Release.
 template <typename Interface>
-class Counted : public Interface
+class Counted : public Interface, public Described
 {
 public:
     Counted() : id(NextId())
@@ -92,6 +101,9 @@ public:
 private:
     Interface* object = nullptr;
 };
+
+// The live object of a "#id", or null.
+IUnknown* ObjectNamed(const std::string& name);
 
 // "#id" of a fake object, "-" for none.
 std::string Name(const void* object);

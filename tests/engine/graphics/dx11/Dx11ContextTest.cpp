@@ -3,6 +3,7 @@
 #include "engine/graphics/PixelFormat.h"
 #include "engine/graphics/SamplerSettings.h"
 #include "engine/graphics/dx11/Dx11CompiledShader.h"
+#include "engine/graphics/dx11/Dx11Resources.h"
 #include "tests/engine/graphics/dx11/Dx11Fixture.h"
 
 namespace Corvane::Graphics
@@ -128,9 +129,14 @@ TEST_F(ContextTest, BufferUploadsAreBoundedByTheRequestedSize)
 {
     ptr<UniformBuffer> uniforms = device->CreateUniformBuffer(40);
     uint8_t bytes[48] = {};
+    bytes[39] = 7;
     D3D11Fake::ClearCalls();
     context->SetUniformBufferData(uniforms, bytes, 40);
     EXPECT_EQ(Methods(), (StringList{"Map", "Unmap"}));
+    std::vector<uint8_t> sent = D3D11Fake::BufferBytes(
+        D3D11Fake::NameOf(uniforms.DynamicCast<Dx11UniformBuffer>()->GetInterface()));
+    ASSERT_EQ(sent.size(), 48u);
+    EXPECT_EQ(sent[39], 7);
     EXPECT_EQ(ErrorOf([&] { context->SetUniformBufferData(uniforms, bytes, 44); }),
               "Size of data to set into DX11 buffer is too big");
     EXPECT_EQ(LastDetail("ID3D11DeviceContext::Map").substr(LastDetail("ID3D11DeviceContext::Map").find(" ")),

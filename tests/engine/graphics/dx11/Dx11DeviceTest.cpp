@@ -235,6 +235,10 @@ TEST_F(DeviceTest, TargetsAndShadersGetTheirDescriptions)
     EXPECT_TRUE(target->GetTexture());
     EXPECT_EQ(LastDetail("ID3D11Device::CreateTexture2D"),
               "64x32 Array=1 Mips=1 Format=29 Usage=0 Bind=40 CPU=0 Misc=0 Samples=1/0 Data=none");
+    std::string view = D3D11Fake::NameOf(target->GetTexture().DynamicCast<Dx11Texture>()->GetView());
+    std::string viewed = D3D11Fake::Describe(view);
+    ASSERT_EQ(viewed.substr(0, 8), "View of ");
+    EXPECT_EQ(D3D11Fake::Describe(viewed.substr(8)), "Texture 64x32 Format=29");
     ptr<DepthStencilBuffer> depth = device->CreateDepthStencilBuffer(64, 32, true);
     EXPECT_TRUE(depth->GetTexture());
     EXPECT_EQ(LastDetail("ID3D11Device::CreateTexture2D"),
