@@ -10,6 +10,7 @@
 #include <d3dcompiler.h>
 #include <dxgi.h>
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,11 @@ std::string NameOf(const void* object);
 std::string Describe(const std::string& name);
 // The bytes of a live buffer of the log, as the last unmap left them.
 std::vector<uint8_t> BufferBytes(const std::string& name);
+
+// For every draw call since the log was last cleared: the bytes of the constant buffers bound to the
+// vertex stage, slots 0 to 7 (empty for none).
+using ConstantBufferBytes = std::array<std::vector<uint8_t>, 8>;
+const std::vector<ConstantBufferBytes>& ConstantsAtDraws();
 
 const CompileArguments& LastCompile();
 // Bytecode the fake compiler makes for these arguments.

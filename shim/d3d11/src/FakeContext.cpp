@@ -82,6 +82,8 @@ public:
     void VSSetConstantBuffers(UINT start, UINT count, ID3D11Buffer* const* buffers) override
     {
         RecordVoid("ID3D11DeviceContext::VSSetConstantBuffers", Range(start, count) + " " + Names(buffers, count));
+        for (UINT i = 0; i < count && start + i < constants.size(); ++i)
+            constants[start + i] = Held<ID3D11Buffer>(buffers[i]);
     }
 
     void PSSetConstantBuffers(UINT start, UINT count, ID3D11Buffer* const* buffers) override
@@ -165,17 +167,20 @@ public:
 
     void Draw(UINT count, UINT start) override
     {
+        SnapshotConstants();
         RecordVoid("ID3D11DeviceContext::Draw", "Count=" + std::to_string(count) + " Start=" + std::to_string(start));
     }
 
     void DrawIndexed(UINT count, UINT start, INT baseVertex) override
     {
+        SnapshotConstants();
         RecordVoid("ID3D11DeviceContext::DrawIndexed", "Count=" + std::to_string(count) + " Start=" +
                                                            std::to_string(start) + " Base=" + std::to_string(baseVertex));
     }
 
     void DrawInstanced(UINT count, UINT instances, UINT start, UINT startInstance) override
     {
+        SnapshotConstants();
         RecordVoid("ID3D11DeviceContext::DrawInstanced",
                    "Count=" + std::to_string(count) + " Instances=" + std::to_string(instances) +
                        " Start=" + std::to_string(start) + " StartInstance=" + std::to_string(startInstance));
@@ -183,6 +188,7 @@ public:
 
     void DrawIndexedInstanced(UINT count, UINT instances, UINT start, INT baseVertex, UINT startInstance) override
     {
+        SnapshotConstants();
         RecordVoid("ID3D11DeviceContext::DrawIndexedInstanced",
                    "Count=" + std::to_string(count) + " Instances=" + std::to_string(instances) + " Start=" +
                        std::to_string(start) + " Base=" + std::to_string(baseVertex) +
@@ -190,6 +196,16 @@ public:
     }
 
 private:
+    void SnapshotConstants()
+    {
+        ConstantBufferBytes bytes;
+        for (size_t slot = 0; slot < constants.size(); ++slot)
+            if (auto* buffer = dynamic_cast<FakeBuffer*>(constants[slot].get()))
+                bytes[slot] = buffer->bytes;
+        RecordDrawConstants(std::move(bytes));
+    }
+
+    std::array<Held<ID3D11Buffer>, 8> constants;
     std::array<Held<ID3D11RenderTargetView>, D3D11_SIMULTANEOUS_RENDER_TARGET_COUNT> targets;
     Held<ID3D11DepthStencilView> depthStencil;
 };

@@ -198,12 +198,20 @@ public:
     {
         std::ostringstream detail;
         detail << "AlphaToCoverage=" << desc->AlphaToCoverageEnable << " Independent=" << desc->IndependentBlendEnable;
+        std::string first;
         for (const D3D11_RENDER_TARGET_BLEND_DESC& target : desc->RenderTarget)
-            detail << " [" << target.BlendEnable << " " << target.SrcBlend << " " << target.DestBlend << " "
-                   << target.BlendOp << " " << target.SrcBlendAlpha << " " << target.DestBlendAlpha << " "
-                   << target.BlendOpAlpha << " " << int(target.RenderTargetWriteMask) << "]";
+        {
+            std::ostringstream text;
+            text << "[" << target.BlendEnable << " " << target.SrcBlend << " " << target.DestBlend << " "
+                 << target.BlendOp << " " << target.SrcBlendAlpha << " " << target.DestBlendAlpha << " "
+                 << target.BlendOpAlpha << " " << int(target.RenderTargetWriteMask) << "]";
+            detail << " " << text.str();
+            if (first.empty())
+                first = text.str();
+        }
         HRESULT result = Record("ID3D11Device::CreateBlendState", detail.str());
-        return Made(result, SUCCEEDED(result) ? new FakeChild<ID3D11BlendState>() : nullptr, state);
+        // Described by its first target, the one the engine sets.
+        return Made(result, SUCCEEDED(result) ? new FakeChild<ID3D11BlendState>("Blend " + first) : nullptr, state);
     }
 
     HRESULT CreateInputLayout(const D3D11_INPUT_ELEMENT_DESC* elements, UINT count, const void* code, SIZE_T size,

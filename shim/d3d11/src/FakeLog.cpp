@@ -15,6 +15,7 @@ struct Failure
 struct State
 {
     std::vector<Call> calls;
+    std::vector<ConstantBufferBytes> drawConstants;
     std::multimap<std::string, Failure> failures;
     std::vector<Adapter> adapters;
     std::map<int, IUnknown*> objects;
@@ -57,6 +58,16 @@ HRESULT Record(const std::string& method, const std::string& detail)
 void RecordVoid(const std::string& method, const std::string& detail)
 {
     Get().calls.push_back({method, detail});
+}
+
+void RecordDrawConstants(ConstantBufferBytes constants)
+{
+    Get().drawConstants.push_back(std::move(constants));
+}
+
+const std::vector<ConstantBufferBytes>& ConstantsAtDraws()
+{
+    return Get().drawConstants;
 }
 
 int NextId()
@@ -114,6 +125,7 @@ void Reset()
 {
     State& state = Get();
     state.calls.clear();
+    state.drawConstants.clear();
     state.failures.clear();
     Output output{u"\\\\.\\DISPLAY1", 0x1A2B3C4D, {Mode(1920, 1080, 60, 1), Mode(1280, 720, 59940, 1000)}};
     state.adapters = {Adapter{u"Fake Adapter", {5, 0}, {output}}};
@@ -132,6 +144,7 @@ const std::vector<Call>& Calls()
 void ClearCalls()
 {
     Get().calls.clear();
+    Get().drawConstants.clear();
 }
 
 std::vector<Call> CallsOf(std::string_view method)

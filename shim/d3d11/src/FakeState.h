@@ -12,6 +12,7 @@ namespace D3D11Fake
 // Logs the call and answers an injected failure, or S_OK.
 HRESULT Record(const std::string& method, const std::string& detail);
 void RecordVoid(const std::string& method, const std::string& detail);
+void RecordDrawConstants(ConstantBufferBytes constants);
 int NextId();
 void ObjectMade();
 void ObjectGone();
