@@ -5,7 +5,7 @@ target_include_directories(vermora_options INTERFACE ${CMAKE_SOURCE_DIR})
 target_compile_options(vermora_options INTERFACE
     -Wall -Wextra -Werror -Wno-missing-field-initializers
     # g++ 12 misreports std::string's own inlined copies under optimisation (GCC bug 105329).
-    -Wno-restrict
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>
     # No fused multiply-add: every zloat step and presentation formula rounds as written.
     -ffp-contract=off)
 

@@ -2,24 +2,49 @@
 
 #include "engine/base/Exception.h"
 #include "engine/base/FileInputStream.h"
-#include "engine/base/MemoryStream.h"
+#include "engine/base/MemoryFile.h"
+#include "engine/base/PartFile.h"
 #include "engine/data/Lz4DecompressStream.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace Vermora
 {
 namespace
 {
-constexpr uint32_t PieceSize = 4096;
+using Corvane::Data::Lz4DecompressStream;
 
+// Decodes in reads of many blocks, so that the decoder writes most blocks straight into the
+// file's bytes; the buffer doubles while less than a block is left, and the file is a window
+// onto the part that was decoded.
 Corvane::ptr<Corvane::File> DecodeMember(const Corvane::ptr<Corvane::File>& member)
 {
-    Corvane::ptr<Corvane::Data::Lz4DecompressStream> decoder =
-        new Corvane::Data::Lz4DecompressStream(new Corvane::FileInputStream(member));
-    Corvane::ptr<Corvane::MemoryStream> decoded = new Corvane::MemoryStream();
-    uint8_t piece[PieceSize];
-    for (uint32_t count = decoder->Read(piece, PieceSize); count != 0; count = decoder->Read(piece, PieceSize))
-        decoded->Write(piece, count);
-    return decoded->ToFile();
+    Corvane::ptr<Lz4DecompressStream> decoder = new Lz4DecompressStream(new Corvane::FileInputStream(member));
+    uint64_t capacity = std::max<uint64_t>(uint64_t(member->GetSize()) * 3, uint64_t(Lz4DecompressStream::MaxDecodedBlock) * 2);
+    Corvane::ptr<Corvane::MemoryFile> bytes;
+    uint32_t used = 0;
+    for (;;)
+    {
+        if (!bytes || bytes->GetSize() - used < Lz4DecompressStream::MaxDecodedBlock)
+        {
+            if (bytes)
+                capacity = uint64_t(bytes->GetSize()) * 2;
+            if (capacity > UINT32_MAX)
+                throw new Corvane::Exception("Decoded file too long");
+            Corvane::ptr<Corvane::MemoryFile> grown = new Corvane::MemoryFile(uint32_t(capacity));
+            if (used != 0)
+                std::memcpy(grown->GetData(), bytes->GetData(), used);
+            bytes = grown;
+        }
+        uint32_t wanted = bytes->GetSize() - used;
+        uint32_t count = decoder->Read(static_cast<uint8_t*>(bytes->GetData()) + used, wanted);
+        used += count;
+        if (count < wanted)
+            break;
+    }
+    return new Corvane::PartFile(bytes, 0, used);
 }
 } // namespace
 

@@ -9,6 +9,7 @@
 #include <tinyxml2.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace Vermora
@@ -66,9 +67,21 @@ bool GameFiles::LoadXml(tinyxml2::XMLDocument& document, const std::string& name
     return false;
 }
 
-bool GameFiles::SaveXml(const std::string& path, const tinyxml2::XMLDocument& document)
+bool GameFiles::SaveXml(const std::string& name, const tinyxml2::XMLDocument& document)
 {
-    size_t separator = path.find_last_of("\\/");
+    // One spelling for the C library and the system calls alike, so the temporary file written
+    // is the one moved or removed.
+    std::string path = name;
+    std::replace(path.begin(), path.end(), '\\', '/');
+    std::string temporary = path + ".tmp";
+    std::u16string widePath;
+    std::u16string wideTemporary;
+    if (!Corvane::TryUtf8ToUtf16(path, widePath) || !Corvane::TryUtf8ToUtf16(temporary, wideTemporary))
+    {
+        LogSaveError(name);
+        return false;
+    }
+    size_t separator = path.find_last_of('/');
     if (separator != std::string::npos)
     {
         std::string folder = path.substr(0, separator);
@@ -78,16 +91,19 @@ bool GameFiles::SaveXml(const std::string& path, const tinyxml2::XMLDocument& do
 
     tinyxml2::XMLPrinter printer;
     document.Print(&printer);
-    std::string temporary = path + ".tmp";
     if (!WriteWhole(temporary, printer.CStr(), size_t(printer.CStrSize() - 1)))
     {
-        LogSaveError(path);
+        LogSaveError(name);
         return false;
     }
-    if (!MoveFileExW(Corvane::Utf8ToUtf16(temporary).c_str(), Corvane::Utf8ToUtf16(path).c_str(), MOVEFILE_REPLACE_EXISTING))
+    // An existing file is replaced in place, keeping a symbolic link and the file's permissions.
+    bool exists = GetFileAttributesW(widePath.c_str()) != INVALID_FILE_ATTRIBUTES;
+    bool placed = exists ? ReplaceFileW(widePath.c_str(), wideTemporary.c_str(), nullptr, 0, nullptr, nullptr)
+                         : MoveFileExW(wideTemporary.c_str(), widePath.c_str(), MOVEFILE_REPLACE_EXISTING);
+    if (!placed)
     {
-        DeleteFileW(Corvane::Utf8ToUtf16(temporary).c_str());
-        LogSaveError(path);
+        DeleteFileW(wideTemporary.c_str());
+        LogSaveError(name);
         return false;
     }
     return true;
@@ -95,7 +111,10 @@ bool GameFiles::SaveXml(const std::string& path, const tinyxml2::XMLDocument& do
 
 void GameFiles::CopyFile(const std::string& source, const std::string& target)
 {
-    if (!CopyFileW(Corvane::Utf8ToUtf16(source).c_str(), Corvane::Utf8ToUtf16(target).c_str(), TRUE))
+    std::u16string wideSource;
+    std::u16string wideTarget;
+    if (!Corvane::TryUtf8ToUtf16(source, wideSource) || !Corvane::TryUtf8ToUtf16(target, wideTarget) ||
+        !CopyFileW(wideSource.c_str(), wideTarget.c_str(), TRUE))
         throw Common::Exception("Cant copy file '" + source + "' ? '" + target + "'");
 }
 
@@ -103,7 +122,10 @@ bool GameFiles::DirectoryExists(const std::string& path)
 {
     if (path.empty())
         return true;
-    DWORD attributes = GetFileAttributesW(Corvane::Utf8ToUtf16(path).c_str());
+    std::u16string wide;
+    if (!Corvane::TryUtf8ToUtf16(path, wide))
+        return false;
+    DWORD attributes = GetFileAttributesW(wide.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 } // namespace Vermora

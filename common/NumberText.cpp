@@ -1,11 +1,18 @@
 #include "common/NumberText.h"
 
+#include <algorithm>
 #include <bit>
+#include <cstdint>
 
 namespace Vermora
 {
 namespace
 {
+// How far ZloatToExactText looks: up to eighteen decimals (as many as int64_t holds) and a
+// few units either side of the rounded text, since ParseZloat rounds at every digit.
+constexpr int MaxExactDecimals = 18;
+constexpr int64_t ExactSearchSteps = 20;
+
 // Digit strings hold a non-negative integer, most significant digit first.
 void MultiplyDigits(std::string& digits, unsigned factor)
 {
@@ -67,13 +74,30 @@ std::string RoundedDigits(uint32_t bits, int decimals)
     return digits;
 }
 
+// A count of units of 10^-decimals as fixed-point text.
+std::string UnitsText(int64_t units, int decimals, bool negative)
+{
+    std::string text = std::to_string(units);
+    if (text.size() <= size_t(decimals))
+        text.insert(0, size_t(decimals) + 1 - text.size(), '0');
+    text.insert(text.size() - size_t(decimals), 1, '.');
+    return negative ? "-" + text : text;
+}
+
 std::string Binary32ToFixedText(uint32_t bits, int decimals)
 {
     bool negative = (bits >> 31) != 0;
-    if (((bits >> 23) & 0xFF) == 0xFF)
-        return (bits & 0x7FFFFF) != 0 ? "nan" : negative ? "-inf" : "inf";
     if (decimals < 0)
         decimals = 0;
+    if (((bits >> 23) & 0xFF) == 0xFF)
+    {
+        // No text ParseZloat refuses: infinity as digits that read back as infinity; a NaN,
+        // which no decimal reads back as, as zero.
+        if ((bits & 0x7FFFFF) != 0)
+            return decimals == 0 ? "0" : "0." + std::string(size_t(decimals), '0');
+        std::string digits = "1" + std::string(39, '0') + (decimals == 0 ? "" : "." + std::string(size_t(decimals), '0'));
+        return negative ? "-" + digits : digits;
+    }
 
     std::string text = RoundedDigits(bits, decimals);
     if (decimals == 0)
@@ -119,6 +143,43 @@ std::string FloatToString(zloat x, int decimals)
 std::string FloatToString3(zloat x)
 {
     return FloatToString(x, 3);
+}
+
+std::string ZloatToExactText(zloat x)
+{
+    // No text reads back as -0 (ParseZloat gives 0 - 0 = +0), so -0 is written as the +0 it
+    // becomes, which keeps a saved file the same when saved again.
+    if (x.Bits() == 0x80000000)
+        x = zloat();
+    std::string first = FloatToString3(x);
+    uint32_t magnitude = x.Bits() & 0x7FFFFFFF;
+    // Only finite values below 2^24 are searched; from there on every value is an integer.
+    if (magnitude >= 0x4B800000)
+        return first;
+    bool negative = (x.Bits() >> 31) != 0;
+    for (int decimals = 3; decimals <= MaxExactDecimals; ++decimals)
+    {
+        std::string text = decimals == 3 ? first : FloatToString(x, decimals);
+        // The text as a count of units in its last place; then its neighbours, nearest first.
+        std::string digits = text;
+        digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+        if (negative)
+            digits.erase(0, 1);
+        if (digits.size() > 18) // past what int64_t holds
+            break;
+        int64_t units = std::stoll(digits);
+        for (int64_t step = 0; step <= ExactSearchSteps; ++step)
+            for (int64_t sign : {1, -1})
+            {
+                int64_t candidate = units + sign * step;
+                if ((step == 0 && sign < 0) || candidate < 0)
+                    continue;
+                std::string written = UnitsText(candidate, decimals, negative);
+                if (ParseZloat(written).Bits() == x.Bits())
+                    return written;
+            }
+    }
+    return first;
 }
 
 bool ParseBool(std::string_view text)

@@ -40,6 +40,49 @@ int32_t ParseInt(const std::string& text)
     return value < -int64_t(std::numeric_limits<int32_t>::max()) ? std::numeric_limits<int32_t>::max() : int32_t(-value);
 }
 
+namespace
+{
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The decimal number at the start of the text (white space, sign, digits, point and exponent;
+// reading stops at the first character that does not fit), rounded to double; 0 when there is
+// none. Hexadecimal, "inf" and "nan", which strtod also takes, are no part of it.
+double ParseDecimal(const std::string& text)
+{
+    size_t i = 0;
+    while (i < text.size() && IsSpace(text[i]))
+        ++i;
+    size_t start = i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    size_t digits = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i)
+        ++digits;
+    if (i < text.size() && text[i] == '.')
+        for (++i; i < text.size() && IsDigit(text[i]); ++i)
+            ++digits;
+    if (digits == 0)
+        return 0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E'))
+    {
+        size_t exponent = i + 1;
+        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-'))
+            ++exponent;
+        if (exponent < text.size() && IsDigit(text[exponent]))
+        {
+            i = exponent;
+            while (i < text.size() && IsDigit(text[i]))
+                ++i;
+        }
+    }
+    // The prefix is plain decimal, which strtod in the C locale reads the same way.
+    return std::strtod(text.substr(start, i - start).c_str(), nullptr);
+}
+} // namespace
+
 tinyxml2::XMLElement* AddTextElement(tinyxml2::XMLElement* element, const std::string& name, const std::string& text)
 {
     tinyxml2::XMLDocument* document = element->GetDocument();
@@ -95,7 +138,7 @@ bool ReadXmlFloat(const tinyxml2::XMLElement* element, const std::string& name, 
     std::string value;
     if (!ReadXmlValue(element, name, value))
         return false;
-    target = float(std::strtod(value.c_str(), nullptr));
+    target = float(ParseDecimal(value));
     return true;
 }
 

@@ -29,12 +29,18 @@ public:
 
     T& GetDevice() const { return device; }
 
+    // Presentation state, no part of the world's record: the scene gatherer marks the anchors
+    // it has taken.
+    void MarkCollected() { collected = true; }
+    bool IsCollected() const { return collected; }
+
 private:
     static zloat OneSize() { return zloat::FromBits(0x3F800000); }
     static zloat MinSize() { return zloat::FromBits(0x38D1B717); } // 0.0001
     static zloat MaxSize() { return zloat::FromBits(0x42C80000); } // 100
 
     T& device;
+    bool collected = false;
 };
 
 } // namespace Vermora::Game

@@ -8,7 +8,7 @@ namespace Vermora::Game {
 
 namespace {
 
-constexpr zloat BackMargin = zloat::FromBits(0x43F00000); // 480
+constexpr zloat BackMargin = 480_z;
 
 void DeleteObjects(std::vector<Object*>& objects)
 {

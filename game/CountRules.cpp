@@ -13,7 +13,7 @@ namespace Vermora::Game
 namespace
 {
 
-const zloat BigShare = zloat::FromBits(0x3F333333);               // 0.7
+const zloat BigShare = 0.7_z;
 const zloat BigGreenBug = zloat::FromBits(0x3EFAE148) * BigShare; // 0.49 x 0.7
 const zloat BigRedBug = zloat::FromBits(0x3F389374) * BigShare;   // 0.721 x 0.7
 

@@ -14,7 +14,7 @@ namespace {
 constexpr zloat Zero;
 constexpr zloat One = zloat::FromBits(0x3F800000);
 constexpr zloat Half = zloat::FromBits(0x3F000000);
-constexpr zloat SlowMotionShare = zloat::FromBits(0x3F59999A); // 0.85
+constexpr zloat SlowMotionShare = 0.85_z;
 
 bool MovedSinceFiling(const Object& object)
 {

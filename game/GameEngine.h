@@ -86,6 +86,7 @@ public:
     bool IsEditing() const { return editing; }
     void SetEditing(bool value) { editing = value; }
     // Debug switches of the input layer.
+    bool IsWorldFrozen() const { return worldFrozen; }
     void SetWorldFrozen(bool value) { worldFrozen = value; }
     void SetForcedSlowMotion(bool value) { forcedSlowMotion = value; }
     zloat GetSlowMotionAmount() const { return slowMotionAmount; }

@@ -6,9 +6,9 @@ namespace Vermora::Game {
 
 namespace {
 
-constexpr zloat Factor08 = zloat::FromBits(0x3F4CCCCD); // 0.8
-constexpr zloat Factor12 = zloat::FromBits(0x3F99999A); // 1.2
-constexpr zloat Factor13 = zloat::FromBits(0x3FA66666); // 1.3
+constexpr zloat Factor08 = 0.8_z;
+constexpr zloat Factor12 = 1.2_z;
+constexpr zloat Factor13 = 1.3_z;
 
 // A puddle under the source: its size times factor (or its size unscaled), in its splash colour.
 struct PuddleRule {

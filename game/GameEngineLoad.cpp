@@ -10,6 +10,7 @@
 #include "game/LevelFormat.h"
 #include "game/LevelObjectBuilder.h"
 #include "game/LevelScript.h"
+#include "game/LevelValues.h"
 #include "game/LevelSize.h"
 #include "game/Viewport.h"
 #include "game/WormModeNames.h"
@@ -26,7 +27,7 @@ namespace Vermora::Game {
 
 namespace {
 
-constexpr zloat WormStartSize = zloat::FromBits(0x3E333333); // 0.175
+constexpr zloat WormStartSize = 0.175_z;
 
 // A level the editor saved lies in the game folder and wins over an archived copy of the
 // same name, so that the saved level is the one read back.
@@ -50,15 +51,17 @@ const char* ValueOf(const tinyxml2::XMLElement& element, const char* name)
     return value && *value ? value : nullptr;
 }
 
-WorldPoint ReadPoint(const tinyxml2::XMLElement& element)
+WorldPoint ReadPoint(const std::string& file, const tinyxml2::XMLElement& element)
 {
     WorldPoint point;
-    ReadXmlZloat(&element, LevelFormat::XAttribute, point.x);
-    ReadXmlZloat(&element, LevelFormat::YAttribute, point.y);
+    ReadLevelZloat(file, element, LevelFormat::XAttribute, point.x);
+    ReadLevelZloat(file, element, LevelFormat::YAttribute, point.y);
     return point;
 }
 
-void ReadWorm(WormHead& head, const tinyxml2::XMLElement& element)
+// The level's speed value is set once the segments are in: it is a share of the top speed,
+// which the segment count decides.
+void ReadWorm(const std::string& file, WormHead& head, const tinyxml2::XMLElement& element, zloat speed)
 {
     head.SetSize(WormStartSize);
     int32_t length = 0;
@@ -75,7 +78,7 @@ void ReadWorm(WormHead& head, const tinyxml2::XMLElement& element)
     WorldPoint last{ZloatFromInt(-1), ZloatFromInt(-1)};
     if (const tinyxml2::XMLElement* path = element.FirstChildElement(LevelFormat::PathElement))
         for (const tinyxml2::XMLElement* point = path->FirstChildElement(); point; point = point->NextSiblingElement()) {
-            WorldPoint read = ReadPoint(*point);
+            WorldPoint read = ReadPoint(file, *point);
             if (read.x == last.x && read.y == last.y)
                 continue;
             trail.push_back(read);
@@ -86,10 +89,10 @@ void ReadWorm(WormHead& head, const tinyxml2::XMLElement& element)
     route.clear();
     if (const tinyxml2::XMLElement* points = element.FirstChildElement(LevelFormat::RouteElement))
         for (const tinyxml2::XMLElement* point = points->FirstChildElement(); point; point = point->NextSiblingElement())
-            route.push_back(ReadPoint(*point));
+            route.push_back(ReadPoint(file, *point));
 
     head.SetSize(head.GetSize());
-    head.GetBody().Layout();
+    head.SetSpeed(speed); // lays the body out
 
     const char* eating = ValueOf(element, LevelFormat::EatingAttribute);
     const char* targeting = ValueOf(element, LevelFormat::TargetingAttribute);
@@ -97,12 +100,12 @@ void ReadWorm(WormHead& head, const tinyxml2::XMLElement& element)
         head.SetModes(ParseTargetingMode(targeting), ParseEatingMode(eating));
 }
 
-void ReadLarva(LarvaHead& larva, const tinyxml2::XMLElement& element)
+void ReadLarva(const std::string& file, LarvaHead& larva, const tinyxml2::XMLElement& element)
 {
     std::vector<LarvaPoint> points;
     if (const tinyxml2::XMLElement* path = element.FirstChildElement(LevelFormat::PathElement))
         for (const tinyxml2::XMLElement* point = path->FirstChildElement(); point; point = point->NextSiblingElement()) {
-            WorldPoint read = ReadPoint(*point);
+            WorldPoint read = ReadPoint(file, *point);
             points.push_back({read.x, read.y});
         }
     larva.SetPath(std::move(points));
@@ -132,8 +135,8 @@ Box& GameEngine::LoadBox(const std::string& path)
     const char* heightText = map ? ValueOf(*map, LevelFormat::HeightAttribute) : nullptr;
     if (!widthText || !heightText)
         throw Common::Exception("Error loading of box '" + path + "'");
-    zloat width = ParseZloat(widthText) * LevelCellSize;
-    zloat height = ParseZloat(heightText) * LevelCellSize;
+    zloat width = ParseLevelZloat(path, *map, LevelFormat::WidthAttribute, widthText) * LevelCellSize;
+    zloat height = ParseLevelZloat(path, *map, LevelFormat::HeightAttribute, heightText) * LevelCellSize;
     CheckLevelSize(width, height);
 
     auto script = std::make_unique<LevelScript>();
@@ -164,13 +167,15 @@ void GameEngine::ReadObjects(const tinyxml2::XMLElement& layerElement)
 
         ObjectParams params;
         std::string kindName;
-        ReadXmlZloat(element, LevelFormat::XAttribute, params.x);
-        ReadXmlZloat(element, LevelFormat::YAttribute, params.y);
-        ReadXmlZloat(element, LevelFormat::SizeAttribute, params.size);
-        ReadXmlZloat(element, LevelFormat::DirectionAttribute, params.direction);
+        const std::string& file = box->GetPath();
+        ReadLevelZloat(file, *element, LevelFormat::XAttribute, params.x);
+        ReadLevelZloat(file, *element, LevelFormat::YAttribute, params.y);
+        ReadLevelZloat(file, *element, LevelFormat::SizeAttribute, params.size);
+        ReadLevelZloat(file, *element, LevelFormat::DirectionAttribute, params.direction);
+        params.direction = EnteringDirection(params.direction);
         ReadXmlString(element, LevelFormat::KindAttribute, kindName);
         if (const char* speed = ValueOf(*element, LevelFormat::SpeedAttribute))
-            params.speed = ParseZloat(speed);
+            params.speed = ParseLevelZloat(file, *element, LevelFormat::SpeedAttribute, speed);
         if (const char* name = ValueOf(*element, LevelFormat::NameAttribute))
             params.name = name;
 
@@ -192,9 +197,9 @@ void GameEngine::ReadObjects(const tinyxml2::XMLElement& layerElement)
         if (player2)
             box->player2 = added.GetWatcher();
         if (auto* head = added.HasFlag(FlagWormHead) ? dynamic_cast<WormHead*>(&added) : nullptr)
-            ReadWorm(*head, *element);
+            ReadWorm(box->GetPath(), *head, *element, params.speed);
         if (auto* larva = added.GetKind() == LARVAHEAD ? dynamic_cast<LarvaHead*>(&added) : nullptr)
-            ReadLarva(*larva, *element);
+            ReadLarva(box->GetPath(), *larva, *element);
 
         // The object's parts were filed where they were made; file everything where it ended up.
         for (size_t i = firstNew; i < currentLayer->objects.size(); ++i)

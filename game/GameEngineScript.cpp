@@ -17,15 +17,15 @@ namespace Vermora::Game
 namespace
 {
 
-constexpr zloat Tenth = zloat::FromBits(0x3DCCCCCD); // 0.1
+constexpr zloat Tenth = 0.1_z;
 constexpr zloat Half = zloat::FromBits(0x3F000000);
 constexpr zloat BerryBase = zloat::FromBits(0x3D23D70A);  // 0.04, also the jitter's centre
-constexpr zloat BerryScale = zloat::FromBits(0x404CCCCD); // 3.2
+constexpr zloat BerryScale = 3.2_z;
 constexpr zloat BerryRootBase = ZloatFromInt(210);
 constexpr zloat TerrainCellSize = ZloatFromInt(240);
 constexpr int32_t BerryAttempts = 50;
-constexpr zloat AphidSpeedShare = zloat::FromBits(0x3E99999A); // 0.3
-constexpr zloat AphidBaseSize = zloat::FromBits(0x3DA3D70A);   // 0.08
+constexpr zloat AphidSpeedShare = 0.3_z;
+constexpr zloat AphidBaseSize = 0.08_z;
 constexpr zloat Thousand = ZloatFromInt(1000);
 
 // Berry roots grow on mud (0), dirt (5) and grass (6) only.

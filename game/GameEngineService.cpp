@@ -13,7 +13,7 @@ constexpr zloat One = zloat::FromBits(0x3F800000);
 constexpr zloat Half = zloat::FromBits(0x3F000000);
 constexpr zloat Two = zloat::FromBits(0x40000000);
 constexpr zloat Thousand = zloat::FromBits(0x447A0000);
-constexpr zloat ElevationGap = zloat::FromBits(0x41A00000); // 20
+constexpr zloat ElevationGap = 20_z;
 
 uint32_t Positive(uint32_t m)
 {
@@ -162,8 +162,14 @@ bool GameEngine::IsOutside(zloat x, zloat y)
 
 Object* GameEngine::CreateObject(const ObjectParams& params, Object* linked)
 {
+    // Only these kinds are made through the object service; the others have their own ways.
+    static constexpr ObjectKind Creatable[] = {BERRY, GREENAPHID, REDAPHID, WHITEAPHID, FLEA,
+        GREENBUG, REDBUG, FEEDERSTAND, LIGHT, DISPLAYSTAND};
+    bool listed = false;
+    for (ObjectKind kind : Creatable)
+        listed = listed || kind == params.kind;
     const ObjectCreator& creator = factory.GetObjectCreator(params.kind);
-    if (!creator)
+    if (!listed || !creator)
         throw Common::Exception("CreateObject: unsupported object kind " + ObjectKindName(params.kind));
     Object* object = creator(params, *this, linked);
     AddObject(object);

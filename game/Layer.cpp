@@ -8,8 +8,8 @@ namespace Vermora::Game {
 
 namespace {
 
-constexpr zloat CellWidth = zloat::FromBits(0x42F00000);    // 120
-constexpr zloat TerrainWidth = zloat::FromBits(0x43700000); // 240
+constexpr zloat CellWidth = 120_z;
+constexpr zloat TerrainWidth = 240_z;
 
 int32_t CellsFor(zloat length, zloat cell)
 {

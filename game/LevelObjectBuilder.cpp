@@ -4,6 +4,7 @@
 #include "common/XmlHelpers.h"
 #include "game/GameEngine.h"
 #include "game/LevelFormat.h"
+#include "game/LevelValues.h"
 #include "game/objects/Aphid.h"
 #include "game/objects/BerryRoot.h"
 #include "game/objects/Blob.h"
@@ -44,10 +45,10 @@ bool FlagOf(const tinyxml2::XMLElement& element, const char* name)
     return value;
 }
 
-zloat BrightnessOf(const tinyxml2::XMLElement& element, zloat fallback)
+zloat ValueOf(const GameEngine& engine, const tinyxml2::XMLElement& element, const char* name, zloat fallback)
 {
     zloat value = fallback;
-    ReadXmlZloat(&element, LevelFormat::BrightnessAttribute, value);
+    ReadLevelZloat(engine.GetBox()->GetPath(), element, name, value);
     return value;
 }
 
@@ -104,29 +105,31 @@ Object* BuildLevelObject(GameEngine& engine, const LevelObjectEntry& entry)
             return nullptr;
         return CreateTree(index, params, owner, FlagOf(element, LevelFormat::InPotAttribute));
     }
+    // Each kind reads its values before it makes anything, so a bad value leaves nothing behind.
     case LAMP: {
+        zloat brightness = ValueOf(engine, element, LevelFormat::BrightnessAttribute, One);
         auto* lamp = new Lamp(params, owner);
         if (Light* light = lamp->GetLight())
-            light->SetBrightness(BrightnessOf(element, One));
+            light->SetBrightness(brightness);
         return lamp;
     }
     case STAIN: {
         int32_t variation = 0;
         ReadXmlInt(&element, LevelFormat::VariationAttribute, variation);
+        zloat brightness = ValueOf(engine, element, LevelFormat::BrightnessAttribute, zloat());
         auto* stain = new Stain(params, owner, variation, entry.kind.variant == 0);
-        stain->SetBrightness(BrightnessOf(element, zloat()));
+        stain->SetBrightness(brightness);
         return stain;
     }
     case LIGHT: {
+        zloat brightness = ValueOf(engine, element, LevelFormat::BrightnessAttribute, One);
         auto* light = new Light(params, owner, entry.kind.variant, nullptr);
-        light->SetBrightness(BrightnessOf(element, One));
+        light->SetBrightness(brightness);
         return light;
     }
     case DISPLAY: {
-        zloat width;
-        zloat height;
-        ReadXmlZloat(&element, LevelFormat::WidthAttribute, width);
-        ReadXmlZloat(&element, LevelFormat::HeightAttribute, height);
+        zloat width = ValueOf(engine, element, LevelFormat::WidthAttribute, zloat());
+        zloat height = ValueOf(engine, element, LevelFormat::HeightAttribute, zloat());
         return new Display(params, owner, width, height, engine.IsEditing(),
             FlagOf(element, LevelFormat::OneStandOnlyAttribute));
     }

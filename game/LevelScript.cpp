@@ -6,9 +6,13 @@
 #include "game/ObjectKind.h"
 #include "game/script/HostFunctions.h"
 #include "game/script/LuaValues.h"
+#include "game/script/ProtectedCall.h"
 #include "game/script/Sandbox.h"
 
 #include <lua.hpp>
+
+#include <string>
+#include <vector>
 
 namespace Vermora::Game
 {
@@ -34,6 +38,16 @@ std::string PopError(lua_State* lua)
     std::string message = PopError(lua);
     LogMessage(message);
     throw Common::Exception(message);
+}
+
+// The registry key of the table that keeps ProgressInfo's lines between the protected call
+// and the host's reading.
+char progressKey;
+
+void PushProgressTable(lua_State* lua)
+{
+    lua_pushlightuserdata(lua, &progressKey);
+    lua_rawget(lua, LUA_REGISTRYINDEX);
 }
 
 // Globals are read and written raw: a metatable the script put on them must not run here,
@@ -105,7 +119,7 @@ void LevelScript::RequestProgressRefresh()
     progressRefreshRequested = true;
 }
 
-LevelScript::LevelScript() : lua(luaL_newstate())
+LevelScript::LevelScript() : lua(Script::NewLimitedState(limits))
 {
     if (!lua)
         throw Common::Exception("Can't create the level script's Lua state");
@@ -122,10 +136,17 @@ LevelScript::~LevelScript()
 
 void LevelScript::Load(const std::string& path)
 {
-    Script::RegisterHostFunctions(lua);
-    luaL_openlibs(lua);
-    Script::RestrictLibraries(lua);
-    Script::AppendModuleLoader(lua);
+    auto openLibraries = [](lua_State* state) {
+        Script::RegisterHostFunctions(state);
+        luaL_openlibs(state);
+        Script::RestrictLibraries(state);
+        Script::AppendModuleLoader(state);
+        lua_pushlightuserdata(state, &progressKey);
+        lua_createtable(state, 3, 0);
+        lua_rawset(state, LUA_REGISTRYINDEX);
+    };
+    if (Script::CallProtected(lua, openLibraries) != 0)
+        RaiseScriptError(lua);
 
     if (!services.files)
         throw Common::Exception("The level script has no file service");
@@ -134,8 +155,11 @@ void LevelScript::Load(const std::string& path)
         if (Script::LoadTextChunk(lua, static_cast<const char*>(file.GetData()), file.GetSize(), nullptr) != 0)
             RaiseScriptError(lua);
     }
-    if (lua_pcall(lua, 0, 0, 0) != 0)
-        RaiseScriptError(lua);
+    {
+        Script::ScriptCodeRuns running(lua);
+        if (lua_pcall(lua, 0, 0, 0) != 0)
+            RaiseScriptError(lua);
+    }
 
     hasInit = IsGlobalFunction(lua, "Init");
     hasProgressInfo = IsGlobalFunction(lua, "ProgressInfo");
@@ -143,12 +167,19 @@ void LevelScript::Load(const std::string& path)
     hasCheckConditions = IsGlobalFunction(lua, "CheckConditions");
     hasProcessTick = IsGlobalFunction(lua, "ProcessTick");
 
+    std::vector<std::string> kindNames;
     for (int32_t kind = 0; kind < ObjectKindCount; ++kind)
-    {
-        lua_pushstring(lua, ObjectKindName(ObjectKind(kind)).c_str());
-        lua_pushnumber(lua, kind);
-        lua_rawset(lua, LUA_GLOBALSINDEX);
-    }
+        kindNames.push_back(ObjectKindName(ObjectKind(kind)));
+    auto setKinds = [&kindNames](lua_State* state) {
+        for (size_t kind = 0; kind < kindNames.size(); ++kind)
+        {
+            lua_pushlstring(state, kindNames[kind].data(), kindNames[kind].size());
+            lua_pushnumber(state, lua_Number(kind));
+            lua_rawset(state, LUA_GLOBALSINDEX);
+        }
+    };
+    if (Script::CallProtected(lua, setKinds) != 0)
+        RaiseScriptError(lua);
 
     briefingDialog = ReadText(lua, "BriefingDialog");
     startingDialog = ReadText(lua, "StartingDialog");
@@ -180,9 +211,10 @@ void LevelScript::ReadSettings()
     isEggLayingEnabled = ReadTrue(lua, "IsEggLayingEnabled");
 }
 
-void LevelScript::CallProtected(int arguments, int results)
+template <class Steps> void LevelScript::RunScriptCode(Steps& steps)
 {
-    if (lua_pcall(lua, arguments, results, 0) != 0)
+    Script::ScriptCodeRuns running(lua);
+    if (Script::CallProtected(lua, steps) != 0)
         RaiseScriptError(lua);
 }
 
@@ -190,8 +222,11 @@ void LevelScript::CallInit()
 {
     if (!hasInit)
         return;
-    PushGlobal(lua, "Init");
-    CallProtected(0, 0);
+    auto call = [](lua_State* state) {
+        PushGlobal(state, "Init");
+        lua_call(state, 0, 0);
+    };
+    RunScriptCode(call);
     initialised = true;
 }
 
@@ -199,22 +234,44 @@ void LevelScript::CallProcessTick()
 {
     if (!hasProcessTick)
         return;
-    PushGlobal(lua, "ProcessTick");
-    CallProtected(0, 0);
+    auto call = [](lua_State* state) {
+        PushGlobal(state, "ProcessTick");
+        lua_call(state, 0, 0);
+    };
+    RunScriptCode(call);
 }
 
 void LevelScript::CallProgressInfo()
 {
     if (!hasProgressInfo || !progressRefreshRequested)
         return;
-    int base = lua_gettop(lua);
-    PushGlobal(lua, "ProgressInfo");
-    CallProtected(0, LUA_MULTRET);
-    int count = lua_gettop(lua) - base;
+    // The lines are kept as texts (or nil) in the progress table, since lua_cpcall drops results.
+    auto call = [](lua_State* state) {
+        PushGlobal(state, "ProgressInfo");
+        lua_call(state, 0, 3);
+        PushProgressTable(state);
+        for (int i = 1; i <= 3; ++i)
+        {
+            int type = lua_type(state, i);
+            if (type == LUA_TNUMBER || type == LUA_TSTRING)
+                lua_pushvalue(state, i);
+            else
+                lua_pushnil(state);
+            lua_tostring(state, -1);
+            lua_rawseti(state, -2, i);
+        }
+    };
+    RunScriptCode(call);
+    PushProgressTable(lua);
     for (int i = 0; i < 3; ++i)
-        progressLines[size_t(i)] =
-            i < count ? Script::ToText(lua, base + 1 + i).value_or(std::string()) : std::string();
-    lua_settop(lua, base);
+    {
+        lua_rawgeti(lua, -1, i + 1);
+        size_t length = 0;
+        const char* text = lua_tolstring(lua, -1, &length);
+        progressLines[size_t(i)] = text ? std::string(text, length) : std::string();
+        lua_pop(lua, 1);
+    }
+    lua_pop(lua, 1);
     progressRefreshRequested = false;
 }
 
@@ -223,13 +280,16 @@ void LevelScript::CallWatchEvent(const std::string& event, int32_t otherKind, co
 {
     if (!hasWatchEvent)
         return;
-    PushGlobal(lua, "WatchEvent");
-    lua_pushlstring(lua, event.data(), event.size());
-    lua_pushnumber(lua, otherKind);
-    lua_pushlstring(lua, otherName.data(), otherName.size());
-    lua_pushnumber(lua, sourceKind);
-    lua_pushlstring(lua, sourceName.data(), sourceName.size());
-    CallProtected(5, 0);
+    auto call = [&](lua_State* state) {
+        PushGlobal(state, "WatchEvent");
+        lua_pushlstring(state, event.data(), event.size());
+        lua_pushnumber(state, otherKind);
+        lua_pushlstring(state, otherName.data(), otherName.size());
+        lua_pushnumber(state, sourceKind);
+        lua_pushlstring(state, sourceName.data(), sourceName.size());
+        lua_call(state, 5, 0);
+    };
+    RunScriptCode(call);
 }
 
 } // namespace Vermora::Game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ILevelScript.h"
+#include "game/script/ScriptLimits.h"
 #include "zloat/Zloat.h"
 
 #include <array>
@@ -78,9 +79,11 @@ public:
     const std::array<std::string, 3>& GetProgressLines() const { return progressLines; }
 
 private:
-    // Calls the pushed function protected; an error is logged and raised as Common::Exception.
-    void CallProtected(int arguments, int results);
+    // Runs the steps protected, as the script's code with its budget; an error is logged and
+    // raised as Common::Exception.
+    template <class Steps> void RunScriptCode(Steps& steps);
 
+    Script::ScriptLimits limits;
     lua_State* lua;
     bool hasInit = false;
     bool hasProgressInfo = false;

@@ -1,7 +1,12 @@
 # Which libraries each module's test program links. Add a line when a module gets tests.
 vermora_module_tests(zloat vermora_zloat)
+# World numbers are integer code: the zloat library's object code holds no floating-point instruction.
+find_program(VERMORA_OBJDUMP NAMES objdump REQUIRED)
+add_test(NAME ZloatObjectCode.HasNoFloatingPointInstructions
+    COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${VERMORA_OBJDUMP} -DLIBRARY=$<TARGET_FILE:vermora_zloat>
+        -P ${CMAKE_SOURCE_DIR}/cmake/CheckNoFloatCode.cmake)
 # Engine tests open windows on the one X display: one at a time.
-vermora_module_tests(engine LOCK display corvane corvane_recording vermora_pack shim_d3d11_fake)
+vermora_module_tests(engine LOCK display corvane corvane_recording vermora_pack X11 shim_d3d11_fake)
 vermora_module_tests(common vermora_common vermora_pack)
 vermora_module_tests(game vermora_game)
 vermora_module_tests(tools vermora_common vermora_pack vermora_soundgen)
@@ -12,3 +17,10 @@ vermora_module_tests(input vermora_input)
 vermora_module_tests(dialogues vermora_dialogues vermora_game)
 vermora_module_tests(shim/bass shim_bass vermora_soundgen)
 vermora_module_tests(render/sound vermora_sound vermora_soundgen)
+# Platform layers; the OpenGL one opens windows and contexts on the shared X display.
+vermora_module_tests(shim/wgl LOCK display shim_wgl X11)
+vermora_module_tests(shim/xinput shim_xinput)
+vermora_module_tests(shim/steam shim_steam)
+vermora_module_tests(shim/crashrpt shim_crashrpt)
+# Draw engine tests open windows; the pixel tests draw on Mesa and compare with a PNG.
+vermora_module_tests(DrawEngine LOCK display vermora_drawengine corvane_recording vermora_pack png vermora_shaders shim_d3d11_fake)

@@ -3,10 +3,11 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++ clang-14 binutils pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     libtinyxml2-dev liblua5.1-0-dev liblz4-dev lz4 libglew-dev libutfcpp-dev
     libsdl2-dev libmpg123-dev lame
+    libfreetype-dev fonts-dejavu-core libpng-dev
     xvfb xauth libgl1-mesa-dri
     glslang-tools
 )

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zloat/Binary32.h"
+#include "zloat/ZloatLiteral.h"
 
 #include <cstdint>
 #include <string_view>
@@ -50,6 +51,12 @@ public:
 private:
     uint32_t bits = 0;
 };
+
+// 0.175_z: the binary32 nearest to the decimal, made at compile time (zloat/ZloatLiteral.h).
+template <char... Chars> consteval zloat operator""_z()
+{
+    return zloat::FromBits(ZloatLiteralInternal::NearestBits(ZloatLiteralInternal::ParseDecimal<Chars...>()));
+}
 
 constexpr zloat ZloatFromInt(int32_t n) { return zloat::FromBits(Binary32FromInt32(n)); }
 constexpr zloat ZloatFromUInt32(uint32_t n) { return zloat::FromBits(Binary32FromUInt32(n)); }

@@ -12,8 +12,11 @@ constexpr zloat TwoPi = ZloatPi * Two;
 
 // Beyond this many turns from their range, angles are first reduced with ZloatFmod, so the
 // whole-turn loops stay short and end for infinite and huge angles. Nearer angles take the
-// loops alone.
-constexpr int32_t TurnLimit = 256;
+// loops alone and keep their results bit for bit; a + 2pi still moves a up there.
+constexpr int32_t TurnLimit = 8192;
+// Rounding can make a turn of the raising loop fall a little short, so it may take more
+// turns than the limit; past this many a stuck loop is given up.
+constexpr int32_t MaxRaisingTurns = TurnLimit * 2;
 constexpr zloat TurnLimitAngle = TwoPi * ZloatFromInt(TurnLimit);
 
 // Within TurnLimitAngle of zero; an infinite angle gives NaN.
@@ -30,7 +33,7 @@ zloat RaiseAbove(zloat a, zloat b)
 {
     if (TurnLimitAngle < b - a)
         a = b + ReduceHugeAngle(a - b);
-    for (int32_t turns = 0; a < b && turns <= TurnLimit; ++turns)
+    for (int32_t turns = 0; a < b && turns <= MaxRaisingTurns; ++turns)
         a = a + TwoPi;
     return a < b ? b : a;
 }
@@ -58,6 +61,9 @@ zloat NormalizeAngle(zloat a)
 zloat AngleDelta(zloat a, zloat b)
 {
     zloat d = RaiseAbove(a, b) - b;
+    // With a far above b the whole turns below would be lost to rounding.
+    if (TurnLimitAngle < d)
+        d = NormalizeAngle(d);
     return d - (Binary32RoundToInt(d / TwoPi, RoundingDirection::TowardZero) * TwoPi);
 }
 

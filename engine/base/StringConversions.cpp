@@ -21,6 +21,14 @@ std::u16string Utf8ToUtf16(std::string_view text)
     return result;
 }
 
+bool TryUtf8ToUtf16(std::string_view text, std::u16string& wide)
+{
+    if (!utf8::is_valid(text.begin(), text.end()))
+        return false;
+    wide = Utf8ToUtf16(text);
+    return true;
+}
+
 ptr<MemoryFile> StringToFile(std::string_view text)
 {
     ptr<MemoryFile> file = new MemoryFile(uint32_t(text.size()));

@@ -33,8 +33,10 @@ public:
     {
         if (this != &other)
         {
-            Release();
-            raw = std::exchange(other.raw, nullptr);
+            // Taken before the old object goes: it may own other, as in head = std::move(head->next).
+            T* old = std::exchange(raw, std::exchange(other.raw, nullptr));
+            if (old)
+                old->ReleaseReference();
         }
         return *this;
     }

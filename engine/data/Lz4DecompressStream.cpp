@@ -27,7 +27,16 @@ uint32_t Lz4DecompressStream::Read(void* buffer, uint32_t size)
         {
             uint32_t compressedSize = ReadBlock();
             if (compressedSize == 0)
-                return copied;
+                break;
+            // A whole block fits and this call already wrote its history: no copy through here.
+            if (size - copied >= MaxDecodedBlock && copied >= HistorySize)
+            {
+                copied += DecodeInPlace(target + copied, compressedSize);
+                historyOutside = true;
+                continue;
+            }
+            if (historyOutside)
+                TakeHistory(target + copied);
             DecodeBlock(compressedSize);
         }
         uint32_t count = std::min(endPosition - readPosition, size - copied);
@@ -35,7 +44,30 @@ uint32_t Lz4DecompressStream::Read(void* buffer, uint32_t size)
         readPosition += count;
         copied += count;
     }
+    if (historyOutside)
+        TakeHistory(target + copied);
     return copied;
+}
+
+uint32_t Lz4DecompressStream::DecodeInPlace(uint8_t* target, uint32_t compressedSize)
+{
+    int decoded = LZ4_decompress_safe_usingDict(static_cast<const char*>(input->GetData()),
+        reinterpret_cast<char*>(target), int(compressedSize), int(MaxDecodedBlock),
+        reinterpret_cast<const char*>(target - HistorySize), int(HistorySize));
+    if (decoded <= 0)
+    {
+        ended = true;
+        throw new Exception("Can't decompress LZ4 data");
+    }
+    return uint32_t(decoded);
+}
+
+void Lz4DecompressStream::TakeHistory(const uint8_t* end)
+{
+    std::memcpy(output->GetData(), end - HistorySize, HistorySize);
+    readPosition = HistorySize;
+    endPosition = HistorySize;
+    historyOutside = false;
 }
 
 uint32_t Lz4DecompressStream::ReadBlock()

@@ -28,6 +28,10 @@ private:
     // The compressed size of the block now in the input buffer; 0 when none follows.
     uint32_t ReadBlock();
     void DecodeBlock(uint32_t compressedSize);
+    // Decodes the block at target against the HistorySize bytes before it; answers its size.
+    uint32_t DecodeInPlace(uint8_t* target, uint32_t compressedSize);
+    // Makes the HistorySize bytes before end the history of the next block decoded here.
+    void TakeHistory(const uint8_t* end);
 
     ptr<StreamReader> reader;
     ptr<MemoryFile> input;
@@ -36,5 +40,7 @@ private:
     uint32_t readPosition = 0;
     uint32_t endPosition = 0;
     bool ended = false;
+    // The last block went straight into the caller's buffer: the history lies there.
+    bool historyOutside = false;
 };
 } // namespace Corvane::Data

@@ -27,6 +27,8 @@ public:
     bool IsChanged() const { return current != applied; }
     // Called by the backend once it has sent the current value to the device.
     void MarkApplied() { applied = current; }
+    // Forgets what was sent, so that the next apply sends the cell again.
+    void MarkUnapplied() { applied = nullptr; }
 
 private:
     friend Setter;

@@ -15,6 +15,12 @@ void FrameBuffer::SetColorBuffer(int32_t slot, const ptr<RenderBuffer>& buffer)
     dirty = true;
 }
 
+void FrameBuffer::SetDepthStencilBuffer(const ptr<DepthStencilBuffer>& buffer)
+{
+    depthStencilBuffer = buffer;
+    dirty = true;
+}
+
 size_t FrameBuffer::CheckedSlot(int32_t slot)
 {
     if (slot < 0 || slot >= ColorBufferCount)

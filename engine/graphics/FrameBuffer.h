@@ -21,6 +21,8 @@ public:
     // Replaces the slot's buffer (none empties it) and marks the frame buffer dirty.
     void SetColorBuffer(int32_t slot, const ptr<RenderBuffer>& buffer);
     ptr<DepthStencilBuffer> GetDepthStencilBuffer() const { return depthStencilBuffer; }
+    // Replaces the depth-stencil buffer (none removes it) and marks the frame buffer dirty.
+    void SetDepthStencilBuffer(const ptr<DepthStencilBuffer>& buffer);
 
     // Set while the targets changed since the backend last bound the frame buffer.
     bool IsDirty() const { return dirty; }

@@ -110,7 +110,7 @@ Event Button(int32_t type, int32_t button)
 }
 } // namespace
 
-Win32RawManager::Win32RawManager(HWND window) : window(window)
+Win32RawManager::Win32RawManager(HWND window)
 {
     RAWINPUTDEVICE devices[2] = {};
     devices[0].usUsagePage = 1;

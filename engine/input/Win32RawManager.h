@@ -20,6 +20,5 @@ private:
     void ProcessKeyboard(const RAWKEYBOARD& keyboard);
     void ProcessMouse(const RAWMOUSE& mouse);
 
-    HWND window;
 };
 } // namespace Corvane::Input

@@ -22,10 +22,16 @@ namespace
     throw new Exception(message, cause);
 }
 
+// A name that is not UTF-8 names no file: the open fails as for an invalid name.
 ptr<Win32Handle> Open(const std::string& path, DWORD access, DWORD share, DWORD disposition, DWORD flags)
 {
-    return new Win32Handle(
-        CreateFileW(Utf8ToUtf16(path).c_str(), access, share, nullptr, disposition, flags, nullptr));
+    std::u16string wide;
+    if (!TryUtf8ToUtf16(path, wide))
+    {
+        SetLastError(ERROR_INVALID_NAME);
+        return new Win32Handle(INVALID_HANDLE_VALUE);
+    }
+    return new Win32Handle(CreateFileW(wide.c_str(), access, share, nullptr, disposition, flags, nullptr));
 }
 
 bool IsOpen(const ptr<Win32Handle>& handle)
@@ -164,8 +170,11 @@ void Win32FileSystem::GetFileNames(std::vector<std::string>& list)
 
 void Win32FileSystem::GetDirectoryEntries(const std::string& directory, std::vector<std::string>& list)
 {
+    std::u16string pattern;
+    if (!TryUtf8ToUtf16(GetPath(directory) + "*", pattern))
+        return;
     WIN32_FIND_DATAW entry;
-    HANDLE find = FindFirstFileW(Utf8ToUtf16(GetPath(directory) + "*").c_str(), &entry);
+    HANDLE find = FindFirstFileW(pattern.c_str(), &entry);
     if (find == INVALID_HANDLE_VALUE)
         return;
     std::unique_ptr<void, BOOL (*)(HANDLE)> closer(find, &FindClose);

@@ -32,10 +32,17 @@ namespace {
 
 constexpr const char* LevelsFolder = "Levels/";
 constexpr zloat LarvaEndStep = ZloatFromInt(30);
+// Well above the rounding of a step of 30 anywhere in the largest box.
+constexpr zloat LarvaEndTolerance = zloat::FromBits(0x3D800000); // 1/16
 
+// The text reads back to the same bits, so saving a loaded level again changes nothing. A
+// number that is not finite has no such text and stops the save before the file is touched.
 void SetNumber(tinyxml2::XMLElement& element, const char* name, zloat value)
 {
-    element.SetAttribute(name, FloatToString3(value).c_str());
+    if ((value.Bits() & 0x7FFFFFFF) >= 0x7F800000)
+        throw Common::Exception(std::string("The level cannot be saved: the '") + name + "' of <" + element.Name() +
+                                "> is not a finite number");
+    element.SetAttribute(name, ZloatToExactText(value).c_str());
 }
 
 void SetFlag(tinyxml2::XMLElement& element, const char* name, bool value)
@@ -145,7 +152,9 @@ void WriteWorm(WormHead& head, tinyxml2::XMLElement& element)
 }
 
 // A path point equal to the last one is written 30 units from the next-to-last toward it,
-// so that the written path ends in a step of 30.
+// so that the written path ends in a step of 30. A path that already ends in such a step (as a
+// saved one does, up to rounding) keeps its end: computed again, it would move a little on
+// every save.
 void WriteLarva(const LarvaHead& larva, tinyxml2::XMLElement& element)
 {
     const std::vector<LarvaPoint>& path = larva.GetPath();
@@ -155,6 +164,11 @@ void WriteLarva(const LarvaHead& larva, tinyxml2::XMLElement& element)
     if (path.size() >= 2) {
         const LarvaPoint& last = path.back();
         const LarvaPoint& before = path[path.size() - 2];
+        zloat step = Distance(before.x, before.y, last.x, last.y);
+        if (ZloatAbs(step - LarvaEndStep) <= LarvaEndTolerance) {
+            WritePoints(element, LevelFormat::PathElement, points);
+            return;
+        }
         zloat a = Angle(last.x, last.y, before.x, before.y); // from the next-to-last toward the last
         WorldPoint end{before.x + LarvaEndStep * ZloatSin(a + ZloatHalfPi), before.y + LarvaEndStep * ZloatSin(a)};
         for (WorldPoint& point : points)

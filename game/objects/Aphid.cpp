@@ -12,19 +12,19 @@ namespace
 
 constexpr zloat BoundsSize = ZloatFromInt(170);
 constexpr zloat DisplaySize = ZloatFromInt(230);
-constexpr zloat MinSize = zloat::FromBits(0x3DA3D70A);  // 0.08
-constexpr zloat MaxSize = zloat::FromBits(0x3EB33333);  // 0.35
-constexpr zloat TurnRate = zloat::FromBits(0x3ECCCCCD); // 0.4
+constexpr zloat MinSize = 0.08_z;
+constexpr zloat MaxSize = 0.35_z;
+constexpr zloat TurnRate = 0.4_z;
 constexpr zloat Acceleration = ZloatFromInt(20);
 constexpr zloat TopSpeed = ZloatFromInt(50);
 constexpr zloat TurnTime = ZloatFromInt(5);
-constexpr zloat WalkTime = zloat::FromBits(0x3FC00000);  // 1.5
-constexpr zloat BleatTime = zloat::FromBits(0x3ECCCCCD); // 0.4
+constexpr zloat WalkTime = 1.5_z;
+constexpr zloat BleatTime = 0.4_z;
 constexpr zloat BleatInterval = ZloatFromInt(4);
 constexpr zloat GrowthPeriod = ZloatFromInt(13);
-constexpr zloat Overshoot = zloat::FromBits(0x3F99999A);  // 1.2
-constexpr zloat GrowthStep = zloat::FromBits(0x3C9374BC); // 0.018
-constexpr zloat BleatSize = zloat::FromBits(0x3E99999A);  // 0.3
+constexpr zloat Overshoot = 1.2_z;
+constexpr zloat GrowthStep = 0.018_z;
+constexpr zloat BleatSize = 0.3_z;
 constexpr zloat One = ZloatFromInt(1);
 
 } // namespace

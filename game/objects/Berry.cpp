@@ -14,7 +14,7 @@ namespace
 constexpr zloat Zero;
 constexpr zloat One = ZloatFromInt(1);
 constexpr zloat BaseSize = ZloatFromInt(160);
-constexpr zloat MinSize = zloat::FromBits(0x38D1B717); // 0.0001
+constexpr zloat MinSize = 0.0001_z;
 constexpr zloat MaxSize = ZloatFromInt(100);
 constexpr zloat GrowRate = zloat::FromBits(0x3ECCCCCD); // 0.4 per second
 

@@ -16,7 +16,7 @@ constexpr zloat Zero;
 constexpr zloat One = ZloatFromInt(1);
 constexpr zloat Half = zloat::FromBits(0x3F000000);
 constexpr zloat BaseSize = ZloatFromInt(210);
-constexpr zloat MinSize = zloat::FromBits(0x38D1B717); // 0.0001
+constexpr zloat MinSize = 0.0001_z;
 constexpr zloat MaxSize = ZloatFromInt(100);
 constexpr zloat BerryShare = zloat::FromBits(0x3F333333); // 0.7 of the root's size
 constexpr zloat SproutRate = zloat::FromBits(0x3ECCCCCD); // 0.4 per second

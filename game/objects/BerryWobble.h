@@ -21,8 +21,8 @@ public:
 
 private:
     zloat rate = zloat::FromBits(0x3F800000);  // 1.0 per second
-    zloat depth = zloat::FromBits(0x3C75C28F); // 0.015
-    zloat phase = zloat::FromBits(0x3E95F5AE); // 0.29289
+    zloat depth = 0.015_z;
+    zloat phase = 0.29289_z;
     zloat value;
 };
 

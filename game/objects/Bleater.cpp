@@ -9,8 +9,8 @@ namespace Vermora::Game
 namespace
 {
 
-constexpr zloat FirstPauseJitter = zloat::FromBits(0x3F4CCCCD); // 0.8
-constexpr zloat PauseJitter = zloat::FromBits(0x3F000000);      // 0.5
+constexpr zloat FirstPauseJitter = 0.8_z;
+constexpr zloat PauseJitter = 0.5_z;
 
 } // namespace
 

@@ -21,43 +21,43 @@ constexpr zloat Zero = zloat::FromBits(0);
 constexpr zloat One = ZloatFromInt(1);
 constexpr zloat Two = ZloatFromInt(2);
 constexpr zloat BaseSize = ZloatFromInt(420);
-constexpr zloat MinSize = zloat::FromBits(0x3DA3D70A); // 0.08
+constexpr zloat MinSize = 0.08_z;
 constexpr zloat MaxSize = ZloatFromInt(1);
 constexpr zloat TurnRate = ZloatFromInt(2);
 constexpr zloat Acceleration = ZloatFromInt(220);
 constexpr zloat TopSpeed = ZloatFromInt(150);
 constexpr zloat SearchRadius = ZloatFromInt(300);
 constexpr zloat Half = zloat::FromBits(0x3F000000);
-constexpr zloat Tenth = zloat::FromBits(0x3DCCCCCD);             // 0.1
-constexpr zloat DivisionThreshold = zloat::FromBits(0x3F19999A); // 0.6
-constexpr zloat LowestThreshold = zloat::FromBits(0x3E800000);   // 0.25
-constexpr zloat ThresholdStep = zloat::FromBits(0x3D8F5C29);     // 0.07
-constexpr zloat OffspringMass = zloat::FromBits(0x3E99999A);     // 0.3
-constexpr zloat ThirtyPercent = zloat::FromBits(0x3E99999A);     // 0.3
-constexpr zloat SeventyPercent = zloat::FromBits(0x3F333333);    // 0.7
+constexpr zloat Tenth = 0.1_z;
+constexpr zloat DivisionThreshold = 0.6_z;
+constexpr zloat LowestThreshold = 0.25_z;
+constexpr zloat ThresholdStep = 0.07_z;
+constexpr zloat OffspringMass = 0.3_z;
+constexpr zloat ThirtyPercent = 0.3_z;
+constexpr zloat SeventyPercent = 0.7_z;
 constexpr zloat DropRate = ZloatFromInt(15);
-constexpr zloat InsideShare = zloat::FromBits(0x3F333333);      // 0.7
-constexpr zloat OffsetShare = zloat::FromBits(0x3EB851EC);      // 0.36
-constexpr zloat MealShare = zloat::FromBits(0x3BA3D70A);        // 0.005
-constexpr zloat TearShare = zloat::FromBits(0x3ECCCCCD);        // 0.4
-constexpr zloat OffspringCost = zloat::FromBits(0x3E4CCCCD);    // 0.2
-constexpr zloat OffspringShare = zloat::FromBits(0x3F0CCCCD);   // 0.55
-constexpr zloat DivisionPeriod = zloat::FromBits(0x3FC00000);   // 1.5
-constexpr zloat GrowRate = zloat::FromBits(0x3CF5C28F);         // 0.03
-constexpr zloat ShrinkRate = zloat::FromBits(0x3DB851EC);       // 0.09
-constexpr zloat TailDamping = zloat::FromBits(0x3F733333);      // 0.95
-constexpr zloat TailWalkDamping = zloat::FromBits(0x3F4CCCCD);  // 0.8
-constexpr zloat WobbleRate = zloat::FromBits(0x3F000000);       // 0.5
-constexpr zloat BirthRate = zloat::FromBits(0x3F400000);        // 0.75
-constexpr zloat CreepTurn = zloat::FromBits(0x3F000000);        // 0.5
-constexpr zloat MoveShare = zloat::FromBits(0x3FA66666);        // 1.3
-constexpr zloat TrailPeriod = zloat::FromBits(0x3F000000);      // 0.5
-constexpr zloat TrailSpread = zloat::FromBits(0x3E4CCCCD);      // 0.2
-constexpr zloat TrailSize = zloat::FromBits(0x3F8CCCCD);        // 1.1
-constexpr zloat TearPeriod = zloat::FromBits(0x3E99999A);       // 0.3
-constexpr zloat TearDropSize = zloat::FromBits(0x3FC00000);     // 1.5
-constexpr zloat TearDropDistance = zloat::FromBits(0x3FD9999A); // 1.7
-constexpr zloat TearSpread = zloat::FromBits(0x3E4CCCCD);       // 0.2
+constexpr zloat InsideShare = 0.7_z;
+constexpr zloat OffsetShare = 0.36_z;
+constexpr zloat MealShare = 0.005_z;
+constexpr zloat TearShare = 0.4_z;
+constexpr zloat OffspringCost = 0.2_z;
+constexpr zloat OffspringShare = 0.55_z;
+constexpr zloat DivisionPeriod = 1.5_z;
+constexpr zloat GrowRate = 0.03_z;
+constexpr zloat ShrinkRate = 0.09_z;
+constexpr zloat TailDamping = 0.95_z;
+constexpr zloat TailWalkDamping = 0.8_z;
+constexpr zloat WobbleRate = 0.5_z;
+constexpr zloat BirthRate = 0.75_z;
+constexpr zloat CreepTurn = 0.5_z;
+constexpr zloat MoveShare = 1.3_z;
+constexpr zloat TrailPeriod = 0.5_z;
+constexpr zloat TrailSpread = 0.2_z;
+constexpr zloat TrailSize = 1.1_z;
+constexpr zloat TearPeriod = 0.3_z;
+constexpr zloat TearDropSize = 1.5_z;
+constexpr zloat TearDropDistance = 1.7_z;
+constexpr zloat TearSpread = 0.2_z;
 constexpr int32_t SlimeColour = 6;
 constexpr int32_t MostBlobs = 8;
 
@@ -222,13 +222,15 @@ void Blob::UpdateLift(zloat dt)
         }
         liftShape = EaseOutQuad(lift);
     }
-    else if (!rising && lift != Zero)
+    // The drop begins in the tick the rise ends; the squash relaxes whenever no drop runs.
+    if (!rising && lift != Zero)
     {
         ApproachDown(lift, DropRate * dt, Zero);
         liftShape = lift * lift;
         ApproachUp(squash, DropRate * dt, One);
+        return;
     }
-    else if (squash != Zero)
+    if (squash != Zero)
     {
         squash = squash - DropRate * ThirtyPercent * dt;
         if (squash < Zero)

@@ -9,7 +9,7 @@ namespace
 {
 
 constexpr zloat BaseSize = ZloatFromInt(80);
-constexpr zloat MinSize = zloat::FromBits(0x3DA3D70A); // 0.08
+constexpr zloat MinSize = 0.08_z;
 constexpr zloat MaxSize = ZloatFromInt(3);
 constexpr zloat PopInRate = ZloatFromInt(8);
 constexpr zloat One = ZloatFromInt(1);

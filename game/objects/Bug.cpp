@@ -24,11 +24,11 @@ namespace
 {
 
 constexpr zloat Zero = zloat::FromBits(0);
-constexpr zloat TurnRate = zloat::FromBits(0x3ECCCCCD); // 0.4
+constexpr zloat TurnRate = 0.4_z;
 constexpr zloat Acceleration = ZloatFromInt(20);
 constexpr zloat TopSpeed = ZloatFromInt(50);
-constexpr zloat PartPuddle = zloat::FromBits(0x3F99999A);     // 1.2
-constexpr zloat FireBodyPuddle = zloat::FromBits(0x3FB33333); // 1.4
+constexpr zloat PartPuddle = 1.2_z;
+constexpr zloat FireBodyPuddle = 1.4_z;
 
 bool IsPresent(const std::shared_ptr<Object::Watcher>& part)
 {
@@ -109,10 +109,8 @@ bool Bug::Tick(zloat dt)
         return false;
     if (!HasFlag(FlagPlayerDriven))
         ai->Think(dt);
-    if (Walker::Tick(dt))
-        return true;
-    ReleaseParts();
-    return false;
+    // A bug that answers false leaves its parts in the world as food.
+    return Walker::Tick(dt);
 }
 
 void Bug::SetSize(zloat s)
@@ -132,11 +130,6 @@ void Bug::SetDirection(zloat d)
 {
     Walker::SetDirection(d);
     RefreshParts();
-}
-
-void Bug::OnRemove()
-{
-    ReleaseParts();
 }
 
 void Bug::WriteState(Corvane::StreamWriter& writer) const
@@ -184,14 +177,6 @@ void Bug::FleeFrom(Object& threat)
 {
     ai->Flee(threat);
     Walker::Frighten(threat);
-}
-
-void Bug::ReleaseParts()
-{
-    if (!HasBothParts())
-        return;
-    owner->RemoveObject(head->object);
-    owner->RemoveObject(body->object);
 }
 
 void Bug::RefreshParts()

@@ -41,8 +41,6 @@ public:
     // Sizes and places the parts with the bug.
     void SetSize(zloat s) override;
     void SetDirection(zloat d) override;
-    // Takes its parts with it unless one was eaten.
-    void OnRemove() override;
     // The walker record, then the behaviour.
     void WriteState(Corvane::StreamWriter& writer) const override;
     // Kills the bug without a swallow.
@@ -62,8 +60,6 @@ protected:
     void FleeFrom(Object& threat);
 
 private:
-    // Removes both parts when they are still present.
-    void ReleaseParts();
     void RefreshParts();
 
     std::shared_ptr<Object::Watcher> head;

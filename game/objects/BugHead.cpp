@@ -8,7 +8,7 @@ namespace Vermora::Game
 namespace
 {
 
-constexpr zloat StartOffset = zloat::FromBits(0x3EB33333); // 0.35
+constexpr zloat StartOffset = 0.35_z;
 
 } // namespace
 

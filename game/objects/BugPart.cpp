@@ -9,7 +9,7 @@ namespace Vermora::Game
 namespace
 {
 
-constexpr zloat ShrinkRate = zloat::FromBits(0x3B449BA6); // 0.003
+constexpr zloat ShrinkRate = 0.003_z;
 
 } // namespace
 

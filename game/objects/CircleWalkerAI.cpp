@@ -11,8 +11,8 @@ namespace Vermora::Game
 namespace
 {
 
-constexpr zloat TurnJitter = zloat::FromBits(0x3E99999A); // 0.3
-constexpr zloat SideJitter = zloat::FromBits(0x3F666666); // 0.9
+constexpr zloat TurnJitter = 0.3_z;
+constexpr zloat SideJitter = 0.9_z;
 constexpr int TurnLeftInput = 2;
 constexpr int TurnRightInput = 3;
 

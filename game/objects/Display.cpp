@@ -14,9 +14,9 @@ namespace
 constexpr zloat Zero;
 constexpr zloat One = ZloatFromInt(1);
 constexpr zloat Half = zloat::FromBits(0x3F000000);
-constexpr zloat MinSize = zloat::FromBits(0x38D1B717); // 0.0001
+constexpr zloat MinSize = 0.0001_z;
 constexpr zloat MaxSize = ZloatFromInt(100);
-constexpr zloat Border = zloat::FromBits(0x42260000); // 41.5
+constexpr zloat Border = 41.5_z;
 constexpr zloat MinExtent = ZloatFromInt(164);
 constexpr zloat TwoStandExtent = ZloatFromInt(300);
 constexpr zloat StandOffset = ZloatFromInt(67);
@@ -118,6 +118,13 @@ void Display::OnRemove()
 void Display::WriteState(Corvane::StreamWriter& writer) const
 {
     Object::WriteState(writer);
+}
+
+void Display::MarkAnchorsCollected()
+{
+    for (OwnedPart<Anchor<Display>>& anchor : anchors)
+        if (Anchor<Display>* present = anchor.Get())
+            present->MarkCollected();
 }
 
 void Display::Resize(zloat x1, zloat y1)

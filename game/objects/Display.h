@@ -42,6 +42,8 @@ public:
 
     // Moves the far corner: extent, centre, base sizes, stands and anchors follow.
     void Resize(zloat x1, zloat y1);
+    // Sets the collected mark of each anchor there is, for the presentation's scene gatherer.
+    void MarkAnchorsCollected();
 
     bool IsOn() const { return on; }
     void SetOn(bool value) { on = value; }

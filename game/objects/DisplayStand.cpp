@@ -13,13 +13,13 @@ namespace
 {
 
 constexpr zloat BaseSize = ZloatFromInt(175);
-constexpr zloat MinSize = zloat::FromBits(0x38D1B717); // 0.0001
+constexpr zloat MinSize = 0.0001_z;
 constexpr zloat MaxSize = ZloatFromInt(100);
 constexpr zloat Reach = ZloatFromInt(65);
 constexpr zloat AnchorDisplayBaseSize = ZloatFromInt(750);
 constexpr zloat AnchorDistance = ZloatFromInt(285);
 constexpr zloat SideBAngle = ZloatPi * zloat::FromBits(0x3EE66667); // 0.45
-constexpr zloat SideAAngle = ZloatPi * zloat::FromBits(0x3F866666); // 1.05
+constexpr zloat SideAAngle = ZloatPi * 1.05_z;
 
 } // namespace
 

@@ -14,7 +14,7 @@ namespace
 
 constexpr zloat One = ZloatFromInt(1);
 constexpr zloat BaseSize = ZloatFromInt(35);
-constexpr zloat MinSize = zloat::FromBits(0x38D1B717); // 0.0001
+constexpr zloat MinSize = 0.0001_z;
 constexpr zloat MaxSize = ZloatFromInt(100);
 constexpr zloat DistancePerSize = ZloatFromInt(320);
 constexpr zloat FlightRate = zloat::FromBits(0x40200000); // 2.5 per second

@@ -10,7 +10,7 @@ namespace
 
 constexpr zloat Zero = zloat::FromBits(0);
 constexpr zloat One = ZloatFromInt(1);
-constexpr zloat MinSize = zloat::FromBits(0x38D1B717); // 0.0001
+constexpr zloat MinSize = 0.0001_z;
 constexpr zloat Braking = ZloatFromInt(9000);          // units per second squared, at alpha 0
 constexpr zloat Rate = zloat::FromBits(0x3FC00000);    // 1.5 per second
 constexpr uint8_t Variant = 10;

@@ -11,19 +11,18 @@ namespace Vermora::Game
 namespace
 {
 
-constexpr zloat Zero;
 constexpr zloat One = ZloatFromInt(1);
 constexpr zloat BoundsBaseSize = ZloatFromInt(235);
 constexpr zloat DisplayBaseSize = ZloatFromInt(320);
-constexpr zloat MinSize = zloat::FromBits(0x3D8F5C29);        // 0.07
-constexpr zloat MaxSize = zloat::FromBits(0x3E99999A);        // 0.3
-constexpr zloat PulseOvershoot = zloat::FromBits(0x3F4CCCCD); // 0.8
-constexpr zloat PulseStep = zloat::FromBits(0x3C23D70A);      // 0.01
+constexpr zloat MinSize = 0.07_z;
+constexpr zloat MaxSize = 0.3_z;
+constexpr zloat PulseOvershoot = 0.8_z;
+constexpr zloat PulseStep = 0.01_z;
 constexpr zloat PulsePause = zloat::FromBits(0x3F000000);     // 0.5 s
 constexpr zloat ShellShrink = zloat::FromBits(0x3CA3D70A);    // 0.02 per second
-constexpr zloat ShellGone = zloat::FromBits(0x3C23D70A);      // 0.01
-constexpr zloat WobbleSize = zloat::FromBits(0x3E800000);     // 0.25
-constexpr zloat WobbleScale = zloat::FromBits(0x3DCCCCCD);    // 0.1
+constexpr zloat ShellGone = 0.01_z;
+constexpr zloat WobbleSize = 0.25_z;
+constexpr zloat WobbleScale = 0.1_z;
 
 } // namespace
 

@@ -10,9 +10,9 @@ namespace
 {
 
 constexpr zloat Zero;
-constexpr zloat InnerPuddle = zloat::FromBits(0x3F4CCCCD);   // 0.8
-constexpr zloat OuterPuddle = zloat::FromBits(0x3FB33333);   // 1.4
-constexpr zloat HatchlingSize = zloat::FromBits(0x3E333333); // 0.175
+constexpr zloat InnerPuddle = 0.8_z;
+constexpr zloat OuterPuddle = 1.4_z;
+constexpr zloat HatchlingSize = 0.175_z;
 
 constexpr ObjectKind EggKinds[] = {REDEGG, GREENEGG, WHITEEGG};
 

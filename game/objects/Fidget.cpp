@@ -10,10 +10,10 @@ namespace
 {
 
 constexpr zloat One = ZloatFromInt(1);
-constexpr zloat ActiveJitter = zloat::FromBits(0x3F666666); // 0.9
+constexpr zloat ActiveJitter = 0.9_z;
 constexpr zloat RetargetTime = zloat::FromBits(0x3F000000); // 0.5 s
 constexpr zloat MeanRate = zloat::FromBits(0x40600000);     // 3.5 per second
-constexpr zloat RateJitter = zloat::FromBits(0x3F666666);   // 0.9
+constexpr zloat RateJitter = 0.9_z;
 constexpr zloat RestTime = ZloatFromInt(6);
 
 } // namespace

@@ -15,18 +15,18 @@ constexpr zloat One = ZloatFromInt(1);
 constexpr zloat Half = zloat::FromBits(0x3F000000);
 constexpr zloat BoundsSize = ZloatFromInt(200);
 constexpr zloat DisplaySize = ZloatFromInt(220);
-constexpr zloat MinSize = zloat::FromBits(0x3DCCCCCD); // 0.1
-constexpr zloat MaxSize = zloat::FromBits(0x3F19999A); // 0.6
-constexpr zloat Offset = zloat::FromBits(0x3DCCCCCD);  // 0.1
+constexpr zloat MinSize = 0.1_z;
+constexpr zloat MaxSize = 0.6_z;
+constexpr zloat Offset = 0.1_z;
 constexpr zloat SwitchPeriod = ZloatFromInt(10);
-constexpr zloat ShadeOutRate = zloat::FromBits(0x3FE66666);    // 1.8
-constexpr zloat ShadeInRate = zloat::FromBits(0x3F99999A);     // 1.2
-constexpr zloat RiseRate = zloat::FromBits(0x3E99999A);        // 0.3
-constexpr zloat FullBrightness = zloat::FromBits(0x3F333333);  // 0.7
-constexpr zloat LowBrightness = zloat::FromBits(0x3DCCCCCD);   // 0.1
-constexpr zloat FlickerUpRate = zloat::FromBits(0x3F000000);   // 0.5
-constexpr zloat FlickerDownRate = zloat::FromBits(0x3FC00000); // 1.5
-constexpr zloat FadeRate = zloat::FromBits(0x3F4CCCCD);        // 0.8
+constexpr zloat ShadeOutRate = 1.8_z;
+constexpr zloat ShadeInRate = 1.2_z;
+constexpr zloat RiseRate = 0.3_z;
+constexpr zloat FullBrightness = 0.7_z;
+constexpr zloat LowBrightness = 0.1_z;
+constexpr zloat FlickerUpRate = 0.5_z;
+constexpr zloat FlickerDownRate = 1.5_z;
+constexpr zloat FadeRate = 0.8_z;
 
 } // namespace
 

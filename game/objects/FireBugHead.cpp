@@ -10,9 +10,9 @@ namespace
 
 constexpr zloat BoundsSize = ZloatFromInt(120);
 constexpr zloat DisplaySize = ZloatFromInt(230);
-constexpr zloat MinSize = zloat::FromBits(0x3DCCCCCD); // 0.1
-constexpr zloat MaxSize = zloat::FromBits(0x3F19999A); // 0.6
-constexpr zloat Offset = zloat::FromBits(0x3E99999A);  // 0.3
+constexpr zloat MinSize = 0.1_z;
+constexpr zloat MaxSize = 0.6_z;
+constexpr zloat Offset = 0.3_z;
 
 } // namespace
 

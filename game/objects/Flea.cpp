@@ -13,26 +13,26 @@ namespace
 
 constexpr zloat BoundsSize = ZloatFromInt(170);
 constexpr zloat DisplaySize = ZloatFromInt(200);
-constexpr zloat MinSize = zloat::FromBits(0x3DCCCCCD);  // 0.1
-constexpr zloat MaxSize = zloat::FromBits(0x3E99999A);  // 0.3
-constexpr zloat TurnRate = zloat::FromBits(0x3ECCCCCD); // 0.4
+constexpr zloat MinSize = 0.1_z;
+constexpr zloat MaxSize = 0.3_z;
+constexpr zloat TurnRate = 0.4_z;
 constexpr zloat Acceleration = ZloatFromInt(40);
 constexpr zloat TopSpeed = ZloatFromInt(50);
 constexpr zloat LeapLength = ZloatFromInt(100);
 constexpr zloat LeapLengthPerSize = ZloatFromInt(100);
 constexpr zloat LeapHeight = ZloatFromInt(50);
 constexpr zloat LeapRate = ZloatFromInt(2);
-constexpr zloat TurnTime = zloat::FromBits(0x3ECCCCCD); // 0.4
+constexpr zloat TurnTime = 0.4_z;
 constexpr zloat WalkTime = ZloatFromInt(1);
-constexpr zloat BleatTime = zloat::FromBits(0x3ECCCCCD); // 0.4
+constexpr zloat BleatTime = 0.4_z;
 constexpr zloat BleatInterval = ZloatFromInt(4);
 constexpr zloat JumpPeriod = ZloatFromInt(10);
-constexpr zloat JumpPeriodJitter = zloat::FromBits(0x3F4CCCCD);    // 0.8
-constexpr zloat RecoveryTime = zloat::FromBits(0x3FA66666);        // 1.3
-constexpr zloat PlayerRecoveryShare = zloat::FromBits(0x3F4CCCCD); // 0.8
-constexpr zloat RecoveryJitter = zloat::FromBits(0x3F000000);      // 0.5
-constexpr zloat FacingNear = zloat::FromBits(0x3ECCCCCD);          // 0.4
-constexpr zloat FacingFar = zloat::FromBits(0x3FCCCCCD);           // 1.6
+constexpr zloat JumpPeriodJitter = 0.8_z;
+constexpr zloat RecoveryTime = 1.3_z;
+constexpr zloat PlayerRecoveryShare = 0.8_z;
+constexpr zloat RecoveryJitter = 0.5_z;
+constexpr zloat FacingNear = 0.4_z;
+constexpr zloat FacingFar = 1.6_z;
 constexpr zloat One = ZloatFromInt(1);
 
 } // namespace

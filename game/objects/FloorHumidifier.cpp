@@ -13,12 +13,12 @@ namespace
 
 constexpr zloat BoundsBaseSize = ZloatFromInt(155);
 constexpr zloat DisplayBaseSize = ZloatFromInt(940);
-constexpr zloat MinSize = zloat::FromBits(0x3E99999A); // 0.3
-constexpr zloat MaxSize = zloat::FromBits(0x3F333333); // 0.7
+constexpr zloat MinSize = 0.3_z;
+constexpr zloat MaxSize = 0.7_z;
 constexpr zloat Reach = ZloatFromInt(100);
 constexpr zloat AnchorDisplayBaseSize = ZloatFromInt(400);
 constexpr zloat FirstPeriod = ZloatFromInt(6);
-constexpr zloat FirstSpread = zloat::FromBits(0x3F4CCCCD);  // 0.8
+constexpr zloat FirstSpread = 0.8_z;
 constexpr zloat SecondPeriod = zloat::FromBits(0x3CF5C28F); // 0.03 s
 
 } // namespace

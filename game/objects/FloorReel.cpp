@@ -13,8 +13,8 @@ namespace
 {
 
 constexpr zloat BaseSize = ZloatFromInt(585);
-constexpr zloat MinSize = zloat::FromBits(0x3DCCCCCD);    // 0.1
-constexpr zloat MaxSize = zloat::FromBits(0x3FC00000);    // 1.5
+constexpr zloat MinSize = 0.1_z;
+constexpr zloat MaxSize = 1.5_z;
 constexpr zloat FirstRate = zloat::FromBits(0x3F000000);  // 0.5 per second
 constexpr zloat SecondRate = zloat::FromBits(0x3F666666); // 0.9 per second
 

@@ -12,7 +12,7 @@ namespace
 {
 
 constexpr zloat BaseSize = ZloatFromInt(500);
-constexpr zloat MinSize = zloat::FromBits(0x3DCCCCCD); // 0.1
+constexpr zloat MinSize = 0.1_z;
 constexpr zloat MaxSize = ZloatFromInt(2);
 
 } // namespace

@@ -14,28 +14,28 @@ namespace
 
 constexpr zloat BoundsSize = ZloatFromInt(200);
 constexpr zloat DisplaySize = ZloatFromInt(240);
-constexpr zloat MinSize = zloat::FromBits(0x3DA3D70A);  // 0.08
-constexpr zloat MaxSize = zloat::FromBits(0x3F19999A);  // 0.6
-constexpr zloat TurnRate = zloat::FromBits(0x3E99999A); // 0.3
+constexpr zloat MinSize = 0.08_z;
+constexpr zloat MaxSize = 0.6_z;
+constexpr zloat TurnRate = 0.3_z;
 constexpr zloat Acceleration = ZloatFromInt(200);
 constexpr zloat TopSpeed = ZloatFromInt(60);
 constexpr zloat TopAltitude = ZloatFromInt(80);
 constexpr zloat FlightAcceleration = ZloatFromInt(300);
 constexpr zloat FlightTopSpeed = ZloatFromInt(120);
 constexpr zloat ClimbRate = ZloatFromInt(10);
-constexpr zloat FlightTurnBase = zloat::FromBits(0x3E4CCCCD); // 0.2
-constexpr zloat TurnPeriodBase = zloat::FromBits(0x3F000000); // 0.5
-constexpr zloat FlightSpare = zloat::FromBits(0x3F000000);    // 0.5
-constexpr zloat SidePeriodBase = zloat::FromBits(0x3ECCCCCD); // 0.4
+constexpr zloat FlightTurnBase = 0.2_z;
+constexpr zloat TurnPeriodBase = 0.5_z;
+constexpr zloat FlightSpare = 0.5_z;
+constexpr zloat SidePeriodBase = 0.4_z;
 constexpr zloat StoredValue = ZloatFromInt(1);
-constexpr zloat TurnRateBase = zloat::FromBits(0x3E99999A); // 0.3
+constexpr zloat TurnRateBase = 0.3_z;
 constexpr zloat Half = zloat::FromBits(0x3F000000);
 constexpr zloat One = ZloatFromInt(1);
-constexpr zloat Tenth9 = zloat::FromBits(0x3F666666); // 0.9
-constexpr zloat Fifth = zloat::FromBits(0x3E4CCCCD);  // 0.2
+constexpr zloat Tenth9 = 0.9_z;
+constexpr zloat Fifth = 0.2_z;
 constexpr zloat RestTime = ZloatFromInt(4);
 constexpr zloat StretchRate = ZloatFromInt(10);
-constexpr zloat WingRate = zloat::FromBits(0x40F00000); // 7.5
+constexpr zloat WingRate = 7.5_z;
 
 void MoveToward(zloat& value, zloat target, zloat step)
 {

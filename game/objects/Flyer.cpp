@@ -13,7 +13,7 @@ constexpr zloat Zero = zloat::FromBits(0);
 constexpr zloat One = ZloatFromInt(1);
 constexpr zloat WingBeat = zloat::FromBits(0x3DCCCCCD); // 0.1 s
 constexpr zloat BeatsPerSecond = ZloatFromInt(10);
-constexpr zloat TurnJitter = zloat::FromBits(0x3ECCCCCD); // 0.4
+constexpr zloat TurnJitter = 0.4_z;
 constexpr int32_t WingFrames = 4;
 
 } // namespace

@@ -15,7 +15,7 @@ constexpr zloat One = ZloatFromInt(1);
 constexpr zloat Five = ZloatFromInt(5);
 constexpr zloat Ten = ZloatFromInt(10);
 constexpr zloat TwoPi = ZloatPi * ZloatFromInt(2);
-constexpr zloat SmallestSize = zloat::FromBits(0x38D1B717); // 0.0001
+constexpr zloat SmallestSize = 0.0001_z;
 
 struct MouthPoint
 {

@@ -8,9 +8,9 @@ namespace
 
 constexpr zloat BoundsSize = ZloatFromInt(200);
 constexpr zloat DisplaySize = ZloatFromInt(210);
-constexpr zloat MinSize = zloat::FromBits(0x3DCCCCCD); // 0.1
-constexpr zloat MaxSize = zloat::FromBits(0x3EFAE148); // 0.49
-constexpr zloat Offset = zloat::FromBits(0x3D4CCCCD);  // 0.05
+constexpr zloat MinSize = 0.1_z;
+constexpr zloat MaxSize = 0.49_z;
+constexpr zloat Offset = 0.05_z;
 
 } // namespace
 

@@ -14,17 +14,17 @@ constexpr zloat Zero = zloat::FromBits(0);
 constexpr zloat One = ZloatFromInt(1);
 constexpr zloat BoundsSize = ZloatFromInt(270);
 constexpr zloat DisplaySize = ZloatFromInt(340);
-constexpr zloat MinSize = zloat::FromBits(0x3DCCCCCD);      // 0.1
-constexpr zloat MaxSize = zloat::FromBits(0x3EFAE148);      // 0.49
-constexpr zloat Offset = zloat::FromBits(0x3F0CCCCD);       // 0.55
-constexpr zloat RestingMouth = zloat::FromBits(0x3F19999A); // 0.6
-constexpr zloat BreathDepth = zloat::FromBits(0x3ECCCCCD);  // 0.4
-constexpr zloat HissTime = zloat::FromBits(0x3F4CCCCD);     // 0.8
+constexpr zloat MinSize = 0.1_z;
+constexpr zloat MaxSize = 0.49_z;
+constexpr zloat Offset = 0.55_z;
+constexpr zloat RestingMouth = 0.6_z;
+constexpr zloat BreathDepth = 0.4_z;
+constexpr zloat HissTime = 0.8_z;
 constexpr zloat CooldownTime = ZloatFromInt(1);
 constexpr zloat HissGrowth = ZloatFromInt(30);
 constexpr zloat MouthRate = ZloatFromInt(10);
 constexpr zloat TwitchMouthRate = ZloatFromInt(5);
-constexpr zloat RemnantShare = zloat::FromBits(0x3F266666); // 0.65
+constexpr zloat RemnantShare = 0.65_z;
 
 } // namespace
 

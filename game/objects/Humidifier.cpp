@@ -16,17 +16,17 @@ constexpr zloat Zero;
 constexpr zloat One = ZloatFromInt(1);
 constexpr zloat Size = zloat::FromBits(0x3F266667); // 0.65, one ulp above
 constexpr zloat ReleasePeriod = ZloatFromInt(10);
-constexpr zloat ReleaseSpread = zloat::FromBits(0x3F19999A); // 0.6
+constexpr zloat ReleaseSpread = 0.6_z;
 constexpr zloat PuffPeriod = zloat::FromBits(0x3DCCCCCD);    // 0.1 s
 constexpr zloat SwellRate = ZloatFromInt(2);                 // per second
 constexpr int32_t PuffsPerBreath = 10;
 constexpr zloat QuarterTurn = ZloatPi * zloat::FromBits(0x3F000000); // pi x 0.5
 constexpr zloat Spread = ZloatPi * zloat::FromBits(0x3F333333);      // pi x 0.7
 constexpr zloat Half = zloat::FromBits(0x3F000000);
-constexpr zloat MinPuffSpeed = zloat::FromBits(0x3F333333);    // 0.7
-constexpr zloat PuffSpeedSpread = zloat::FromBits(0x3E99999A); // 0.3
+constexpr zloat MinPuffSpeed = 0.7_z;
+constexpr zloat PuffSpeedSpread = 0.3_z;
 constexpr zloat PuffStart = ZloatFromInt(240);
-constexpr zloat PuffStartShare = zloat::FromBits(0x3E99999A); // 0.3
+constexpr zloat PuffStartShare = 0.3_z;
 
 } // namespace
 

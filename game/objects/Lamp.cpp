@@ -18,17 +18,17 @@ constexpr zloat Zero;
 constexpr zloat One = ZloatFromInt(1);
 constexpr zloat BoundsBaseSize = ZloatFromInt(155);
 constexpr zloat DisplayBaseSize = ZloatFromInt(940);
-constexpr zloat MinSize = zloat::FromBits(0x3E99999A); // 0.3
-constexpr zloat MaxSize = zloat::FromBits(0x3F333333); // 0.7
+constexpr zloat MinSize = 0.3_z;
+constexpr zloat MaxSize = 0.7_z;
 constexpr zloat Reach = ZloatFromInt(100);
 constexpr zloat AnchorDisplayBaseSize = ZloatFromInt(400);
-constexpr zloat LightSizeFactor = zloat::FromBits(0x3FC00000); // 1.5
+constexpr zloat LightSizeFactor = 1.5_z;
 constexpr zloat LightDistance = ZloatFromInt(310);
 constexpr zloat RampRate = zloat::FromBits(0x3F4CCCCD);          // 0.8 per second
 constexpr zloat FlickerStep = zloat::FromBits(0x3CF5C28F);       // 0.03 s
-constexpr zloat FlickerBrightness = zloat::FromBits(0x3E4CCCCD); // 0.2
+constexpr zloat FlickerBrightness = 0.2_z;
 constexpr zloat FlickerPause = ZloatFromInt(6);
-constexpr zloat FlickerSpread = zloat::FromBits(0x3F4CCCCD); // 0.8
+constexpr zloat FlickerSpread = 0.8_z;
 constexpr int32_t FlickerSteps = 6;
 
 // Light angle by orientation.

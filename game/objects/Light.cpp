@@ -11,7 +11,7 @@ namespace
 {
 
 constexpr zloat BaseSize = ZloatFromInt(900);
-constexpr zloat MinSize = zloat::FromBits(0x38D1B717); // 0.0001
+constexpr zloat MinSize = 0.0001_z;
 constexpr zloat MaxSize = ZloatFromInt(100);
 
 } // namespace

@@ -12,7 +12,7 @@ namespace
 
 constexpr zloat Zero = zloat::FromBits(0);
 constexpr zloat SwingTime = ZloatFromInt(3);               // seconds at strength 0
-constexpr zloat SwingJitter = zloat::FromBits(0x3F4CCCCD); // 0.8
+constexpr zloat SwingJitter = 0.8_z;
 
 } // namespace
 

@@ -15,19 +15,19 @@ namespace
 constexpr zloat One = ZloatFromInt(1);
 constexpr zloat BoundsBaseSize = ZloatFromInt(200);
 constexpr zloat DisplayBaseSize = ZloatFromInt(250);
-constexpr zloat MinSize = zloat::FromBits(0x38D1B717); // 0.0001
+constexpr zloat MinSize = 0.0001_z;
 constexpr zloat MaxSize = ZloatFromInt(100);
-constexpr zloat SizeFactor = zloat::FromBits(0x3FA66666);   // 1.3
-constexpr zloat JitterAmount = zloat::FromBits(0x3DCCCCCD); // 0.1
-constexpr zloat SplashShare = zloat::FromBits(0x3E4CCCCD);  // 0.2
-constexpr zloat LinkedShare = zloat::FromBits(0x3ECCCCCD);  // 0.4
-constexpr zloat PlainShare = zloat::FromBits(0x3F19999A);   // 0.6
+constexpr zloat SizeFactor = 1.3_z;
+constexpr zloat JitterAmount = 0.1_z;
+constexpr zloat SplashShare = 0.2_z;
+constexpr zloat LinkedShare = 0.4_z;
+constexpr zloat PlainShare = 0.6_z;
 constexpr zloat BaseRate = zloat::FromBits(0x3F19999A);     // 0.6 per second
 constexpr zloat SplashRateFactor = ZloatFromInt(5);
-constexpr zloat LinkedRateFactor = zloat::FromBits(0x3ECCCCCD); // 0.4
+constexpr zloat LinkedRateFactor = 0.4_z;
 constexpr zloat DryRate = zloat::FromBits(0x3DA3D70A);          // 0.08 per second
 constexpr zloat WetLoss = zloat::FromBits(0x3D4CCCCD);          // 0.05 per second
-constexpr zloat DampWet = zloat::FromBits(0x3ECCCCCD);          // 0.4
+constexpr zloat DampWet = 0.4_z;
 
 bool Exists(const std::shared_ptr<Object::Watcher>& link)
 {

@@ -14,8 +14,8 @@ namespace
 
 constexpr zloat Zero;
 constexpr zloat One = ZloatFromInt(1);
-constexpr zloat Size = zloat::FromBits(0x3F333333);            // 0.7
-constexpr zloat LightSizeFactor = zloat::FromBits(0x3F99999A); // 1.2
+constexpr zloat Size = 0.7_z;
+constexpr zloat LightSizeFactor = 1.2_z;
 constexpr zloat SenseRadius = ZloatFromInt(240);
 constexpr zloat DimRate = zloat::FromBits(0x3ECCCCCD); // 0.4 per second
 

@@ -10,9 +10,9 @@ namespace
 
 constexpr zloat BoundsSize = ZloatFromInt(200);
 constexpr zloat DisplaySize = ZloatFromInt(220);
-constexpr zloat MinSize = zloat::FromBits(0x3DCCCCCD);      // 0.1
-constexpr zloat MaxSize = zloat::FromBits(0x3F389375);      // 0.721
-constexpr zloat RemnantShare = zloat::FromBits(0x3F266666); // 0.65
+constexpr zloat MinSize = 0.1_z;
+constexpr zloat MaxSize = 0.721_z;
+constexpr zloat RemnantShare = 0.65_z;
 
 } // namespace
 

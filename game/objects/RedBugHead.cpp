@@ -10,9 +10,9 @@ namespace
 
 constexpr zloat BoundsSize = ZloatFromInt(130);
 constexpr zloat DisplaySize = ZloatFromInt(170);
-constexpr zloat MinSize = zloat::FromBits(0x3DCCCCCD); // 0.1
-constexpr zloat MaxSize = zloat::FromBits(0x3F389375); // 0.721
-constexpr zloat Offset = zloat::FromBits(0x3ECCCCCD);  // 0.4
+constexpr zloat MinSize = 0.1_z;
+constexpr zloat MaxSize = 0.721_z;
+constexpr zloat Offset = 0.4_z;
 
 } // namespace
 

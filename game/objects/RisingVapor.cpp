@@ -10,7 +10,7 @@ namespace
 
 constexpr zloat Zero = zloat::FromBits(0);
 constexpr zloat One = ZloatFromInt(1);
-constexpr zloat StartShare = zloat::FromBits(0x3DA3D70A); // 0.08
+constexpr zloat StartShare = 0.08_z;
 constexpr zloat Rate = zloat::FromBits(0x3E99999A);       // 0.3 per second
 
 } // namespace

@@ -12,10 +12,10 @@ namespace
 constexpr zloat Zero = zloat::FromBits(0);
 constexpr zloat One = ZloatFromInt(1);
 constexpr zloat Half = zloat::FromBits(0x3F000000);
-constexpr zloat MinSize = zloat::FromBits(0x3DCCCCCD);    // 0.1
-constexpr zloat MaxSize = zloat::FromBits(0x40600000);    // 3.5
-constexpr zloat Spread = zloat::FromBits(0x3F99999A);     // 1.2
-constexpr zloat RateJitter = zloat::FromBits(0x3F19999A); // 0.6
+constexpr zloat MinSize = 0.1_z;
+constexpr zloat MaxSize = 3.5_z;
+constexpr zloat Spread = 1.2_z;
+constexpr zloat RateJitter = 0.6_z;
 constexpr zloat FadeRate = zloat::FromBits(0x3E19999A);   // 0.15 per second
 constexpr zloat Braking = ZloatFromInt(250);              // units per second squared
 constexpr zloat FloorSpeed = ZloatFromInt(50);

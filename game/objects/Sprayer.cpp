@@ -15,7 +15,7 @@ constexpr zloat Zero;
 constexpr zloat One = ZloatFromInt(1);
 constexpr zloat BoundsBaseSize = ZloatFromInt(500);
 constexpr zloat DisplayBaseSize = ZloatFromInt(732);
-constexpr zloat MinSize = zloat::FromBits(0x38D1B717); // 0.0001
+constexpr zloat MinSize = 0.0001_z;
 constexpr zloat MaxSize = ZloatFromInt(100);
 constexpr zloat Reach = ZloatFromInt(70);
 constexpr zloat BaseOffset = zloat::FromBits(0x3F266667);        // 0.65, one ulp above
@@ -25,7 +25,7 @@ constexpr zloat RestTime = zloat::FromBits(0x3F000000);          // 0.5 s
 constexpr zloat FanStep = ZloatPi * zloat::FromBits(0x3E4CCCCD); // pi x 0.2
 constexpr zloat FanRadius = zloat::FromBits(0x3DF5C290);         // 0.12, one ulp above
 constexpr zloat PuffSizeFactor = ZloatFromInt(3);
-constexpr zloat PuffSpeed = zloat::FromBits(0x3F000000); // 0.5
+constexpr zloat PuffSpeed = 0.5_z;
 constexpr int32_t PuffsPerFan = 8;
 
 } // namespace

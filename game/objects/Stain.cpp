@@ -9,8 +9,8 @@ namespace
 {
 
 constexpr zloat BaseSize = ZloatFromInt(256);
-constexpr zloat MinSize = zloat::FromBits(0x3F19999A); // 0.6
-constexpr zloat MaxSize = zloat::FromBits(0x40200000); // 2.5
+constexpr zloat MinSize = 0.6_z;
+constexpr zloat MaxSize = 2.5_z;
 
 } // namespace
 

@@ -25,7 +25,7 @@ public:
     int32_t GetVariation() const { return variation; }
 
 private:
-    zloat brightness = zloat::FromBits(0x3E99999A); // 0.3
+    zloat brightness = 0.3_z;
     bool coloured;
     int32_t variation;
 };

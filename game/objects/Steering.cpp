@@ -15,11 +15,11 @@ constexpr zloat Two = ZloatFromInt(2);
 constexpr zloat TwoPi = ZloatPi * Two;
 constexpr zloat QuarterTurn = ZloatPi / Two;
 constexpr zloat ThreeQuarterTurn = (ZloatPi * ZloatFromInt(3)) / Two;
-constexpr zloat TouchBase = zloat::FromBits(0x3DCCCCCD);   // 0.1
-constexpr zloat TouchBySize = zloat::FromBits(0x3F000000); // 0.5
-constexpr zloat HeadBySize = zloat::FromBits(0x3F333333);  // 0.7
-constexpr zloat HeadLimit = zloat::FromBits(0x3F4CCCCD);   // 0.8
-constexpr zloat InAirBonus = zloat::FromBits(0x3E4CCCCD);  // 0.2
+constexpr zloat TouchBase = 0.1_z;
+constexpr zloat TouchBySize = 0.5_z;
+constexpr zloat HeadBySize = 0.7_z;
+constexpr zloat HeadLimit = 0.8_z;
+constexpr zloat InAirBonus = 0.2_z;
 // Beyond this many turns below the target the heading is first brought within a turn of
 // it, and the loop is capped, so huge and infinite headings cannot hang the tick.
 constexpr int32_t TurnLimit = 64;

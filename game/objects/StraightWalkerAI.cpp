@@ -11,7 +11,7 @@ namespace Vermora::Game
 namespace
 {
 
-constexpr zloat TimeJitter = zloat::FromBits(0x3F19999A); // 0.6
+constexpr zloat TimeJitter = 0.6_z;
 
 } // namespace
 

@@ -11,8 +11,8 @@ namespace
 {
 
 constexpr zloat BoundsBaseSize = ZloatFromInt(85);
-constexpr zloat MinSize = zloat::FromBits(0x3E4CCCCD); // 0.2
-constexpr zloat MaxSize = zloat::FromBits(0x3FA66666); // 1.3
+constexpr zloat MinSize = 0.2_z;
+constexpr zloat MaxSize = 1.3_z;
 constexpr zloat Reach = ZloatFromInt(150);
 constexpr zloat AnchorBearing = ZloatPi * zloat::FromBits(0x3F400000); // pi x 0.75
 

@@ -10,7 +10,7 @@ namespace
 
 constexpr zloat BoundsBaseSize = ZloatFromInt(440);
 constexpr zloat DisplayBaseSize = ZloatFromInt(460);
-constexpr zloat MinSize = zloat::FromBits(0x3DCCCCCD); // 0.1
+constexpr zloat MinSize = 0.1_z;
 constexpr zloat MaxSize = ZloatFromInt(1);
 
 } // namespace

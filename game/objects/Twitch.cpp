@@ -11,7 +11,7 @@ namespace
 {
 
 constexpr zloat BurstTime = zloat::FromBits(0x3F99999A);   // 1.2 s
-constexpr zloat BurstJitter = zloat::FromBits(0x3F000000); // 0.5
+constexpr zloat BurstJitter = 0.5_z;
 constexpr zloat JerkTime = zloat::FromBits(0x3DA3D70A);    // 0.08 s
 
 } // namespace

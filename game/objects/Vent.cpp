@@ -10,8 +10,8 @@ namespace
 {
 
 constexpr zloat DisplayBaseSize = ZloatFromInt(270);
-constexpr zloat MinSize = zloat::FromBits(0x3DCCCCCD);     // 0.1
-constexpr zloat MaxSize = zloat::FromBits(0x3FC00000);     // 1.5
+constexpr zloat MinSize = 0.1_z;
+constexpr zloat MaxSize = 1.5_z;
 constexpr zloat VaporPeriod = zloat::FromBits(0x3ECCCCCD); // 0.4 s
 constexpr zloat VaporArea = zloat::FromBits(0x3ECCCCCD);   // 0.4 of the bounds
 

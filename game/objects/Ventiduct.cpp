@@ -15,7 +15,7 @@ constexpr zloat One = ZloatFromInt(1);
 constexpr zloat BoundsBaseSize = ZloatFromInt(200);
 constexpr int32_t Variant = 8;
 constexpr zloat PulseRate = ZloatFromInt(3);
-constexpr zloat PulseShare = zloat::FromBits(0x3ECCCCCD); // 0.4
+constexpr zloat PulseShare = 0.4_z;
 constexpr zloat VaporSizeFactor = ZloatFromInt(5);
 constexpr zloat VaporSpeed = zloat::FromBits(0x3CCCCCCC); // 0.025, one ulp below
 

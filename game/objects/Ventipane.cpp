@@ -19,11 +19,11 @@ constexpr int32_t Variant = 5;
 constexpr zloat OpenRate = zloat::FromBits(0x3F333333); // 0.7 per second
 constexpr zloat CloseRate = ZloatFromInt(8);            // per second
 constexpr zloat FanRate = ZloatFromInt(3);
-constexpr zloat FanShare = zloat::FromBits(0x3E99999A); // 0.3
-constexpr zloat FanLow = zloat::FromBits(0x3E4CCCCD);   // 0.2
+constexpr zloat FanShare = 0.3_z;
+constexpr zloat FanLow = 0.2_z;
 constexpr zloat FanStopRate = ZloatFromInt(3);          // per second
 constexpr zloat VaporSizeFactor = ZloatFromInt(8);
-constexpr zloat VaporSpeed = zloat::FromBits(0x3D0F5C29); // 0.035
+constexpr zloat VaporSpeed = 0.035_z;
 
 bool Blocks(const Object& object)
 {

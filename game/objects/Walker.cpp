@@ -14,10 +14,10 @@ namespace
 
 constexpr zloat Zero = zloat::FromBits(0);
 constexpr zloat Half = zloat::FromBits(0x3F000000);
-constexpr zloat EdgeShare = zloat::FromBits(0x3F19999A);        // 0.6
-constexpr zloat FrightTurn = zloat::FromBits(0x3FA66666);       // 1.3
-constexpr zloat FrightTurnBySize = zloat::FromBits(0x3E99999A); // 0.3
-constexpr zloat FrightRun = zloat::FromBits(0x3FC00000);        // 1.5
+constexpr zloat EdgeShare = 0.6_z;
+constexpr zloat FrightTurn = 1.3_z;
+constexpr zloat FrightTurnBySize = 0.3_z;
+constexpr zloat FrightRun = 1.5_z;
 constexpr zloat TurnDone = zloat::FromBits(0x3DCCCCCD);         // 0.1 radians
 constexpr zloat BrakeFactor = ZloatFromInt(3);
 

@@ -9,8 +9,8 @@ namespace
 constexpr zloat Zero;
 constexpr zloat One = ZloatFromInt(1);
 constexpr zloat RepeatTime = zloat::FromBits(0x3F19999A);   // 0.6 s
-constexpr zloat StrongBite = zloat::FromBits(0x3F000000);   // 0.5
-constexpr zloat FadedSpecial = zloat::FromBits(0x3E99999A); // 0.3
+constexpr zloat StrongBite = 0.5_z;
+constexpr zloat FadedSpecial = 0.3_z;
 constexpr zloat FadeRate = zloat::FromBits(0x3E19999A);     // 0.15 per second
 
 void Fade(zloat& strength, zloat dt)

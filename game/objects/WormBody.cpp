@@ -20,13 +20,13 @@ constexpr zloat Zero;
 constexpr zloat One = ZloatFromInt(1);
 constexpr zloat Two = ZloatFromInt(2);
 constexpr zloat Half = zloat::FromBits(0x3F000000);
-constexpr zloat FirstShrink = zloat::FromBits(0x3F75C28F); // 0.96
+constexpr zloat FirstShrink = 0.96_z;
 constexpr zloat TrailStep = ZloatFromInt(5);
 constexpr int32_t UntaperedTail = 20; // segments
 constexpr zloat BulgeReach = ZloatFromInt(9);
-constexpr zloat BulgeRamp = zloat::FromBits(0x40900000);   // 4.5
-constexpr zloat BulgeHeight = zloat::FromBits(0x3FB33333); // 1.4
-constexpr zloat RunUpBunch = zloat::FromBits(0x3F19999A);  // 0.6
+constexpr zloat BulgeRamp = 4.5_z;
+constexpr zloat BulgeHeight = 1.4_z;
+constexpr zloat RunUpBunch = 0.6_z;
 constexpr zloat RunUpLift = ZloatFromInt(12);
 constexpr zloat WriggleLength = ZloatFromInt(20); // segments
 constexpr zloat WrigglePeriod = ZloatFromInt(8);
@@ -61,9 +61,9 @@ bool SamePoint(const WorldPoint& a, const WorldPoint& b)
 
 } // namespace
 
-WormBody::WormBody(WormHead& head, WormEggLayer& eggLayer, WormGrowth& growth, WormWriggle& wriggle,
-                   IEventWatcher& watcher, IObjectService& owner)
-    : head(head), eggLayer(eggLayer), growth(growth), wriggle(wriggle), watcher(watcher), owner(owner)
+WormBody::WormBody(WormHead& head, WormEggLayer& eggLayer, WormWriggle& wriggle, IEventWatcher& watcher,
+                   IObjectService& owner)
+    : head(head), eggLayer(eggLayer), wriggle(wriggle), watcher(watcher), owner(owner)
 {
     WormSegment* front = MakeSegment(head.GetSize() * FirstShrink, 1);
     WormSegment* back = MakeSegment((head.GetSize() * FirstShrink) * FirstShrink, 2);
@@ -407,6 +407,10 @@ void WormBody::PlaceSegments()
             next = next->GetNext();
             continue;
         }
+        // Past the trail's end the same step repeats; one that moves nothing (a zero, NaN or
+        // vanishing distance) or a gap that is no number would repeat it forever.
+        if (beyondEnd && !(walked < walked + o && walked + o <= need))
+            break;
         walked = walked + o;
         if (!beyondEnd)
         {

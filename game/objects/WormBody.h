@@ -12,7 +12,6 @@ namespace Vermora::Game
 class IEventWatcher;
 class IObjectService;
 class WormEggLayer;
-class WormGrowth;
 class WormHead;
 class WormSegment;
 class WormWriggle;
@@ -26,8 +25,7 @@ public:
     using Link = std::shared_ptr<Object::Watcher>;
 
     // Makes the first three segments (adopted into the current layer) and the first trail.
-    WormBody(WormHead& head, WormEggLayer& eggLayer, WormGrowth& growth, WormWriggle& wriggle, IEventWatcher& watcher,
-             IObjectService& owner);
+    WormBody(WormHead& head, WormEggLayer& eggLayer, WormWriggle& wriggle, IEventWatcher& watcher, IObjectService& owner);
 
     // The first step of a living head's tick: reports a cut tail.
     void CheckTail();
@@ -70,7 +68,6 @@ private:
 
     WormHead& head;
     WormEggLayer& eggLayer;
-    WormGrowth& growth;
     WormWriggle& wriggle;
     IEventWatcher& watcher;
     IObjectService& owner;

@@ -35,12 +35,12 @@ public:
     static constexpr int32_t RunUpSegments = 13;
     // Half-width of the jump wave, in segments.
     static constexpr zloat JumpWaveHalfWidth = ZloatFromInt(10);
-    static constexpr zloat JumpChargeThreshold = zloat::FromBits(0x3E4CCCCD); // 0.2
+    static constexpr zloat JumpChargeThreshold = 0.2_z;
     // Size the head gains per segment.
-    static constexpr zloat SizeStepPerSegment = zloat::FromBits(0x3B96E58A); // 0.004605
+    static constexpr zloat SizeStepPerSegment = 0.004605_z;
     static constexpr int32_t MaxSegments = 60;
 
-    static constexpr zloat HeadMinSize = zloat::FromBits(0x3E333333); // 0.175
+    static constexpr zloat HeadMinSize = 0.175_z;
     // 0.4375 + 0.004605 x 3, one rounded step at a time (0x3EE712C2).
     static constexpr zloat HeadMaxSize = zloat::FromBits(0x3EE00000) + SizeStepPerSegment * ZloatFromInt(3);
 };

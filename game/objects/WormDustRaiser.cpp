@@ -17,7 +17,7 @@ namespace
 constexpr zloat Half = zloat::FromBits(0x3F000000);
 constexpr zloat LandingSpread = ZloatPi * zloat::FromBits(0x3E4CCCCD); // pi x 0.2
 constexpr zloat TurningSpread = ZloatPi * zloat::FromBits(0x3DCCCCCD); // pi x 0.1
-constexpr zloat TurningDustSize = zloat::FromBits(0x3FC00000);         // 1.5
+constexpr zloat TurningDustSize = 1.5_z;
 constexpr zloat DustDelay = zloat::FromBits(0x3E99999A);               // 0.3 s
 constexpr std::array<zloat, 4> TurningFactors{zloat::FromBits(0x3F4CCCCD), zloat::FromBits(0x3F800000),
                                               zloat::FromBits(0x3ECCCCCD),

@@ -31,8 +31,8 @@ constexpr zloat Growth = zloat::FromBits(0x3CA3D70A);           // 0.02 per seco
 constexpr zloat Shrink = zloat::FromBits(0x3B449BA6);           // 0.003 per second
 constexpr zloat DeathShrink = zloat::FromBits(0x3F266667);      // 0.65
 constexpr zloat SinkRate = ZloatFromInt(15);                    // elevation per second
-constexpr zloat SmallestSize = zloat::FromBits(0x38D1B717);     // 0.0001
-constexpr zloat ReleaseLimit = zloat::FromBits(0x3ECCCCCD);     // 0.4
+constexpr zloat SmallestSize = 0.0001_z;
+constexpr zloat ReleaseLimit = 0.4_z;
 
 struct KindModes
 {
@@ -85,7 +85,7 @@ WormHead::WormHead(const ObjectParams& params, IObjectService* owner, bool playe
     jump = std::make_unique<WormJump>(*this, *this);
     wriggle = std::make_unique<WormWriggle>();
     growth = std::make_shared<WormGrowth>(*this, *owner, *eggLayer);
-    body = std::make_unique<WormBody>(*this, *eggLayer, *growth, *wriggle, *this, *owner);
+    body = std::make_unique<WormBody>(*this, *eggLayer, *wriggle, *this, *owner);
     stomach = std::make_unique<WormStomach>(*this, *growth);
     jaws = std::make_unique<WormJaws>(*this, *stomach, *biteRecord, *wriggle, *owner, *this);
 
@@ -112,6 +112,16 @@ void WormHead::ApplyControllerSwap()
         controller = std::make_unique<WormControllerPlayer>(*owner, *this);
     else if (swap == ControllerSwap::Computer)
         controller = std::make_unique<WormControllerAI>(*owner, *this);
+}
+
+WormControllerPlayer* WormHead::GetPlayerController() const
+{
+    return pendingSwap == ControllerSwap::None ? dynamic_cast<WormControllerPlayer*>(controller.get()) : nullptr;
+}
+
+WormControllerAI* WormHead::GetComputerController() const
+{
+    return pendingSwap == ControllerSwap::None ? dynamic_cast<WormControllerAI*>(controller.get()) : nullptr;
 }
 
 void WormHead::BeginTick()

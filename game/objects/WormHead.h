@@ -16,6 +16,8 @@ class ObjectFactory;
 class WormBiteRecord;
 class WormBody;
 class WormController;
+class WormControllerAI;
+class WormControllerPlayer;
 class WormDustRaiser;
 class WormEggLayer;
 class WormGrowth;
@@ -81,6 +83,10 @@ public:
     static void Register(ObjectFactory& factory);
 
     WormController& GetController() const { return *controller; }
+    // The controller by kind: null when it is of the other kind, and both null while a swap
+    // asked for waits for the next tick (the current controller is on its way out).
+    WormControllerPlayer* GetPlayerController() const;
+    WormControllerAI* GetComputerController() const;
     WormStomach& GetStomach() const { return *stomach; }
     WormJaws& GetJaws() const { return *jaws; }
     WormEggLayer& GetEggLayer() const { return *eggLayer; }

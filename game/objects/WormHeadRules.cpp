@@ -13,8 +13,9 @@ namespace
 
 constexpr zloat Zero;
 constexpr zloat Half = zloat::FromBits(0x3F000000);
-constexpr zloat DeathPuddle = zloat::FromBits(0x3FB33333);  // 1.4
-constexpr zloat SplashPuddle = zloat::FromBits(0x3FA66666); // 1.3
+constexpr zloat DeathPuddle = 1.4_z;
+constexpr zloat SplashPuddle = 1.3_z;
+constexpr zloat SegmentPuddle = 1.2_z;
 
 constexpr ObjectKind HeadKinds[] = {BLACKWORMHEAD, GREENWORMHEAD, REDWORMHEAD};
 
@@ -78,10 +79,28 @@ void ApplyHeadRule(GameEngine& engine, Object& source, const std::string& event)
     }
 }
 
+// An eaten segment's puddle links to what it was joined to: the first segment to its head, any
+// other to a previous segment cut off its worm, and each to the next segment.
+void ApplySegmentRule(GameEngine& engine, Object& source, const std::string& event)
+{
+    if (event != "eaten")
+        return;
+    auto& segment = static_cast<WormSegment&>(source);
+    Object* first = nullptr;
+    if (segment.IsFirst())
+        first = segment.GetHead();
+    else if (WormSegment* previous = segment.GetPrevious(); previous && !previous->GetHead())
+        first = previous;
+    engine.SpawnPuddle(segment.GetX(), segment.GetY(), segment.GetSize() * SegmentPuddle, engine.GetSplashColor(segment),
+                       false, first, segment.GetNext());
+}
+
 } // namespace
 
 void WormHead::Register(ObjectFactory& factory)
 {
+    factory.RegisterEventRule(WORMSEGMENT, [](GameEngine& engine, Object& source, const std::string& event, Object*)
+                              { ApplySegmentRule(engine, source, event); });
     for (ObjectKind kind : HeadKinds)
     {
         factory.RegisterEventRule(kind, [](GameEngine& engine, Object& source, const std::string& event, Object*)

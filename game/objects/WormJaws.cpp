@@ -30,15 +30,15 @@ constexpr zloat Two = ZloatFromInt(2);
 constexpr zloat Half = zloat::FromBits(0x3F000000);
 constexpr zloat BaseSize = ZloatFromInt(190);
 constexpr zloat Rest = zloat::FromBits(0x3E4CCCCD);       // 0.2, also "nearly shut"
-constexpr zloat Reopened = zloat::FromBits(0x3F4CCCCD);   // 0.8
-constexpr zloat Eagerness = zloat::FromBits(0x3F99999A);  // 1.2
-constexpr zloat SpeedReach = zloat::FromBits(0x3E99999A); // 0.3
+constexpr zloat Reopened = 0.8_z;
+constexpr zloat Eagerness = 1.2_z;
+constexpr zloat SpeedReach = 0.3_z;
 constexpr zloat MouthAhead = ZloatFromInt(100);
 constexpr zloat WrigglePeriod = ZloatFromInt(8);
-constexpr zloat SnapRate = zloat::FromBits(0x40D00000);     // 6.5
-constexpr zloat ReopenShare = zloat::FromBits(0x3F333333);  // 0.7
-constexpr zloat SplashSpread = zloat::FromBits(0x3E99999A); // 0.3
-constexpr zloat TwitchShare = zloat::FromBits(0x3F4CCCCD);  // 0.8
+constexpr zloat SnapRate = 6.5_z;
+constexpr zloat ReopenShare = 0.7_z;
+constexpr zloat SplashSpread = 0.3_z;
+constexpr zloat TwitchShare = 0.8_z;
 
 // Moves value toward target by step, not past it.
 void Approach(zloat& value, zloat step, zloat target)

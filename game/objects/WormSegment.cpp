@@ -13,7 +13,7 @@ namespace
 
 constexpr zloat BoundsBaseSize = ZloatFromInt(180);
 constexpr zloat DisplayBaseSize = ZloatFromInt(220);
-constexpr zloat SmallestSize = zloat::FromBits(0x38D1B717); // 0.0001
+constexpr zloat SmallestSize = 0.0001_z;
 constexpr zloat SizeRate = zloat::FromBits(0x3CA3D70A);     // 0.02 per second
 constexpr zloat BleedPause = zloat::FromBits(0x3E051EB8);   // 0.13 s
 constexpr zloat SinkRate = ZloatFromInt(15);                // elevation per second

@@ -14,10 +14,10 @@ namespace
 {
 
 constexpr zloat HeadBoundsBaseSize = ZloatFromInt(190);
-constexpr zloat HeadRatioFactor = zloat::FromBits(0x3F933333); // 1.15
+constexpr zloat HeadRatioFactor = 1.15_z;
 constexpr zloat Zero;
 constexpr zloat SwallowRate = zloat::FromBits(0x3E99999A);  // 0.3 per second
-constexpr zloat ChewedEnough = zloat::FromBits(0x3E4CCCCD); // 0.2
+constexpr zloat ChewedEnough = 0.2_z;
 constexpr zloat Half = zloat::FromBits(0x3F000000);
 
 // The egg a worm of that colour lays.

@@ -1,6 +1,7 @@
 #include "game/script/HostBridge.h"
 
 #include "game/script/ErrorText.h"
+#include "game/script/ScriptLimits.h"
 
 #include <lua.hpp>
 
@@ -39,7 +40,9 @@ int RunBody(lua_State* lua, HostBody body, char* message) noexcept
 int CallHost(lua_State* lua, HostBody body)
 {
     char message[MessageCapacity];
+    bool capHeld = LiftMemoryCap(lua);
     int results = RunBody(lua, body, message);
+    RestoreMemoryCap(lua, capHeld);
     if (results >= 0)
         return results;
     lua_pushstring(lua, message);

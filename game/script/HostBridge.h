@@ -9,7 +9,8 @@ namespace Vermora::Game::Script
 using HostBody = int (*)(lua_State* lua);
 
 // Runs the body inside try/catch. An exception becomes a Lua error with its message, raised
-// only after every C++ object of the body is gone: Lua's errors jump over C++ frames.
+// only after every C++ object of the body is gone: Lua's errors jump over C++ frames. The
+// memory cap is lifted for the body, so its pushes raise no error.
 int CallHost(lua_State* lua, HostBody body);
 
 // The C function Lua calls for the body.

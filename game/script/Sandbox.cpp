@@ -19,7 +19,14 @@ namespace
 
 // The os functions kept: they only read clocks and format times.
 constexpr const char* KeptOsFunctions[] = {"clock", "date", "difftime", "time"};
-constexpr const char* RemovedGlobals[] = {"io", "dofile", "loadfile", "load"};
+// debug reaches every hook and metatable; newproxy makes userdata whose __gc runs inside any
+// allocation, and with debug's help a forged file handle.
+constexpr const char* RemovedGlobals[] = {"io", "dofile", "loadfile", "load", "debug", "newproxy"};
+constexpr const char* RemovedModules[] = {"io", "debug"};
+// The pattern functions recurse once per pattern item on the C stack; this bounds the depth
+// far above any pattern a level needs.
+constexpr size_t MaxPatternLength = 512;
+constexpr const char* PatternFunctions[] = {"find", "match", "gmatch", "gsub"};
 
 // A relative name inside the data set: no leading '/', no '\' or ':', no empty, "." or ".." part.
 bool IsDataSetName(std::string_view name)
@@ -74,6 +81,33 @@ int LoadString(lua_State* lua)
     return 2;
 }
 
+// Calls the string library's function in its upvalue once the pattern is known to be short.
+// Holds no C++ object: the call may raise a Lua error through it.
+int BoundedPatternCall(lua_State* lua)
+{
+    size_t length = 0;
+    if (lua_type(lua, 2) == LUA_TSTRING)
+        lua_tolstring(lua, 2, &length);
+    if (length > MaxPatternLength)
+        return luaL_error(lua, "pattern too long (more than %d bytes)", int(MaxPatternLength));
+    lua_pushvalue(lua, lua_upvalueindex(1));
+    lua_insert(lua, 1);
+    lua_call(lua, lua_gettop(lua) - 1, LUA_MULTRET);
+    return lua_gettop(lua);
+}
+
+void BoundPatternFunctions(lua_State* lua)
+{
+    lua_getglobal(lua, "string");
+    for (const char* name : PatternFunctions)
+    {
+        lua_getfield(lua, -1, name);
+        lua_pushcclosure(lua, BoundedPatternCall, 1);
+        lua_setfield(lua, -2, name);
+    }
+    lua_pop(lua, 1);
+}
+
 } // namespace
 
 void RestrictLibraries(lua_State* lua)
@@ -85,6 +119,7 @@ void RestrictLibraries(lua_State* lua)
     }
     lua_pushcfunction(lua, Host<LoadString>);
     lua_setglobal(lua, "loadstring");
+    BoundPatternFunctions(lua);
 
     lua_getglobal(lua, "os");
     int os = lua_gettop(lua);
@@ -102,8 +137,11 @@ void RestrictLibraries(lua_State* lua)
     int package = lua_gettop(lua);
     lua_getfield(lua, package, "loaded");
     int loaded = lua_gettop(lua);
-    lua_pushnil(lua);
-    lua_setfield(lua, loaded, "io");
+    for (const char* name : RemovedModules)
+    {
+        lua_pushnil(lua);
+        lua_setfield(lua, loaded, name);
+    }
     lua_pushvalue(lua, kept);
     lua_setfield(lua, loaded, "os");
     lua_pushnil(lua);

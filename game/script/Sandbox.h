@@ -7,9 +7,10 @@ struct lua_State;
 namespace Vermora::Game::Script
 {
 
-// Takes out of the opened standard libraries what reaches the operating system: io, os but
-// its clock functions, dofile, loadfile, load, package.loadlib and every loader that searches
-// the environment's paths or loads native code. loadstring stays, refusing binary chunks.
+// Takes out of the opened standard libraries what reaches the operating system or the
+// interpreter's insides: io, os but its clock functions, debug, newproxy, dofile, loadfile,
+// load, package.loadlib and every loader that searches the environment's paths or loads native
+// code. loadstring stays, refusing binary chunks; the pattern functions refuse long patterns.
 void RestrictLibraries(lua_State* lua);
 
 // Appends to package.loaders the loader that reads "<name>.lua" through the game file service.

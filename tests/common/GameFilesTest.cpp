@@ -3,6 +3,7 @@
 #include "common/CaseConverter.h"
 #include "common/Exception.h"
 #include "common/Log.h"
+#include "engine/base/Exception.h"
 #include "engine/base/MemoryStream.h"
 #include "tests/engine/data/support/TestData.h"
 #include "tools/pack/BlobArchiveWriter.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -166,6 +168,58 @@ TEST_F(GameFilesTest, SavingReplacesTheFileWhole)
     EXPECT_TRUE(files.SaveXml("Settings.xml", document));
     EXPECT_EQ(Read("Settings.xml"), "<settings/>\n");
     EXPECT_FALSE(fs::exists("Settings.xml.tmp"));
+}
+
+TEST_F(GameFilesTest, SavingKeepsLinksAndPermissionsAndLeavesNoTemporaryFile)
+{
+    GameFiles files("", "Vermora.dat");
+    tinyxml2::XMLDocument document;
+    document.Parse("<map/>");
+
+    Write("Shared/real.xml", "old");
+    fs::permissions("Shared/real.xml", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_directories("Levels");
+    fs::create_symlink("../Shared/real.xml", "Levels/linked.xml");
+    ASSERT_TRUE(files.SaveXml("Levels/linked.xml", document));
+    EXPECT_TRUE(fs::is_symlink("Levels/linked.xml")) << "the link stays a link";
+    EXPECT_EQ(Read("Shared/real.xml"), "<map/>\n");
+    EXPECT_EQ(fs::status("Shared/real.xml").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+    // A backslash names the same file for every step: saved, or on failure removed.
+    EXPECT_TRUE(files.SaveXml("Levels\\back.xml", document));
+    EXPECT_EQ(Read("Levels/back.xml"), "<map/>\n");
+    fs::create_directories("Levels/taken.xml");
+    EXPECT_FALSE(files.SaveXml("Levels\\taken.xml", document));
+    std::vector<std::string> names;
+    for (const fs::path& folderName : {fs::path("."), fs::path("Levels"), fs::path("Shared")})
+        for (const fs::directory_entry& entry : fs::directory_iterator(folderName))
+            names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Levels", "Shared", "back.xml", "linked.xml", "real.xml", "taken.xml"}));
+}
+
+TEST_F(GameFilesTest, NamesThatAreNotUtf8AreMissingFiles)
+{
+    GameFiles files("", "Vermora.dat");
+    Write("Levels/blank.lua", "-- blank");
+    tinyxml2::XMLDocument document;
+    document.Parse("<map/>");
+    const std::string bad = "Levels/\xff\xfe.xml";
+    EXPECT_FALSE(files.Exists(bad));
+    EXPECT_FALSE(files.DirectoryExists("Levels/\xc3"));
+    EXPECT_FALSE(files.SaveXml(bad, document));
+    EXPECT_THROW(files.CopyFile("Levels/blank.lua", bad), Common::Exception);
+    EXPECT_THROW(files.CopyFile(bad, "Levels/copy.lua"), Common::Exception);
+    try
+    {
+        (void)files.Load(bad);
+        ADD_FAILURE() << "a name that is not UTF-8 loads";
+    }
+    catch (Corvane::Exception* error)
+    {
+        Corvane::ptr<Corvane::Exception>::FromRaw(error);
+    }
 }
 
 TEST_F(GameFilesTest, CopyingNeverOverwrites)

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <limits>
+#include <string>
 
 using namespace Vermora;
 
@@ -57,11 +58,56 @@ TEST(FloatToString, RoundsTheExactExpansionHalfAwayFromZero)
     EXPECT_EQ(FloatToString3(zloat::FromBits(0x3F800000)), "1.000");
 }
 
-TEST(FloatToString, NonFiniteValues)
+TEST(FloatToString, EveryTextIsOneParseZloatAccepts)
 {
-    EXPECT_EQ(FloatToString(std::numeric_limits<float>::infinity(), 3), "inf");
-    EXPECT_EQ(FloatToString(-std::numeric_limits<float>::infinity(), 3), "-inf");
-    EXPECT_EQ(FloatToString(std::numeric_limits<float>::quiet_NaN(), 3), "nan");
+    const std::string huge = "1" + std::string(39, '0');
+    const float infinity = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(FloatToString(infinity, 3), huge + ".000");
+    EXPECT_EQ(FloatToString(-infinity, 0), "-" + huge);
+    EXPECT_EQ(FloatToString(std::numeric_limits<float>::quiet_NaN(), 3), "0.000");
+    EXPECT_EQ(ParseZloat(FloatToString(infinity, 3)).Bits(), 0x7F800000u) << "infinity reads back as infinity";
+    EXPECT_EQ(ParseZloat(FloatToString(-infinity, 3)).Bits(), 0xFF800000u);
+    for (uint32_t bits : {0x7F7FFFFFu, 0x00000001u, 0x80000001u, 0xFFC00000u, 0x7F800001u})
+        EXPECT_NO_THROW(ParseZloat(FloatToString3(zloat::FromBits(bits)))) << std::hex << bits;
+}
+
+struct ExactTextCase
+{
+    const char* read;
+    const char* written;
+    const char* what;
+};
+
+const ExactTextCase ExactTextCases[] = {
+    {"1.5", "1.500", "three decimals when they read back"},
+    {"0.45", "0.450", "a value ParseZloat does not round correctly still keeps its text"},
+    {"12761.667", "12761.667", "a large value keeps its text where FloatToString3 would write 12761.666"},
+    {"0.1234", "0.1234", "a fourth decimal when three read back as another number"},
+    {"-40000.5", "-40000.500", "negative"},
+    {"-0", "0.000", "no text reads back as -0"},
+    {"16777216", "16777216.000", "from 2^24 on the value is an integer"},
+};
+
+TEST(ZloatToExactText, WritesTheTextThatReadsBackToTheSameBits)
+{
+    for (const ExactTextCase& c : ExactTextCases)
+    {
+        zloat value = ParseZloat(c.read);
+        EXPECT_EQ(ZloatToExactText(value), c.written) << c.what;
+        EXPECT_EQ(ParseZloat(ZloatToExactText(value)).Bits(), value.Bits()) << c.what;
+    }
+    EXPECT_EQ(ZloatToExactText(zloat::FromBits(0x80000000)), "0.000");
+    // A seeded sweep over every level coordinate's range, and the fixed point of saving again.
+    uint32_t state = 20261219;
+    for (int i = 0; i < 4000; ++i)
+    {
+        state = state * 1664525u + 1013904223u;
+        // 2^-20 <= |x| < 65536
+        zloat value = zloat::FromBits((0x35800000u + (state >> 1) % (0x47800000u - 0x35800000u)) | (state & 0x80000000u));
+        std::string text = ZloatToExactText(value);
+        ASSERT_EQ(ParseZloat(text).Bits(), value.Bits()) << text;
+        ASSERT_EQ(ZloatToExactText(ParseZloat(text)), text);
+    }
 }
 
 TEST(NumberText, IntegersAndBooleans)

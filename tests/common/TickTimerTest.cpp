@@ -27,10 +27,15 @@ TEST(TickTimerTest, PauseMarkSkipsTheTimeAfterItOnce)
     EXPECT_EQ(timer.Tick(), 1.0f);
 }
 
-TEST(TickTimerTest, SystemCounterMovesForward)
+TEST(TickTimerTest, SystemCounterMovesForwardInSeconds)
 {
     Common::TickTimer timer;
     EXPECT_EQ(timer.Tick(), 0.0f);
-    EXPECT_GE(timer.Tick(), 0.0f);
+    float elapsed = 0.0f;
+    for (int i = 0; i < 100000000 && elapsed == 0.0f; ++i)
+        elapsed = timer.Tick();
+    EXPECT_GT(elapsed, 0.0f) << "the system counter advances";
+    // The first step of the counter is a tiny fraction of a second, not a count of ticks.
+    EXPECT_LT(elapsed, 0.1f);
 }
 } // namespace

@@ -85,6 +85,31 @@ TEST_F(XmlHelpers, IntegersSaturateAtThe32BitRange)
     EXPECT_EQ(untouched, 1234);
 }
 
+TEST_F(XmlHelpers, FloatsFollowTheDecimalGrammar)
+{
+    struct Case
+    {
+        const char* text;
+        float value;
+    };
+    const Case cases[] = {
+        {"1e3", 1000.0f},   {" .5", 0.5f},     {"-2.5e-1x", -0.25f}, {"+4.", 4.0f},  {"1e", 1.0f},
+        {"1e+", 1.0f},      {"7E2", 700.0f},   {"0x10", 0.0f},       {"inf", 0.0f},  {"-infinity", 0.0f},
+        {"nan", 0.0f},      {"NAN(1)", 0.0f},  {".", 0.0f},          {"-", 0.0f},    {"", 0.0f},
+        {"0.1", 0.1f},      {"\t3 4", 3.0f},   {"1,5", 1.0f},
+    };
+    for (const Case& c : cases)
+    {
+        tinyxml2::XMLDocument doc;
+        tinyxml2::XMLElement* root = doc.NewElement("r");
+        doc.InsertEndChild(root);
+        root->SetAttribute("v", c.text);
+        float value = 1234.0f;
+        EXPECT_TRUE(ReadXmlFloat(root, "v", value));
+        EXPECT_EQ(value, c.value) << '"' << c.text << '"';
+    }
+}
+
 TEST_F(XmlHelpers, TypedReaders)
 {
     const tinyxml2::XMLElement* root =

@@ -2,7 +2,10 @@
 #include "core/Languages.h"
 #include "core/LevelSet.h"
 #include "core/LocalizedConstants.h"
+#include "game/editor/BoxEditor.h"
+#include "game/GameEngine.h"
 #include "game/LevelScript.h"
+#include "tests/game/support/DataFolder.h"
 #include "tests/game/support/ErrorOf.h"
 #include "tests/game/support/FakeScriptServices.h"
 #include "tests/game/support/InDataFolder.h"
@@ -10,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,6 +34,14 @@ std::vector<std::string> RequiredNames()
         if (!line.empty() && line.front() != '#')
             names.push_back(line);
     return names;
+}
+
+std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
 }
 
 } // namespace
@@ -102,6 +115,42 @@ TEST(DataSetLevels, ScriptsRunWithTheirTexts)
     }
     Game::LevelScript::SetServices({});
     SetCurrentLanguage(0);
+}
+
+// Every level of the list that has a map: saved by the editor, read back and saved again, the
+// two files are the same.
+TEST(DataSetLevels, MapsSurviveSaveReloadSave)
+{
+    Testing::DataFolder folder;
+    std::filesystem::copy(VERMORA_SOURCE_DIR "/data/Levels", folder.GetRoot() / "Levels");
+    GameFiles files("", "Vermora.dat");
+    LevelSet levels;
+    levels.Load(files, "Levels/levels.xml");
+    Game::GameEngine engine(&files);
+    engine.SetEditing(true);
+    Game::Testing::FakeOtherScriptService other;
+    Game::Testing::FakeConstants constants;
+    Game::LevelScript::SetServices({&engine, &other, &files, &constants});
+    int walked = 0;
+    for (const LevelInfo& level : levels.GetLevels())
+    {
+        if (!files.Exists(level.mapPath))
+            continue;
+        ++walked;
+        std::string error = Testing::ErrorOf(
+            [&]
+            {
+                engine.LoadBox(level.mapPath);
+                ASSERT_TRUE(engine.GetBoxEditor().Save());
+                std::string first = ReadFile(folder.GetRoot() / level.mapPath);
+                engine.LoadBox(level.mapPath);
+                ASSERT_TRUE(engine.GetBoxEditor().Save());
+                EXPECT_EQ(ReadFile(folder.GetRoot() / level.mapPath), first) << level.key;
+            });
+        EXPECT_EQ(error, "") << level.key;
+    }
+    EXPECT_GE(walked, 1) << "level1 has a map";
+    Game::LevelScript::SetServices({});
 }
 
 } // namespace Vermora

@@ -27,8 +27,8 @@ struct LevelCase {
 
 const LevelCase Levels[] = {
     {"Levels/level1", {GREENAPHID}, 300, 5151, 0x130055EE, "Green aphids left: 0", 15045, 0xFF3176D8},
-    {"Levels/level2", {}, 300, 3876, 0xCB181E0F, "Length: 15 of 15", 15045, 0x7441542C},
-    {"Levels/level3", {GREENWORMHEAD}, 180, 1377, 0x5167C200, "Green worms left: 0", 9027, 0x0E7513C2},
+    {"Levels/level2", {}, 300, 3876, 0x740686E2, "Length: 15 of 15", 15045, 0x7441542C},
+    {"Levels/level3", {GREENWORMHEAD}, 180, 1377, 0x2DB5FAF7, "Green worms left: 0", 9027, 0x0E7513C2},
 };
 
 void PrintTo(const LevelCase& level, std::ostream* out)

@@ -45,6 +45,9 @@ bool IsWormListed(const Box& box, const Object& object)
     return false;
 }
 
+// Reads as infinity: too large for binary32.
+const std::string Huge = "1" + std::string(39, '0');
+
 struct ReadCase {
     const char* title;
     std::string xml;
@@ -264,6 +267,30 @@ TEST_F(GameEngineLoadTest, RefusesFilesItCannotUse)
             "Unknown eating mode 'lots'"},
         {"unknown terrain", MapXml("10", "8", "<front-terrain><row><cell terrain=\"42\"/></row></front-terrain>"),
             "42"},
+        {"infinite width", MapXml(Huge, "8"), "the 'width' of <map> on line 1 is not a finite number"},
+        {"infinite worm path point",
+            MapXml("10", "8",
+                Objects("<object kind=\"black-worm\" x=\"500\" y=\"500\" length=\"6\" is-player1=\"true\">"
+                        "<path><point x=\"500\" y=\"500\"/><point x=\"" + Huge + "\" y=\"500\"/></path></object>")),
+            "Error loading of box 'Levels/test.xml': the 'x' of <point>"},
+        {"infinite larva path point",
+            MapXml("10", "8",
+                Objects("<object kind=\"larva\" x=\"500\" y=\"500\"><path><point x=\"500\" y=\"-" + Huge +
+                        "\"/></path></object>")),
+            "the 'y' of <point>"},
+        {"infinite direction", MapXml("10", "8", Objects("<object kind=\"fly\" direction=\"" + Huge + "\"/>")),
+            "the 'direction' of <object>"},
+        {"infinite speed", MapXml("10", "8", Objects("<object kind=\"fly\" speed=\"" + Huge + "\"/>")),
+            "the 'speed' of <object>"},
+        // Each kind's own values are read before it makes anything: the sanitizer build sees no leak.
+        {"malformed lamp brightness", MapXml("10", "8", Objects("<object kind=\"lamp\" brightness=\"0,5\"/>")),
+            "wrong zloat literal"},
+        {"malformed stain brightness", MapXml("10", "8", Objects("<object kind=\"stain\" brightness=\"x\"/>")),
+            "wrong zloat literal"},
+        {"malformed light brightness", MapXml("10", "8", Objects("<object kind=\"warm-light\" brightness=\"1e2\"/>")),
+            "wrong zloat literal"},
+        {"infinite display width", MapXml("10", "8", Objects("<object kind=\"display\" width=\"" + Huge + "\"/>")),
+            "the 'width' of <object>"},
     };
     for (const Refused& c : cases) {
         SCOPED_TRACE(c.title);
@@ -280,6 +307,30 @@ TEST_F(GameEngineLoadTest, RefusesFilesItCannotUse)
     }
     EXPECT_NE(Vermora::Testing::ErrorOf([this] { engine.LoadBox("Levels/missing.xml"); }), "");
     EXPECT_EQ(engine.GetBox(), nullptr);
+}
+
+TEST_F(GameEngineLoadTest, HugeDirectionsEnterReducedAndKeepSinesInRange)
+{
+    const char* directions[] = {"1000000000000000000", "-100000000000000000000", "123456789012"};
+    for (const char* direction : directions) {
+        SCOPED_TRACE(direction);
+        Box& box = engine.LoadBox(WriteLevel("test",
+            MapXml("10", "8",
+                Objects(std::string("<object kind=\"lamp\" x=\"300\" y=\"300\" direction=\"") + direction +
+                    "\"/><object kind=\"fly\" x=\"500\" y=\"300\" direction=\"" + direction + "\"/>"))));
+        for (ObjectKind kind : {LAMP, FLY})
+            for (Object* object : OfKind(box.front, kind)) {
+                zloat d = object->GetDirection();
+                EXPECT_TRUE(zloat() <= d && d <= ZloatPi * ZloatFromInt(2)) << ObjectKindName(kind);
+                for (zloat s : {ZloatSin(d), ZloatCos(d)})
+                    EXPECT_TRUE(ZloatFromInt(-1) <= s && s <= zloat::FromBits(0x3F800468)) << ObjectKindName(kind);
+            }
+        for (int tick = 0; tick < 30; ++tick)
+            engine.Tick(zloat::FromBits(0x3C888889));
+    }
+    // Ordinary directions keep their bits.
+    Box& box = engine.LoadBox(WriteLevel("test", MapXml("10", "8", Objects("<object kind=\"fly\" direction=\"-40000.5\"/>"))));
+    EXPECT_EQ(OfKind(box.front, FLY).at(0)->GetDirection(), ParseZloat("-40000.5"));
 }
 
 TEST_F(GameEngineLoadTest, BackLayerErrorsLeaveTheFrontLayerCurrent)

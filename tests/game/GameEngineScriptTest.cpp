@@ -137,7 +137,7 @@ TEST(GameEngineScript, DisplaysLampsAndFeeders)
     {
         ObjectParams params(kind, Z(x), Z(600), Z(1), Z(0), Z(0));
         params.name = name;
-        return world.engine.CreateObject(params, nullptr);
+        return MakeObject(world.engine, params);
     };
     auto* display = dynamic_cast<Display*>(make(DISPLAY, "board", 300));
     auto* lamp = dynamic_cast<Lamp*>(make(LAMP, "lamp", 900));
@@ -256,7 +256,7 @@ TEST(GameEngineScript, EndlessIndicationFailsTheLevel)
     engine.CreateBox(Z(2400), Z(2400), std::move(script));
     ObjectParams params(DISPLAY, Z(300), Z(300), Z(1), Z(0), Z(0));
     params.name = "board";
-    engine.CreateObject(params, nullptr);
+    MakeObject(engine, params);
     host.Load("Levels/loop.lua");
     std::string error = ErrorOf([&] { host.CallInit(); });
     EXPECT_NE(error.find("stack overflow"), std::string::npos) << error;

@@ -204,6 +204,19 @@ TEST(ObjectService, CreateObjectThroughTheFactory)
     } catch (const Common::Exception& e) {
         EXPECT_EQ(std::string(e.what()), "CreateObject: unsupported object kind TERRAINTILE");
     }
+    // A registered kind outside the service's list is refused as well.
+    world.engine.GetFactory().RegisterObject(
+        FIREBUG, [](const ObjectParams& params, IObjectService& owner, Object*) {
+            return new ProbeObject(params, &owner, nullptr);
+        });
+    size_t count = world.engine.GetBox()->front.objects.size();
+    try {
+        world.engine.CreateObject(ObjectParams(FIREBUG, Z(0), Z(0), Z(1), Z(0), Z(0)), nullptr);
+        ADD_FAILURE() << "made a fire bug";
+    } catch (const Common::Exception& e) {
+        EXPECT_EQ(std::string(e.what()), "CreateObject: unsupported object kind FIREBUG");
+    }
+    EXPECT_EQ(world.engine.GetBox()->front.objects.size(), count);
 }
 
 TEST(ObjectService, GetCountOfUsesTheFamiliesTests)

@@ -63,15 +63,26 @@ TEST(ZloatHelpers, AnglesNearTheirRange)
 
 TEST(ZloatHelpers, AnglesWithinManyTurnsKeepTheLoopResults)
 {
+    // Angles up to about 8000 turns (50000 radians) apart take the plain loops a few thousand
+    // steps; the guard must not change their results there.
+    const float ranges[] = {400.0f, 5000.0f, 25000.0f};
     std::mt19937 generator(5);
-    std::uniform_real_distribution<float> angle(-400.0f, 400.0f);
-    for (int i = 0; i < 20000; ++i)
+    for (float range : ranges)
     {
-        zloat a = Z(angle(generator));
-        zloat b = Z((i & 1) ? angle(generator) : angle(generator) / 64.0f);
-        ASSERT_EQ(NormalizeAngle(a).Bits(), PlainNormalizeAngle(a).Bits()) << AsFloat(a);
-        ASSERT_EQ(AngleDelta(a, b).Bits(), PlainAngleDelta(a, b).Bits()) << AsFloat(a) << ", " << AsFloat(b);
-        ASSERT_EQ(MidAngle(a, b).Bits(), PlainMidAngle(a, b).Bits()) << AsFloat(a) << ", " << AsFloat(b);
+        std::uniform_real_distribution<float> angle(-range, range);
+        for (int i = 0; i < 4000; ++i)
+        {
+            zloat a = Z(angle(generator));
+            zloat b = Z((i & 1) ? angle(generator) : angle(generator) / 64.0f);
+            ASSERT_EQ(NormalizeAngle(a).Bits(), PlainNormalizeAngle(a).Bits()) << AsFloat(a);
+            ASSERT_EQ(AngleDelta(a, b).Bits(), PlainAngleDelta(a, b).Bits()) << AsFloat(a) << ", " << AsFloat(b);
+            ASSERT_EQ(MidAngle(a, b).Bits(), PlainMidAngle(a, b).Bits()) << AsFloat(a) << ", " << AsFloat(b);
+        }
+    }
+    for (float far : {1609.0f, -1609.0f, 20000.0f, -51000.0f})
+    {
+        EXPECT_EQ(AngleDelta(Zero, Z(far)).Bits(), PlainAngleDelta(Zero, Z(far)).Bits()) << far;
+        EXPECT_EQ(AngleDelta(Z(far), Zero).Bits(), PlainAngleDelta(Z(far), Zero).Bits()) << far;
     }
 }
 
@@ -82,23 +93,27 @@ TEST(ZloatHelpers, HugeAndInfiniteAnglesEnd)
     const zloat nan = zloat::FromBits(0xFFC00000u);
     for (zloat a : {infinity, minusInfinity, nan})
     {
-        EXPECT_NE(NormalizeAngle(a), NormalizeAngle(a));
-        EXPECT_NE(AngleDelta(a, Zero), AngleDelta(a, Zero));
-        EXPECT_NE(AngleDelta(Zero, a), AngleDelta(Zero, a));
-        EXPECT_FALSE(std::isfinite(AsFloat(MidAngle(Zero, a))));
-        EXPECT_FALSE(std::isfinite(AsFloat(MidAngle(a, Zero))));
+        EXPECT_TRUE(std::isnan(AsFloat(NormalizeAngle(a)))) << AsFloat(a);
+        EXPECT_TRUE(std::isnan(AsFloat(AngleDelta(a, Zero)))) << AsFloat(a);
+        EXPECT_TRUE(std::isnan(AsFloat(AngleDelta(Zero, a)))) << AsFloat(a);
+        EXPECT_FALSE(std::isfinite(AsFloat(MidAngle(Zero, a)))) << AsFloat(a);
+        EXPECT_FALSE(std::isfinite(AsFloat(MidAngle(a, Zero)))) << AsFloat(a);
     }
+    const zloat one = Z(1.0f);
     for (float huge : {1e30f, -1e30f, 1.4e8f, -1.4e8f, 1e10f, 99999999999.0f, 3e38f, -3e38f})
     {
         zloat a = Z(huge);
         zloat n = NormalizeAngle(a);
         EXPECT_TRUE(Zero <= n && n <= TwoPi) << huge;
-        zloat d = AngleDelta(Z(1.0f), ZloatAbs(a));
-        EXPECT_TRUE(Zero <= d && d < TwoPi) << huge;
-        EXPECT_EQ(AngleDelta(Z(1.0f), a).Bits(), AngleDelta(Z(1.0f), a).Bits()) << huge;
-        EXPECT_EQ(AngleDelta(a, Z(1.0f)).Bits(), AngleDelta(a, Z(1.0f)).Bits()) << huge;
-        EXPECT_EQ(MidAngle(Z(1.0f), a).Bits(), MidAngle(Z(1.0f), a).Bits()) << huge;
-        EXPECT_EQ(MidAngle(a, Z(-1.0f)).Bits(), MidAngle(a, Z(-1.0f)).Bits()) << huge;
+        for (zloat d : {AngleDelta(one, a), AngleDelta(a, one), AngleDelta(one, ZloatAbs(a))})
+            EXPECT_TRUE(Zero <= d && d < TwoPi) << huge << ": " << AsFloat(d);
+        // Below 1 the huge angle is raised to within a turn above 1; above it, it stays.
+        if (huge < 0)
+            EXPECT_NEAR(AsFloat(MidAngle(a, one)), 1.0f, 6.3f) << huge;
+        else
+            EXPECT_NEAR(AsFloat(MidAngle(a, one)), huge / 2, huge * 1e-6f) << huge;
+        // Beyond 1e38 the midpoint's sum overflows, as the formula says.
+        EXPECT_TRUE(std::fabs(huge) > 1e38f || std::isfinite(AsFloat(MidAngle(one, a)))) << huge;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <stdexcept>
 
 namespace Vermora::Pack
@@ -62,6 +63,23 @@ std::vector<SourceFile> ReadDataFolder(const std::filesystem::path& folder, cons
         if (name.find('\\') != std::string::npos)
             throw std::runtime_error("A data file name holds '\\': " + name);
         files.push_back({name, ReadWholeFile(entry.path())});
+    }
+    return files;
+}
+
+std::vector<SourceFile> ReadDataFolders(const std::vector<std::filesystem::path>& folders,
+                                        const std::vector<std::string>& excluded)
+{
+    std::vector<SourceFile> files;
+    std::set<std::string> names;
+    for (const std::filesystem::path& folder : folders)
+    {
+        for (SourceFile& file : ReadDataFolder(folder, excluded))
+        {
+            if (!names.insert(file.name).second)
+                throw std::runtime_error(file.name + " is in more than one data folder");
+            files.push_back(std::move(file));
+        }
     }
     return files;
 }

@@ -26,4 +26,9 @@ Corvane::ptr<Corvane::File> PackArchive(std::vector<SourceFile> files);
 // Every regular file below the folder, except the excluded names and anything below a name that
 // begins with '.'. Raises std::runtime_error for a name the archive cannot hold or an unreadable file.
 std::vector<SourceFile> ReadDataFolder(const std::filesystem::path& folder, const std::vector<std::string>& excluded);
+
+// The files of every folder together (authored data and generated art). A name found in two
+// folders raises std::runtime_error naming it: neither copy may silently win.
+std::vector<SourceFile> ReadDataFolders(const std::vector<std::filesystem::path>& folders,
+                                        const std::vector<std::string>& excluded);
 } // namespace Vermora::Pack

@@ -12,9 +12,9 @@ namespace
 {
 int Usage()
 {
-    std::cerr << "usage: vermora-pack [--exclude NAME]... FOLDER... ARCHIVE\n"
-                 "Packs every file below the FOLDERs into the data archive ARCHIVE; a name found in two\n"
-                 "folders is an error.\n";
+    std::cerr
+        << "usage: vermora-pack [--exclude NAME]... FOLDER... ARCHIVE\n"
+           "Packs every file below the FOLDERs into the data archive ARCHIVE; a name may come from one folder only.\n";
     return 2;
 }
 
@@ -53,19 +53,18 @@ int main(int argc, char** argv)
     }
     if (paths.size() < 2)
         return Usage();
-    std::string archivePath = paths.back();
+    std::filesystem::path archivePath = paths.back();
     paths.pop_back();
 
     try
     {
-        std::vector<Vermora::Pack::SourceFile> files;
-        for (const std::string& folder : paths)
-            for (Vermora::Pack::SourceFile& file : Vermora::Pack::ReadDataFolder(folder, excluded))
-                files.push_back(std::move(file));
+        std::vector<Vermora::Pack::SourceFile> files =
+            Vermora::Pack::ReadDataFolders({paths.begin(), paths.end()}, excluded);
         size_t count = files.size();
         Corvane::ptr<Corvane::File> archive = Vermora::Pack::PackArchive(std::move(files));
         WriteArchive(archivePath, *archive);
-        std::cout << "vermora-pack: " << count << " files, " << archive->GetSize() << " bytes in " << archivePath << '\n';
+        std::cout << "vermora-pack: " << count << " files, " << archive->GetSize() << " bytes in "
+                  << archivePath.string() << '\n';
         return 0;
     }
     catch (Corvane::Exception* error)

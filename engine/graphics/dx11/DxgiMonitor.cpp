@@ -86,7 +86,12 @@ ptr<Platform::Window> DxgiMonitor::CreateWindowCentered(const std::string& title
 
 Monitor::Rect DxgiMonitor::GetRect()
 {
-    // The window layer has no monitor-information call yet: every monitor answers that it has none.
-    return WrapFailures("Can't get DXGI monitor rect", []() -> Rect { throw new Exception("Can't get monitor info"); });
+    return WrapFailures("Can't get DXGI monitor rect", [this] {
+        MONITORINFO info{};
+        info.cbSize = 40;
+        if (!GetMonitorInfoW(desc.Monitor, &info))
+            throw new Exception("Can't get monitor info");
+        return Rect{info.rcMonitor.left, info.rcMonitor.top, info.rcMonitor.right, info.rcMonitor.bottom};
+    });
 }
 } // namespace Corvane::Graphics

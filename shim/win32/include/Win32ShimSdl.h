@@ -10,6 +10,6 @@ namespace Win32Shim
 {
 // Null when the handle is not a live window.
 SDL_Window* GetSdlWindow(HWND window);
-// The window that a device context draws into, or null for the screen's.
+// The live window that a device context draws into; null for the screen's and for any other.
 HWND GetDcWindow(HDC dc);
 } // namespace Win32Shim

@@ -17,3 +17,4 @@
 #include <winuser.h>
 #include <wingdi.h>
 #include <libloaderapi.h>
+#include "win32/Display.h"

@@ -135,3 +135,5 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, cons
 BOOL DeleteObject(HGDIOBJ object);
 int ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR* descriptor);
 BOOL SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR* descriptor);
+// The format set on a window's DC, or 0 (last error set) when none is.
+int GetPixelFormat(HDC dc);

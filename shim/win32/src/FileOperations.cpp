@@ -3,6 +3,8 @@
 #include "Utf16Text.h"
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -105,4 +107,21 @@ BOOL MoveFileExW(LPCWSTR existingFileName, LPCWSTR newFileName, DWORD flags)
     if (result == 0)
         return TRUE;
     return errno == EEXIST ? FailWith(ERROR_ALREADY_EXISTS) : FailWithErrno(errno);
+}
+
+BOOL ReplaceFileW(LPCWSTR replacedFileName, LPCWSTR replacementFileName, LPCWSTR backupFileName, DWORD, LPVOID,
+                  LPVOID)
+{
+    if (backupFileName != nullptr)
+        return FailWith(ERROR_NOT_SUPPORTED);
+    std::string replacement = PosixPath(replacementFileName);
+    char target[PATH_MAX];
+    if (realpath(PosixPath(replacedFileName).c_str(), target) == nullptr)
+        return FailWithErrno(errno);
+    struct stat status;
+    if (stat(target, &status) != 0)
+        return FailWithErrno(errno);
+    // Permissions the process may not set (another owner's file) are left as they come.
+    chmod(replacement.c_str(), status.st_mode & 07777);
+    return rename(replacement.c_str(), target) == 0 ? TRUE : FailWithErrno(errno);
 }

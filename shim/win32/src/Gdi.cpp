@@ -179,3 +179,14 @@ BOOL SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR* descriptor)
     dc->pixelFormat = format;
     return TRUE;
 }
+
+int GetPixelFormat(HDC dc)
+{
+    HWND window = WindowTable::FindByDc(dc);
+    if (window == nullptr || window->dc.pixelFormat == 0)
+    {
+        SetLastError(window == nullptr ? ERROR_INVALID_HANDLE : ERROR_INVALID_PIXEL_FORMAT);
+        return 0;
+    }
+    return window->dc.pixelFormat;
+}

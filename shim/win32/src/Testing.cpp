@@ -22,7 +22,7 @@ SDL_Window* GetSdlWindow(HWND window)
 
 HWND GetDcWindow(HDC dc)
 {
-    return dc != nullptr ? dc->window : nullptr;
+    return WindowTable::FindByDc(dc);
 }
 } // namespace Win32Shim
 

@@ -30,6 +30,14 @@ HWND FindBySdlId(Uint32 sdlId)
     return nullptr;
 }
 
+HWND FindByDc(HDC dc)
+{
+    for (auto& entry : Windows())
+        if (&entry->dc == dc)
+            return entry.get();
+    return nullptr;
+}
+
 HWND Add(std::unique_ptr<HWND__> window)
 {
     Windows().push_back(std::move(window));

@@ -35,6 +35,30 @@ class OtherProbe : public Object
 {
 };
 
+// A list cell that owns the next one.
+class Cell : public Object
+{
+public:
+    Cell(int value, ptr<Cell> next) : value(value), next(std::move(next)) {}
+
+    int value;
+    ptr<Cell> next;
+};
+
+TEST(PtrTest, MovingFromInsideTheOldObjectTakesThePointerFirst)
+{
+    ptr<Cell> head = new Cell(1, new Cell(2, new Cell(3, nullptr)));
+    // The old head owns head->next; releasing it first would read a freed cell.
+    head = std::move(head->next);
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->value, 2);
+    EXPECT_EQ(head->GetReferenceCount(), 1);
+    head = std::move(head->next);
+    EXPECT_EQ(head->value, 3);
+    head = std::move(head->next);
+    EXPECT_FALSE(head);
+}
+
 TEST(PtrTest, ObjectLivesWhileHeldAndIsFreedOnceAtTheLastRelease)
 {
     Counts counts;
@@ -120,8 +144,9 @@ TEST(PtrTest, MovedPointerHandsItsReferenceOver)
     ptr<Probe> target = std::move(source);
     EXPECT_FALSE(source);
     EXPECT_EQ(target->GetReferenceCount(), 1);
-    target = std::move(target);
-    EXPECT_EQ(target->GetReferenceCount(), 1);
+    ptr<Probe>& same = target;
+    target = std::move(same);
+    EXPECT_EQ(target->GetReferenceCount(), 1) << "moving onto itself keeps the object";
 }
 
 TEST(HandlerTest, CallDelegateFiresItsCopyOfTheCallable)

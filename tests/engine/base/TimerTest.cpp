@@ -84,14 +84,21 @@ TEST(TimerTest, CheckExpiredFiresWhenNotPositiveRunningOrNot)
     EXPECT_FALSE(timer.CheckExpired());
 }
 
-TEST(TimerTest, CopiesReadTheirOwnFields)
+TEST(TimerTest, CopiesKeepEveryFieldAndThenGoTheirOwnWay)
 {
     Timer original;
-    original.Start(One);
+    original.Start(One, true);
+    original.SetRemaining(Tenth);
     Timer copy = original;
-    copy.Update(Tenth);
-    EXPECT_EQ(original.GetRemaining().Bits(), One.Bits());
-    EXPECT_NE(copy.GetRemaining().Bits(), One.Bits());
+    EXPECT_EQ(copy.GetRemaining().Bits(), Tenth.Bits());
+    EXPECT_EQ(copy.GetPeriod().Bits(), One.Bits());
+    EXPECT_TRUE(copy.IsRunning());
+    EXPECT_TRUE(copy.IsRepeating());
+    copy.Stop();
+    EXPECT_TRUE(original.Update(Tenth)) << "the original still runs after its copy stopped";
+    EXPECT_EQ(original.GetRemaining().Bits(), One.Bits()) << "and reloads its period";
+    EXPECT_FALSE(copy.Update(Tenth)) << "the stopped copy does not fire";
+    EXPECT_FALSE(copy.IsRunning());
 }
 
 TEST(TimerTest, WritesItsTenByteRecord)

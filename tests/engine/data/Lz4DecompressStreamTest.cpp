@@ -11,6 +11,9 @@
 
 #include <lz4.h>
 
+#include <string>
+#include <vector>
+
 
 using namespace Corvane;
 using Corvane::Data::Lz4DecompressStream;
@@ -84,6 +87,36 @@ TEST(Lz4DecompressStream, ReadingByteByByteEqualsOneBulkRead)
     EXPECT_EQ(ReadAll(*Decoder(stream), 1), data);
     EXPECT_EQ(ReadAll(*Decoder(stream), 4096), data);
     EXPECT_EQ(ReadAll(*Decoder(stream), uint32_t(data.size() + 10)), data);
+}
+
+// Reads long enough for whole blocks decode them straight into the caller's buffer, against the
+// history this read wrote before them; the next reads continue from that history.
+TEST(Lz4DecompressStream, ReadsOfManyBlocksMixWithShortOnes)
+{
+    std::string data = TestData::Compressible(12 * 0x40000 + 4321, 5);
+    std::string stream = Packed(data);
+    const std::vector<std::vector<uint32_t>> patterns = {
+        {uint32_t(data.size())},
+        {100, 5 * 0x40000, 7, 3 * 0x40000 + 1, 0x10000, 0x40000 + 0x10000, 1},
+        {0x10000, 0x40000, 0x10000 + 0x40000, 2 * 0x40000, 0x10000 - 1, 3 * 0x40000},
+        {0x50000, 0x50000, 0x50000, 0x50000, 0x50000},
+    };
+    for (size_t p = 0; p < patterns.size(); ++p)
+    {
+        ptr<Lz4DecompressStream> decoder = Decoder(stream);
+        std::string result;
+        for (size_t i = 0; result.size() < data.size() && i < 1000; ++i)
+        {
+            uint32_t size = patterns[p][i % patterns[p].size()];
+            std::string piece(size, '\0');
+            uint32_t count = decoder->Read(piece.data(), size);
+            result.append(piece, 0, count);
+            if (count < size)
+                break;
+        }
+        EXPECT_EQ(result.size(), data.size()) << "pattern " << p;
+        EXPECT_TRUE(result == data) << "pattern " << p;
+    }
 }
 
 TEST(Lz4DecompressStream, EndOfSourceAndEmptyBlocks)

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <string>
+#include <vector>
 #include <map>
 
 namespace Vermora::Game::Testing {
@@ -160,6 +163,66 @@ TEST_F(BoxEditorTest, SavedLevelReadsBackAttributeByAttribute)
     EXPECT_EQ(SaveAndRead(), saved);
 }
 
+// The every-kind level moved toward the far corner of the largest box, each coordinate with
+// three decimals of its own, worms and walkers given speeds.
+std::string FarEveryKind()
+{
+    std::string text = EveryKind;
+    std::string moved;
+    int count = 0;
+    for (size_t at = 0; at < text.size();) {
+        bool coordinate = text.compare(at, 4, " x=\"") == 0 || text.compare(at, 4, " y=\"") == 0;
+        if (!coordinate) {
+            moved += text[at++];
+            continue;
+        }
+        size_t end = text.find('"', at + 4);
+        double value = std::stod(text.substr(at + 4, end - at - 4));
+        char written[32];
+        std::snprintf(written, sizeof written, "%.3f", value + 59000.0 + 0.001 * (++count * 379 % 1000));
+        moved += text.substr(at, 4) + written;
+        at = end;
+    }
+    for (const char* kind : {"kind=\"black-worm\"", "kind=\"green-worm\"", "kind=\"aphid\"", "kind=\"flea\""})
+        moved.replace(moved.find(kind), std::string(kind).size(), std::string(kind) + " speed=\"0.735\"");
+    return moved;
+}
+
+TEST_F(BoxEditorTest, SaveReloadSaveKeepsTheFileUpToTheLargestBox)
+{
+    const std::string level = MapXml("256", "256",
+        std::string("<front-objects>") + FarEveryKind() + "</front-objects><back-objects>" + BackObjects +
+            "</back-objects>");
+    Box& loaded = Load(level);
+    auto positions = [](const Box& box) {
+        std::vector<std::pair<uint32_t, uint32_t>> points;
+        // The first save ends the larva's path in a step of 30, which moves its segments once.
+        for (Object* object : box.front.objects)
+            if (object->GetKind() != LARVASEGMENT)
+                points.emplace_back(object->GetX().Bits(), object->GetY().Bits());
+        return points;
+    };
+    auto wormSpeeds = [](const Box& box) {
+        std::vector<uint32_t> speeds;
+        for (Object* object : box.front.objects)
+            if (auto* head = dynamic_cast<WormHead*>(object))
+                speeds.push_back(head->GetSpeed().Bits());
+        return speeds;
+    };
+    std::vector<uint32_t> speeds = wormSpeeds(loaded);
+    ASSERT_EQ(speeds.size(), 2u);
+    EXPECT_NE(speeds[0], 0u);
+    auto loadedPositions = positions(loaded);
+    std::string first = SaveAndRead();
+    Box& reloaded = Load(first);
+    EXPECT_EQ(wormSpeeds(reloaded), speeds) << "worm speeds survive a save";
+    EXPECT_EQ(positions(reloaded), loadedPositions) << "positions survive a save bit for bit";
+    std::string second = SaveAndRead();
+    EXPECT_EQ(second, first);
+    Load(second);
+    EXPECT_EQ(SaveAndRead(), first);
+}
+
 TEST_F(BoxEditorTest, WritesTheFormatsEdgeCases)
 {
     Load(MapXml("10", "8",
@@ -175,7 +238,7 @@ TEST_F(BoxEditorTest, WritesTheFormatsEdgeCases)
     ASSERT_EQ(saved.Parse(SaveAndRead().c_str()), tinyxml2::XML_SUCCESS);
     const tinyxml2::XMLElement* berry = saved.FirstChildElement("map")->FirstChildElement("front-objects")->FirstChildElement();
     EXPECT_STREQ(berry->Attribute("kind"), "redberry");
-    EXPECT_STREQ(berry->Attribute("x"), "0.123");
+    EXPECT_STREQ(berry->Attribute("x"), "0.1234") << "\"0.123\" would read back as another number";
     EXPECT_STREQ(berry->Attribute("y"), "0.175");
     EXPECT_EQ(berry->Attribute("name"), nullptr);
     EXPECT_EQ(berry->Attribute("speed"), nullptr);
@@ -210,8 +273,9 @@ TEST_F(BoxEditorTest, ALarvaPathEndsInAStepOf30)
     std::vector<std::string> points;
     for (const tinyxml2::XMLElement* p = larva->FirstChildElement("path")->FirstChildElement(); p; p = p->NextSiblingElement())
         points.push_back(std::string(p->Attribute("x")) + "," + p->Attribute("y"));
-    // Every point equal to the last one becomes 400 - 30 (ZloatSin gives -1.000134 at -pi/2).
-    EXPECT_EQ(points, (std::vector<std::string>{"369.996,500.000", "500.000,500.000", "400.000,500.000", "369.996,500.000"}));
+    // Every point equal to the last one becomes 400 - 30 (ZloatSin gives -1.000134 at -pi/2),
+    // written with the decimals that read back to its bits.
+    EXPECT_EQ(points, (std::vector<std::string>{"369.99598,500.000", "500.000,500.000", "400.000,500.000", "369.99598,500.000"}));
 }
 
 TEST_F(BoxEditorTest, GivesANewLevelTheBlankScriptAndKeepsAnOldOne)

@@ -31,6 +31,29 @@ TEST(Blob, EngulfsFoodThenDividesIntoOffspring)
     EXPECT_STATE_HASH(fixture.engine, 0xC6DC1690);
 }
 
+TEST(Blob, DropBeginsAsTheRiseEndsAndTheSquashRelaxesDuringARise)
+{
+    EngineFixture fixture;
+    fixture.script->mapWithoutPlayer = true;
+    // Too small to divide, which would hold back the second rise.
+    auto& blob = MakeCreature<Blob>(fixture, BLOB, Z(1000), Z(900), Bits(0x3F000000), "blob");
+    MakeCreature<Aphid>(fixture, GREENAPHID, Z(1005), Z(900), Bits(0x3D23D70A), "first");
+    int ticks = 0;
+    while (CountLines(fixture.log, "viewer drop blob blob") == 0 && ++ticks < 120)
+        TickScene(fixture, 1);
+    ASSERT_LT(ticks, 120) << "the blob rose over the aphid";
+    EXPECT_LT(blob.GetLiftShape(), Z(1)) << "the drop runs in the tick the rise ends";
+    while (blob.GetLiftShape() != Z(0) && ++ticks < 240)
+        TickScene(fixture, 1);
+    ASSERT_GT(blob.GetSquash(), Z(0)) << "the drop squashed the blob";
+    MakeCreature<Aphid>(fixture, GREENAPHID, blob.GetX(), blob.GetY(), Bits(0x3D23D70A), "second");
+    TickScene(fixture, 2);
+    ASSERT_TRUE(blob.IsRising());
+    zloat squash = blob.GetSquash();
+    TickScene(fixture, 1);
+    EXPECT_LT(blob.GetSquash(), squash) << "the squash relaxes while the blob rises";
+}
+
 TEST(Blob, TearsOneDropPerCooldownAndLetsGoWhenEaten)
 {
     EngineFixture fixture;
@@ -100,17 +123,23 @@ TEST(Bug, FallsApartWhenItsHeadIsEaten)
     EXPECT_STATE_HASH(fixture.engine, 0xE0FF645E);
 }
 
-TEST(Bug, EatenWholeTakesItsPartsWithIt)
+TEST(Bug, EatenWholeLeavesItsPartsAsFood)
 {
     EngineFixture fixture;
     auto& bug = MakeCreature<GreenBug>(fixture, GREENBUG, Z(1000), Z(900), Bits(0x3E99999A), "bug");
+    auto watched = bug.GetWatcher();
     auto head = bug.GetHead()->GetWatcher();
     auto body = bug.GetBody()->GetWatcher();
+    zloat headSize = head->object->GetSize();
     ProbeObject& eater = fixture.Add("eater", Z(900), Z(900));
     bug.Eaten(&eater, Z(0), Bits(0x3E99999A), Z(0), Z(0));
     TickScene(fixture, 2);
-    EXPECT_EQ(head->object, nullptr);
-    EXPECT_EQ(body->object, nullptr);
+    EXPECT_EQ(watched->object, nullptr) << "the bug vanishes";
+    ASSERT_NE(head->object, nullptr) << "its head stays as food";
+    ASSERT_NE(body->object, nullptr) << "its body stays as food";
+    TickScene(fixture, 600);
+    ASSERT_NE(head->object, nullptr);
+    EXPECT_LT(head->object->GetSize(), headSize) << "the green head shrinks once its bug is gone";
 }
 
 TEST(Larva, CrawlsAndHandsTheLeadToItsRearWhenBlocked)

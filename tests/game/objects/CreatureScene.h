@@ -16,7 +16,7 @@ template <class T>
 T& MakeCreature(EngineFixture& fixture, ObjectKind kind, zloat x, zloat y, zloat size, const std::string& name)
 {
     ObjectParams params(kind, x, y, size, Z(0), Z(1) / Z(2));
-    auto* object = static_cast<T*>(fixture.engine.CreateObject(params, nullptr));
+    auto* object = static_cast<T*>(MakeObject(fixture.engine, params));
     object->SetName(name);
     return *object;
 }

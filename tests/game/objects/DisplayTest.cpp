@@ -175,6 +175,31 @@ TEST(Display, AnchorRecordIsItsOwnFollowedByItsDevices)
     EXPECT_EQ(corner->GetDisplayBaseSize(), Z(43));
 }
 
+TEST(Display, MarksItsAnchorsCollectedAndNothingElse)
+{
+    DeviceScene scene;
+    Display& display = AddDisplay(scene, Z(400), Z(300));
+    std::vector<Object*> anchors = scene.Front(ANCHOR);
+    ASSERT_EQ(anchors.size(), 6u) << "four corners and one per stand";
+    std::vector<uint8_t> before = RecordOf(*anchors.back());
+    display.MarkAnchorsCollected();
+    int collected = 0;
+    for (Object* object : anchors)
+    {
+        if (auto* corner = dynamic_cast<Anchor<Display>*>(object))
+        {
+            EXPECT_TRUE(corner->IsCollected());
+            ++collected;
+        }
+        else
+        {
+            EXPECT_FALSE(static_cast<Anchor<DisplayStand>*>(object)->IsCollected()) << "a stand's anchor is its own";
+        }
+    }
+    EXPECT_EQ(collected, 4);
+    EXPECT_EQ(RecordOf(*anchors.back()), before) << "the mark is no part of the record";
+}
+
 TEST(Display, SceneStateIsPinned)
 {
     DeviceScene scene;
@@ -185,6 +210,9 @@ TEST(Display, SceneStateIsPinned)
     worm.velocityY = Z(240);
     scene.Run(240);
     EXPECT_EQ(scene.CountLog("viewer triggered_by screen w"), 1);
+    EXPECT_EQ(scene.CountLog("viewer triggered screen"), 1);
+    EXPECT_EQ(scene.CountLog("viewer released_by screen w"), 1) << "the worm crossed the screen";
+    EXPECT_EQ(scene.CountLog("viewer released screen"), 1);
     EXPECT_STATE_HASH(scene.engine, 0xEB35C190);
 }
 

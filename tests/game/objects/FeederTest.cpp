@@ -70,7 +70,7 @@ TEST(Feeder, BuildsThreeStandsAndFiveSlotLights)
         EXPECT_EQ(feeder.GetLightTarget(slot), Z(1));
     }
     ObjectParams shelter(TRIGGERFEEDER, Z(100), Z(100), Z(1), Z(0), Z(0));
-    Object* trigger = scene.engine.CreateObject(shelter, nullptr);
+    Object* trigger = MakeObject(scene.engine, shelter);
     EXPECT_TRUE(trigger->HasFlag(FlagShelter));
     EXPECT_FALSE(trigger->HasFlag(FlagFeeder));
     EXPECT_THROW(Feeder(TRIGGERFEEDER, shelter, &scene.engine), Common::Exception);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <memory>
 
 namespace Vermora::Game::Testing
@@ -83,8 +84,14 @@ TEST(Food, SwallowSceneStateIsPinned)
     for (uint32_t& hash : hashes)
     {
         SwallowScene scene;
+        float before = std::hypot(560.0f - 500.0f, 530.0f - 500.0f);
         for (int i = 0; i < 30; ++i)
             scene.Step();
+        ASSERT_NE(scene.watcher->object, nullptr) << "half a second is not enough to swallow it";
+        EXPECT_TRUE(scene.food->IsInMouth());
+        float now = std::hypot(std::bit_cast<float>(scene.food->GetX().Bits()) - 500.0f,
+                               std::bit_cast<float>(scene.food->GetY().Bits()) - 500.0f);
+        EXPECT_LT(now, before) << "the swallow draws the food toward the eater";
         EXPECT_STATE_HASH(scene.fixture.engine, 0x9D4AA5BC);
         hash = BoxStateHash(scene.fixture.engine);
     }

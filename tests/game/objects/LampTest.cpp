@@ -151,7 +151,16 @@ TEST(Lamp, BlinkingSceneStateIsPinned)
     lamp.SetLampState(0);
     scene.Run(120);
     lamp.SetLampState(2);
-    scene.Run(40 * 60);
+    zloat dimmest = Z(100);
+    zloat brightest;
+    for (int tick = 0; tick < 40 * 60; ++tick)
+    {
+        scene.Run(1);
+        zloat brightness = lamp.GetLight()->GetBrightness();
+        dimmest = brightness < dimmest ? brightness : dimmest;
+        brightest = brightest < brightness ? brightness : brightest;
+    }
+    EXPECT_LT(dimmest, brightest) << "a blinking lamp's light goes up and down";
     EXPECT_EQ(lamp.GetOrientation(), 2);
     EXPECT_STATE_HASH(scene.engine, 0x7A50A3A5);
 }

@@ -94,11 +94,18 @@ TEST(Puddle, PuddleSceneStateIsPinned)
     EngineFixture fixture;
     fixture.script->mapWithoutPlayer = true;
     ProbeObject& creature = fixture.Add("creature", Z(800), Z(600));
-    AddPuddle(fixture, &creature, false);
-    AddPuddle(fixture, nullptr, true);
-    AddPuddle(fixture, nullptr, false);
+    Puddle* linked = AddPuddle(fixture, &creature, false);
+    Puddle* splash = AddPuddle(fixture, nullptr, true);
+    Puddle* loose = AddPuddle(fixture, nullptr, false);
+    std::vector<std::shared_ptr<Object::Watcher>> watchers = {linked->GetWatcher(), splash->GetWatcher(),
+                                                              loose->GetWatcher()};
     for (int i = 0; i < 50; ++i)
         fixture.engine.Tick(Tenth);
+    for (const auto& watcher : watchers)
+        ASSERT_NE(watcher->object, nullptr) << "five seconds is within every puddle's life";
+    EXPECT_LT(loose->GetSize(), linked->GetSize()) << "a puddle under a living creature does not dry";
+    EXPECT_LT(Z(1), linked->GetSize()) << "grown past the record size";
+    EXPECT_TRUE(splash->IsSplash());
     EXPECT_STATE_HASH(fixture.engine, 0xFC2E86CE);
 }
 

@@ -53,11 +53,20 @@ TEST(RampLamp, LightsForWormsAndPlayersOnly)
 TEST(RampLamp, SceneStateIsPinned)
 {
     DeviceScene scene;
-    scene.engine.AdoptObject(new RampLamp(ObjectParams(RAMPLAMP, Z(500), Z(500), Z(1), Z(0), Z(0)), &scene.engine));
+    auto* lamp = new RampLamp(ObjectParams(RAMPLAMP, Z(500), Z(500), Z(1), Z(0), Z(0)), &scene.engine);
+    scene.engine.AdoptObject(lamp);
     ProbeObject& worm = scene.Add("worm", Z(100), Z(500));
     worm.AddFlags(FlagWormPart);
     worm.velocityX = Z(120);
-    scene.Run(600);
+    zloat brightest;
+    for (int tick = 0; tick < 600; ++tick)
+    {
+        scene.Run(1);
+        if (brightest < lamp->GetLight()->GetBrightness())
+            brightest = lamp->GetLight()->GetBrightness();
+    }
+    EXPECT_EQ(brightest, Z(1)) << "the passing worm lit the lamp fully";
+    EXPECT_LT(lamp->GetLevel(), Z(1)) << "and it dims once the worm is far";
     EXPECT_STATE_HASH(scene.engine, 0xB5CBDCBE);
 }
 

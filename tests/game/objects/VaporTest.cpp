@@ -157,12 +157,31 @@ TEST(Vapor, PuffSceneStateIsPinned)
 {
     EngineFixture fixture;
     fixture.script->mapWithoutPlayer = true;
-    fixture.engine.AddUnfiledObject(new SprayingVapor(Record(Z(3), Z(1) / Z(2)), &fixture.engine));
-    fixture.engine.AddUnfiledObject(new SlidingVapor(Record(Z(0), Z(1) / Z(2)), &fixture.engine));
-    fixture.engine.AddUnfiledObject(new RisingVapor(Record(Z(5), Z(1) / Z(40)), &fixture.engine, 8));
+    std::vector<Vapor*> puffs = {new SprayingVapor(Record(Z(3), Z(1) / Z(2)), &fixture.engine),
+                                 new SlidingVapor(Record(Z(0), Z(1) / Z(2)), &fixture.engine),
+                                 new RisingVapor(Record(Z(5), Z(1) / Z(40)), &fixture.engine, 8)};
+    std::vector<std::shared_ptr<Object::Watcher>> watchers;
+    for (Vapor* puff : puffs)
+    {
+        watchers.push_back(puff->GetWatcher());
+        fixture.engine.AddUnfiledObject(puff);
+    }
     fixture.engine.AdoptObject(new Dust(Record(Z(1), Z(300)), &fixture.engine));
     for (int i = 0; i < 30; ++i)
         fixture.engine.Tick(Sixtieth);
+    for (size_t i = 0; i < puffs.size(); ++i)
+    {
+        ASSERT_NE(watchers[i]->object, nullptr) << "puff " << i << " lives past half a second";
+        EXPECT_GT(F(puffs[i]->GetAlpha()), 0.0f) << "puff " << i;
+        float dx = F(puffs[i]->GetX()) - 1200.0f;
+        float dy = F(puffs[i]->GetY()) - 900.0f;
+        EXPECT_GT(std::hypot(dx, dy), 1.0f) << "puff " << i << " drifted";
+        if (i < 2)
+        {
+            EXPECT_NEAR(std::atan2(dy, dx), 1.0f, 0.01f) << "puff " << i << " travels along its direction";
+            EXPECT_LT(F(puffs[i]->GetAlpha()), 1.0f) << "puff " << i << " fades";
+        }
+    }
     EXPECT_STATE_HASH(fixture.engine, 0x7BF04317);
 }
 

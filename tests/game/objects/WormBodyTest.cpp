@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <vector>
 
 namespace Vermora::Game::Testing
 {
@@ -85,6 +86,27 @@ TEST(WormBody, SegmentsFollowTheHeadsTrailThroughATurn)
         EXPECT_GT(apart, gap * 0.9) << "segment " << i;
         previousX = x;
         previousY = y;
+    }
+}
+
+TEST(WormBody, LayoutEndsOnAnyTrail)
+{
+    constexpr zloat Infinity = zloat::FromBits(0x7F800000);
+    constexpr zloat NaN = zloat::FromBits(0xFFC00000);
+    const std::vector<Trail> trails = {
+        {{Middle, Middle}, {Infinity, Middle}},
+        {{Middle, Middle}, {Middle, NaN}},
+        {{NaN, NaN}, {Middle, Middle}, {Middle, Middle}},
+        {{Middle, Middle}, {Middle + ZloatFromInt(10), Middle}, {Middle - Infinity, Middle}},
+    };
+    for (size_t i = 0; i < trails.size(); ++i)
+    {
+        WormWorld world;
+        WormHead& head = world.AddWorm("worm", Middle, Middle, Zero, false);
+        head.GetBody().AddSegments(5);
+        head.GetBody().GetTrail() = trails[i];
+        head.GetBody().Layout();
+        SUCCEED() << "trail " << i << " laid out";
     }
 }
 
@@ -195,9 +217,13 @@ TEST(WormBody, SceneStateIsPinned)
         WormHead& head = world.AddWorm("worm", Middle, Middle, Zero, true);
         head.GetBody().AddSegments(9);
         Wriggle(world, head, 12);
+        size_t puddles = world.ObjectsOf(PUDDLE).size();
         Swallow(*head.GetBody().GetSegments()[8]);
+        EXPECT_GT(world.ObjectsOf(PUDDLE).size(), puddles) << "an eaten segment leaves a puddle";
         world.Run(60);
-        EXPECT_STATE_HASH(world.engine, 0xD54EAB5B);
+        EXPECT_EQ(head.GetBody().GetSegmentCount(), 8) << "the segments behind the eaten one are cut off";
+        // The eaten segment's puddle moved the hash from 0xD54EAB5B.
+        EXPECT_STATE_HASH(world.engine, 0x8ECA4AA4);
     }
 }
 

@@ -35,7 +35,9 @@ zloat Z(int value)
 
 WormControllerAI& ComputerOf(WormHead& head)
 {
-    return static_cast<WormControllerAI&>(head.GetController());
+    WormControllerAI* computer = head.GetComputerController();
+    EXPECT_NE(computer, nullptr) << "a computer's worm";
+    return *computer;
 }
 
 TestFood& AddFood(WormWorld& world, int x, int y)

@@ -22,7 +22,9 @@ constexpr zloat Middle = ZloatFromInt(2000);
 
 WormControllerPlayer& PlayerOf(WormHead& head)
 {
-    return static_cast<WormControllerPlayer&>(head.GetController());
+    WormControllerPlayer* player = head.GetPlayerController();
+    EXPECT_NE(player, nullptr) << "a player's worm";
+    return *player;
 }
 
 // Presses the other turn direction than the last time.
@@ -67,8 +69,8 @@ TEST(WormControllerPlayer, HandingThePlayerOverFromItsOwnEventSwapsTheController
     world.Run(1);
     EXPECT_EQ(world.Count("viewer sharp_turn first first"), 1);
     EXPECT_FALSE(first.IsFreeTurnMode()) << "the setter finished on its own controller";
-    EXPECT_NE(dynamic_cast<WormControllerAI*>(&first.GetController()), nullptr);
-    EXPECT_NE(dynamic_cast<WormControllerPlayer*>(&second.GetController()), nullptr);
+    EXPECT_NE(first.GetComputerController(), nullptr);
+    EXPECT_NE(second.GetPlayerController(), nullptr);
     world.engine.SetViewer(&world.viewer);
 }
 

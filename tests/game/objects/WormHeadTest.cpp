@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+
 namespace Vermora::Game::Testing
 {
 
@@ -160,20 +163,27 @@ TEST(WormHead, ControllerFollowsThePlayerAtTheNextTick)
 {
     WormWorld world;
     WormHead& head = world.AddWorm("worm", Middle, Middle, Zero, false);
-    EXPECT_NE(dynamic_cast<WormControllerAI*>(&head.GetController()), nullptr);
+    EXPECT_NE(head.GetComputerController(), nullptr);
+    EXPECT_EQ(head.GetPlayerController(), nullptr);
     world.engine.AttachPlayer(&head);
     EXPECT_TRUE(head.HasFlag(FlagPlayerDriven));
+    // Until the next tick neither kind answers: the computer's controller is on its way out.
+    EXPECT_EQ(head.GetComputerController(), nullptr);
+    EXPECT_EQ(head.GetPlayerController(), nullptr);
     world.Run(1);
-    EXPECT_NE(dynamic_cast<WormControllerPlayer*>(&head.GetController()), nullptr);
-    WormController* first = &head.GetController();
+    WormControllerPlayer* first = head.GetPlayerController();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(head.GetComputerController(), nullptr);
     world.engine.AttachPlayer(nullptr);
     world.engine.AttachPlayer(&head);
     world.Run(1);
-    EXPECT_NE(&head.GetController(), first) << "each attach gives a new controller";
+    ASSERT_NE(head.GetPlayerController(), nullptr);
+    EXPECT_NE(head.GetPlayerController(), first) << "each attach gives a new controller";
     world.engine.AttachPlayer(nullptr);
     EXPECT_FALSE(head.HasFlag(FlagPlayerDriven));
+    EXPECT_EQ(head.GetPlayerController(), nullptr);
     world.Run(1);
-    EXPECT_NE(dynamic_cast<WormControllerAI*>(&head.GetController()), nullptr);
+    EXPECT_NE(head.GetComputerController(), nullptr);
 }
 
 // A level script that moves the player to another worm while the first worm's controller
@@ -196,8 +206,8 @@ TEST(WormHead, PlayerMovedAwayDuringAControllerCallKeepsThatControllerAlive)
     EXPECT_TRUE(first.GetInput1());
     EXPECT_FALSE(first.IsFreeTurnMode());
     EXPECT_FALSE(first.HasFlag(FlagPlayerDriven));
-    EXPECT_NE(dynamic_cast<WormControllerAI*>(&first.GetController()), nullptr);
-    EXPECT_NE(dynamic_cast<WormControllerPlayer*>(&second.GetController()), nullptr);
+    EXPECT_NE(first.GetComputerController(), nullptr);
+    EXPECT_NE(second.GetPlayerController(), nullptr);
     EXPECT_EQ(world.engine.GetPlayerCreature(), &second);
 }
 
@@ -209,9 +219,16 @@ TEST(WormHead, SceneStateIsPinned)
         WormHead& head = world.AddWorm("worm", Middle, Middle, Zero, true);
         head.SetPendingInput(3, true);
         world.Run(40);
+        float afterRight = std::bit_cast<float>(head.GetDirection().Bits());
         head.SetPendingInput(3, false);
         head.SetPendingInput(2, true);
         world.Run(40);
+        float afterLeft = std::bit_cast<float>(head.GetDirection().Bits());
+        EXPECT_NE(afterRight, 0.0f) << "the right turn turned the head";
+        EXPECT_LT((afterLeft - afterRight) * afterRight, 0.0f) << "the left turn turns it back the other way";
+        EXPECT_GT(std::hypot(std::bit_cast<float>(head.GetX().Bits()) - 2000.0f,
+                             std::bit_cast<float>(head.GetY().Bits()) - 2000.0f), 10.0f)
+            << "the head moved on";
         EXPECT_STATE_HASH(world.engine, 0x5236C71B);
     }
 }

@@ -221,7 +221,10 @@ TEST(WormMotion, SceneStateIsPinned)
         for (int change = 0; change < 8; ++change)
             script = Then(script, Repeat({change > 3, change % 2 == 0, change % 2 == 1}, 20));
         script = Then(script, Repeat({true, false, false}, 60));
-        Drive(world, head, script);
+        Trace trace = Drive(world, head, script);
+        EXPECT_EQ(trace.pulses, 8) << "each change of direction starts one turn pulse";
+        EXPECT_GT(head.GetSpeed(), ZloatFromInt(50)) << "the straight run at the end is under way";
+        EXPECT_EQ(head.GetTurnDirection(), WormHead::TurnNone);
         EXPECT_STATE_HASH(world.engine, 0x39AA9248);
     }
 }

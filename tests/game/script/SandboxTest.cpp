@@ -35,7 +35,41 @@ const SandboxCase ForbiddenCases[] = {
     {"require('Levels\\\\helper')", "no backslash in module names"},
     {"require('missing')", "a module the data set lacks"},
     {"assert(loadstring(string.dump(function() end)))", "no precompiled chunks"},
+    {"debug.getinfo(1)", "no debug library"},
+    {"require('debug')", "debug is not loaded again"},
+    {"newproxy(true)", "no userdata with metatables"},
+    {"string.match('aaa', string.rep('a?', 300) .. 'b')", "no pattern deeper than the bound"},
+    {"string.rep('a', 100):gsub(string.rep('(', 600), '')", "the method form is bounded too"},
 };
+
+struct OverrunCase
+{
+    const char* script;
+    const char* callback;
+};
+
+// Each script runs away in one place; the host must end it and stay usable.
+const OverrunCase OverrunCases[] = {
+    {"while true do end", "main chunk"},
+    {"function Init() while true do end end", "Init"},
+    {"function ProcessTick() while true do end end", "ProcessTick"},
+    {"function WatchEvent() while true do end end", "WatchEvent"},
+    {"function ProgressInfo() while true do end end", "ProgressInfo"},
+    {"function Init() while true do pcall(function() while true do end end) end end", "a pcall that swallows the error"},
+    {"function Init() local c = coroutine.wrap(function() while true do end end) while true do pcall(c) end end",
+     "a coroutine"},
+    {"function Init() local t = {} for i = 1, 1e8 do t[i] = {i, i, i, i} end end", "a growing table"},
+    {"function Init() local s = string.rep('x', 2 ^ 30) end", "a huge string.rep"},
+    {"function Init() local s = 'x' while true do s = s .. s end end", "doubling a string"},
+};
+
+void RunEveryCallback(LevelScript& level)
+{
+    level.CallInit();
+    level.CallProcessTick();
+    level.CallWatchEvent("event", 1, "", 1, "");
+    level.CallProgressInfo();
+}
 
 } // namespace
 
@@ -48,6 +82,44 @@ TEST_F(SandboxTest, OperatingSystemIsOutOfReach)
             Load(std::string("function Init() if pcall(function() ") + c.call + " end) then error('allowed') end end");
         EXPECT_EQ(ErrorOf([&] { level.CallInit(); }), "") << c.what;
     }
+}
+
+TEST_F(SandboxTest, RunawayScriptsFailTheLevelAndTheHostLivesOn)
+{
+    for (const OverrunCase& c : OverrunCases)
+    {
+        std::string message = ErrorOf([&] {
+            LevelScript& level = Load(c.script);
+            RunEveryCallback(level);
+        });
+        EXPECT_TRUE(message.find("budget of 4000000 instructions") != std::string::npos ||
+                    message.find("not enough memory") != std::string::npos)
+            << c.callback << ": " << message;
+        ASSERT_NE(script, nullptr) << c.callback;
+        // Each call has a budget of its own, and the memory is free again.
+        if (std::string(c.callback) == "main chunk")
+            continue;
+        EXPECT_EQ(ErrorOf([&] {
+                          Load("n = 0 function ProcessTick() for i = 1, 100000 do n = n + 1 end end\n"
+                               "function ProgressInfo() return string.rep('y', 1000000):len() end");
+                          script->CallProcessTick();
+                          script->CallProcessTick();
+                          LevelScript::RequestProgressRefresh();
+                          script->CallProgressInfo();
+                      }),
+                      "")
+                << c.callback;
+    }
+}
+
+TEST_F(SandboxTest, BudgetAndCapAreNotReachedByOrdinaryWork)
+{
+    LevelScript& level = Load("function Init() local t = {} for i = 1, 200000 do t[i] = i end total = #t end\n"
+                              "function ProgressInfo() return total, string.match('level 12', '%a+ (%d+)') end");
+    level.CallInit();
+    level.CallProgressInfo();
+    EXPECT_EQ(level.GetProgressLines()[0], "200000");
+    EXPECT_EQ(level.GetProgressLines()[1], "12");
 }
 
 TEST_F(SandboxTest, WhatScriptsNeedStays)

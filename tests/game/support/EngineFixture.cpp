@@ -23,6 +23,13 @@ EngineFixture::EngineFixture(int32_t width, int32_t height)
     engine.SetPaused(false);
 }
 
+Object* MakeObject(GameEngine& engine, const ObjectParams& params, Object* linked)
+{
+    Object* object = engine.GetFactory().GetObjectCreator(params.kind)(params, engine, linked);
+    engine.AdoptObject(object);
+    return object;
+}
+
 ProbeObject& EngineFixture::Add(const std::string& name, zloat x, zloat y, zloat radius, ObjectKind kind)
 {
     ObjectParams params(kind, x, y, Z(1), Z(0), Z(0));

@@ -13,6 +13,10 @@ namespace Vermora::Game::Testing {
 zloat Z(int32_t value);
 zloat Bits(uint32_t bits);
 
+// Any kind with a registered creator, made and adopted into the current layer the way the
+// object service makes the kinds of its own list.
+Object* MakeObject(GameEngine& engine, const ObjectParams& params, Object* linked = nullptr);
+
 // A running engine on an empty box with a fake viewer and script sharing one log.
 class EngineFixture {
 public:

@@ -3,6 +3,7 @@
 #include "engine/base/Exception.h"
 #include "engine/base/File.h"
 #include "engine/graphics/RawTextureData.h"
+#include "engine/graphics/shaders/ShaderGenerator.h"
 #include "engine/platform/Win32Window.h"
 #include "tests/support/graphics/RecordingPresenter.h"
 #include "tests/support/graphics/RecordingResources.h"
@@ -52,7 +53,14 @@ ptr<ShaderCompiler> RecordingDevice::CreateShaderCompiler()
 
 ptr<Shaders::ShaderGenerator> RecordingDevice::CreateShaderGenerator()
 {
+    if (shaderGenerator)
+        return shaderGenerator;
     throw new Exception("Recording device has no shader generator");
+}
+
+void RecordingDevice::SetShaderGenerator(const ptr<Shaders::ShaderGenerator>& generator)
+{
+    shaderGenerator = generator;
 }
 
 ptr<FrameBuffer> RecordingDevice::CreateFrameBuffer()

@@ -20,8 +20,10 @@ public:
     ptr<System> GetSystem() override;
     ptr<Presenter> CreatePresenter(const ptr<Platform::Window>& window, const ptr<MonitorMode>& mode) override;
     ptr<ShaderCompiler> CreateShaderCompiler() override;
-    // The recording device has no shading language: raises. A test that needs one overrides this.
+    // The generator given to SetShaderGenerator; without one the recording device has no shading language
+    // and raises.
     ptr<Shaders::ShaderGenerator> CreateShaderGenerator() override;
+    void SetShaderGenerator(const ptr<Shaders::ShaderGenerator>& generator);
     ptr<FrameBuffer> CreateFrameBuffer() override;
     ptr<RenderBuffer> CreateRenderBuffer(int32_t width, int32_t height, const PixelFormat& format,
                                          const SamplerSettings& settings) override;
@@ -46,5 +48,6 @@ private:
     ptr<RecordingSystem> system;
     ptr<RecordingLog> log;
     RecordingLog::Tracker tracker;
+    ptr<Shaders::ShaderGenerator> shaderGenerator;
 };
 } // namespace Corvane::Graphics

@@ -107,3 +107,35 @@ TEST(DataPacker, ReadsTheFolderWithoutHiddenOrExcludedFiles)
                          {"Texts/Menu/menu_eng.xml", "bytes of Texts/Menu/menu_eng.xml"}, {"top.txt", "bytes of top.txt"}}));
     fs::remove_all(folder);
 }
+
+TEST(DataPacker, ReadsSeveralFoldersAndRefusesANameInTwo)
+{
+    fs::path root = fs::temp_directory_path() / "vermora-pack-folders";
+    fs::remove_all(root);
+    auto write = [&](const std::string& name) {
+        fs::create_directories((root / name).parent_path());
+        std::ofstream(root / name, std::ios::binary) << "bytes of " << name;
+    };
+    write("data/Levels/a.xml");
+    write("art/Sprites/gui.xml");
+    write("art/Sprites/gui.png");
+
+    std::vector<SourceFile> files = ReadDataFolders({root / "data", root / "art"}, {});
+    std::map<std::string, std::string> found;
+    for (const SourceFile& file : files)
+        found[file.name] = file.bytes;
+    EXPECT_EQ(found, (std::map<std::string, std::string>{{"Levels/a.xml", "bytes of data/Levels/a.xml"},
+                         {"Sprites/gui.png", "bytes of art/Sprites/gui.png"}, {"Sprites/gui.xml", "bytes of art/Sprites/gui.xml"}}));
+
+    write("data/Sprites/gui.xml");
+    try
+    {
+        ReadDataFolders({root / "data", root / "art"}, {});
+        ADD_FAILURE() << "a name in two folders was packed";
+    }
+    catch (const std::runtime_error& error)
+    {
+        EXPECT_NE(std::string(error.what()).find("Sprites/gui.xml"), std::string::npos) << error.what();
+    }
+    fs::remove_all(root);
+}

@@ -1,0 +1,52 @@
+#include "game/LevelValues.h"
+
+#include "common/Exception.h"
+#include "common/XmlHelpers.h"
+#include "zloat/ZloatHelpers.h"
+
+#include <tinyxml2.h>
+
+namespace Vermora::Game
+{
+
+namespace
+{
+
+// The angle helpers' turn limit: nearer directions keep their bits.
+constexpr zloat DirectionLimit = (ZloatPi * ZloatFromInt(2)) * ZloatFromInt(8192);
+
+bool IsFinite(zloat value)
+{
+    return (value.Bits() & Binary32Internal::MagnitudeMask) < Binary32Internal::Infinity;
+}
+
+zloat Checked(const std::string& file, const tinyxml2::XMLElement& element, const char* name, zloat value)
+{
+    if (!IsFinite(value))
+        throw Common::Exception("Error loading of box '" + file + "': the '" + name + "' of <" + element.Name() +
+                                "> on line " + std::to_string(element.GetLineNum()) + " is not a finite number");
+    return value;
+}
+
+} // namespace
+
+zloat ParseLevelZloat(const std::string& file, const tinyxml2::XMLElement& element, const char* name, const char* text)
+{
+    return Checked(file, element, name, ParseZloat(text));
+}
+
+bool ReadLevelZloat(const std::string& file, const tinyxml2::XMLElement& element, const char* name, zloat& target)
+{
+    zloat value = target;
+    if (!ReadXmlZloat(&element, name, value))
+        return false;
+    target = Checked(file, element, name, value);
+    return true;
+}
+
+zloat EnteringDirection(zloat direction)
+{
+    return ZloatAbs(direction) <= DirectionLimit ? direction : NormalizeAngle(direction);
+}
+
+} // namespace Vermora::Game

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+struct lua_State;
+
+namespace Vermora::Game::Script
+{
+
+// What one level script may use: instructions per call from the host and memory for its state.
+// The memory cap holds while the script's own code runs; the host's pushes and host function
+// bodies are let through, so no allocation failure raises a Lua error over C++ frames.
+struct ScriptLimits
+{
+    static constexpr int64_t InstructionBudget = 4'000'000;
+    static constexpr size_t MemoryCap = size_t(64) << 20; // bytes
+
+    int64_t instructionsLeft = InstructionBudget;
+    size_t used = 0;
+    bool capHolds = false;
+};
+
+// A state whose allocator and count hook answer to the limits, which must outlive it.
+lua_State* NewLimitedState(ScriptLimits& limits);
+
+// While it lives, the script's code runs: a fresh instruction budget and the memory cap.
+class ScriptCodeRuns
+{
+public:
+    explicit ScriptCodeRuns(lua_State* lua);
+    ScriptCodeRuns(const ScriptCodeRuns&) = delete;
+    ScriptCodeRuns& operator=(const ScriptCodeRuns&) = delete;
+    ~ScriptCodeRuns();
+
+private:
+    ScriptLimits* limits;
+};
+
+// Lifts the cap of a limited state for a host function's body; answers whether it held.
+bool LiftMemoryCap(lua_State* lua);
+void RestoreMemoryCap(lua_State* lua, bool held);
+
+} // namespace Vermora::Game::Script

@@ -1,0 +1,235 @@
+#include "DrawEngine/DrawEngine.h"
+#include "DrawEngine/Drawing.h"
+#include "DrawEngine/SpriteBatcher.h"
+#include "DrawEngine/SpriteDrawer.h"
+#include "DrawEngine/SpriteRegistry.h"
+#include "common/GameFiles.h"
+#include "engine/graphics/Adapter.h"
+#include "engine/graphics/gl/GlDevice.h"
+#include "engine/graphics/gl/GlFrameBuffer.h"
+#include "engine/graphics/gl/GlSystem.h"
+#include "tests/DrawEngine/support/EngineFixture.h"
+#include "tests/DrawEngine/support/TestFont.h"
+#include "tests/game/support/DataFolder.h"
+
+#include <GL/glew.h>
+#include <Win32ShimTesting.h>
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <link.h>
+#include <png.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+namespace Vermora::Graphics
+{
+namespace
+{
+using namespace Corvane::Graphics;
+using Corvane::ptr;
+
+// Keeps the OpenGL driver libraries loaded at exit, so that the leak check can name their leaks.
+int Pin(dl_phdr_info* info, size_t, void*)
+{
+    const char* name = info->dlpi_name;
+    if (name && (std::strstr(name, "_dri.so") || std::strstr(name, "libGLX_mesa") || std::strstr(name, "libLLVM")))
+        dlopen(name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    return 0;
+}
+
+struct Rgba
+{
+    int r, g, b, a;
+};
+
+// The draw engine on the OpenGL backend of the test display, over a 160 x 120 window.
+class GlPixelTest : public ::testing::Test
+{
+protected:
+    static constexpr int32_t Width = 160;
+    static constexpr int32_t Height = 120;
+
+    GlPixelTest() : system(new GlSystem())
+    {
+        Win32Shim::Testing::SetMessageBoxesEnabled(false);
+        folder.Write("t0.png", Testing::TextureFile(4, 4, 0xCC6633FF));
+        folder.Write("t1.png", Testing::TextureFile(4, 4, 0x339966FF));
+        folder.Write("t2.png", Testing::TextureFile(4, 4, 0x8080FFFF));
+        folder.Write("t3.png", Testing::TextureFile(4, 4, 0x404040FF));
+        ptr<Adapter> adapter = system->GetAdapters().at(0);
+        window = adapter->CreateOptimizedWindow("Draw engine pixels", 0, 0, Width, Height);
+        device = system->CreateDevice(adapter);
+        engine = std::make_unique<DrawEngine>(system, device, window, files);
+        for (const char* name : {"t0.png", "t1.png", "t2.png", "t3.png"})
+            textures.push_back(engine->registry->GetSprite(engine->registry->AddTexture(name))->textures[0]);
+    }
+
+    ~GlPixelTest() override
+    {
+        engine.reset();
+        device = nullptr;
+        window = nullptr;
+        system = nullptr;
+        dl_iterate_phdr(&Pin, nullptr);
+    }
+
+    // The frame buffer's pixels as RGBA bytes, top row first.
+    std::vector<uint8_t> ReadPixels(const ptr<FrameBuffer>& frameBuffer, int32_t width, int32_t height)
+    {
+        std::vector<uint8_t> pixels(size_t(width * height * 4));
+        glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer.DynamicCast<GlFrameBuffer>()->GetName());
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        std::vector<uint8_t> flipped(pixels.size());
+        for (int32_t row = 0; row < height; ++row)
+            std::memcpy(&flipped[size_t(row * width * 4)], &pixels[size_t((height - 1 - row) * width * 4)],
+                        size_t(width * 4));
+        return flipped;
+    }
+
+    Vermora::Testing::DataFolder folder;
+    GameFiles files{"", "Vermora.dat"};
+    ptr<GlSystem> system;
+    ptr<Corvane::Platform::Window> window;
+    ptr<Device> device;
+    std::unique_ptr<DrawEngine> engine;
+    std::vector<ptr<Texture>> textures;
+};
+
+struct ShadingCase
+{
+    const char* label;
+    VertexShading vertex;
+    PixelShading pixel;
+    float a, b, c;
+    Colour k;
+    Rgba expected;
+};
+
+// Uniform textures: slot 0 (0.8, 0.4, 0.2), slot 1 (0.2, 0.6, 0.4), slot 2 a flat normal, slot 3 a grey 0.25.
+// The colours below come from the shading formulas at the canvas pixel (4, 3), where uv = (0.5625, 0.4375).
+const ShadingCase ShadingCases[] = {
+    {"plain", VertexShading::Plain, PixelShading::Plain, 0, 0, 0, {1, 1, 1, 1}, {204, 102, 51, 255}},
+    {"plain tinted", VertexShading::Plain, PixelShading::Plain, 0, 0, 0, {0.5f, 1, 1, 0.5f}, {102, 102, 51, 128}},
+    {"lit without maturity", VertexShading::Lit, PixelShading::Lit, 0, 0, 0, {1, 1, 1, 1}, {204, 102, 51, 255}},
+    {"lit", VertexShading::Lit, PixelShading::Lit, 1, 1, 0, {1, 1, 1, 1}, {45, 104, 80, 255}},
+    {"blur", VertexShading::Plain, PixelShading::Blur, 0, 0, 0, {1, 1, 1, 1}, {204, 102, 51, 255}},
+    {"radial blur", VertexShading::Plain, PixelShading::RadialBlur, 0, 0, 0, {0.5f, 0.5f, 1, 1}, {255, 130, 65, 8}},
+    {"flash", VertexShading::Plain, PixelShading::Flash, 0.5f, 0, 0, {1, 1, 1, 1}, {128, 128, 128, 255}},
+    {"transition", VertexShading::Plain, PixelShading::Transition, 0.1f, 1, 0, {1, 1, 1, 1}, {163, 82, 41, 255}},
+    {"greyscale", VertexShading::Plain, PixelShading::Greyscale, 1, 0, 0, {1, 1, 1, 1}, {127, 127, 127, 255}},
+    {"greyscale off", VertexShading::Plain, PixelShading::Greyscale, 0, 0, 0, {1, 1, 1, 0.5f}, {204, 102, 51, 255}},
+    {"lens", VertexShading::Lens, PixelShading::Lens, 0, 0, 0, {0, 0, 0, 1}, {117, 190, 128, 255}},
+    {"puddle", VertexShading::Plain, PixelShading::Puddle, 0, 0, 0, {1, 0, 0, 1}, {41, 61, 20, 217}},
+    {"debug", VertexShading::Plain, PixelShading::Debug, 0, 0, 0, {1, 1, 1, 1}, {51, 129, 115, 255}},
+};
+
+TEST_F(GlPixelTest, EveryShadingDrawsItsColoursIntoACanvas)
+{
+    int32_t canvas = engine->registry->CreateRenderTarget(8, 8, 1.0f);
+    const Sprite& target = *engine->registry->GetSprite(canvas);
+    SpriteBatcher& batcher = engine->GetBatcher();
+    SceneDrawing frame(*engine);
+    for (const ShadingCase& entry : ShadingCases)
+    {
+        {
+            CanvasDrawing drawing(*engine, canvas);
+            batcher.SetVertexShading(entry.vertex);
+            batcher.SetPixelShading(entry.pixel);
+            batcher.SetBlendMode(BlendMode::None);
+            batcher.SetTextures({textures[0], textures[1], textures[2], textures[3]});
+            batcher.parameterA = entry.a;
+            batcher.parameterB = entry.b;
+            batcher.parameterC = entry.c;
+            batcher.AddQuad({0, 0, 8, 8}, {0, 0, 1, 1}, entry.k);
+        }
+        batcher.SetVertexShading(VertexShading::Plain);
+        batcher.SetPixelShading(PixelShading::Plain);
+        batcher.parameterA = batcher.parameterB = batcher.parameterC = 0;
+        std::vector<uint8_t> pixels = ReadPixels(target.frameBuffer, 8, 8);
+        const uint8_t* pixel = &pixels[(3 * 8 + 4) * 4];
+        const int Got[] = {pixel[0], pixel[1], pixel[2], pixel[3]};
+        const int Expected[] = {entry.expected.r, entry.expected.g, entry.expected.b, entry.expected.a};
+        for (int channel = 0; channel < 4; ++channel)
+            EXPECT_NEAR(Got[channel], Expected[channel], 3)
+                << entry.label << " channel " << channel << ": " << Got[0] << " " << Got[1] << " " << Got[2] << " "
+                << Got[3];
+    }
+}
+} // namespace
+} // namespace Vermora::Graphics
+
+namespace Vermora::Graphics
+{
+namespace
+{
+std::vector<uint8_t> ReadPng(const std::string& path, int32_t& width, int32_t& height)
+{
+    png_image image;
+    std::memset(&image, 0, sizeof(image));
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str()))
+        return {};
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr))
+        return {};
+    width = int32_t(image.width);
+    height = int32_t(image.height);
+    return pixels;
+}
+
+void WritePng(const std::string& path, const std::vector<uint8_t>& pixels, int32_t width, int32_t height)
+{
+    png_image image;
+    std::memset(&image, 0, sizeof(image));
+    image.version = PNG_IMAGE_VERSION;
+    image.width = png_uint_32(width);
+    image.height = png_uint_32(height);
+    image.format = PNG_FORMAT_RGBA;
+    png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr);
+}
+
+TEST_F(GlPixelTest, AFrameOfSpritesTextAndLinesMatchesItsPicture)
+{
+    folder.Write("font.fnt", Testing::TestFontDescriptor());
+    folder.Write("font.png", Testing::TextureFile(64, 32));
+    folder.Write("sprites.png", Testing::TextureFile(16, 16, 0x3366CCFF));
+    int32_t font = engine->registry->LoadFont(nullptr, "font.fnt", "font.png");
+    int32_t sprites = engine->registry->AddTexture("sprites.png");
+    int32_t block = engine->registry->CreateSprite(sprites, {"block", 0, 0, 16, 16, 8, 8, 0, {}});
+    {
+        SceneDrawing frame(*engine);
+        SpriteDrawer& drawer = *engine->drawer;
+        drawer.DrawSpriteInRect(engine->registry->AddTexture("t0.png"), {0, 0, 160, 40}, {1, 1, 1, 1}, BlendMode::None);
+        drawer.DrawSprite(20, 20, block, {1, 1, 1, 1}, BlendMode::Alpha);
+        drawer.DrawSpriteRotated(60, 20, block, 1.5f, 0.5f, {1, 1, 1, 0.8f}, BlendMode::Alpha);
+        drawer.DrawSpriteRotated(100, 20, block, 1.0f, 0.25f, {1, 1, 1, 1}, BlendMode::Additive);
+        drawer.DrawText(10, 50, font, "abc def", {1, 1, 0, 1});
+        drawer.DrawTextInBox(font, 10, 70, 60, 40, "{wide} text in a box", {1, 1, 1, 1}, {1, 0, 0, 1});
+        drawer.DrawLine(90, 60, 150, 110, {0, 1, 1, 1});
+        drawer.DrawLine(90, 110, 150, 60, {1, 0, 1, 1});
+        drawer.DrawFrame(85, 55, 70, 60);
+    }
+    // The window shows the colours only.
+    std::vector<uint8_t> shot = ReadPixels(engine->GetSceneTarget().frameBuffer, Width, Height);
+    for (size_t i = 3; i < shot.size(); i += 4)
+        shot[i] = 255;
+    std::string written = VERMORA_BINARY_DIR "/DrawEngineFrame.png";
+    WritePng(written, shot, Width, Height);
+
+    int32_t width = 0, height = 0;
+    std::vector<uint8_t> expected = ReadPng(VERMORA_SOURCE_DIR "/tests/DrawEngine/expected/frame.png", width, height);
+    ASSERT_EQ(width, Width) << "no expected picture; this frame is in " << written;
+    ASSERT_EQ(height, Height);
+    size_t differing = 0;
+    for (size_t i = 0; i < shot.size(); ++i)
+        if (std::abs(int(shot[i]) - int(expected[i])) > 8)
+            ++differing;
+    EXPECT_LE(differing, shot.size() / 200) << "the frame is in " << written;
+}
+} // namespace
+} // namespace Vermora::Graphics

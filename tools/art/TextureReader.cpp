@@ -1,0 +1,43 @@
+#include "tools/art/TextureReader.h"
+
+#include "engine/base/Exception.h"
+#include "engine/base/FileInputStream.h"
+#include "engine/base/MemoryFile.h"
+#include "engine/graphics/RawTextureData.h"
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+
+namespace Vermora::Art
+{
+Bitmap ReadTextureFile(const std::filesystem::path& path)
+{
+    using namespace Corvane;
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof())
+        throw std::runtime_error("Can't read " + path.string());
+    ptr<MemoryFile> file(new MemoryFile(uint32_t(bytes.size())));
+    std::memcpy(file->GetData(), bytes.data(), bytes.size());
+    try
+    {
+        ptr<Graphics::RawTextureData> texture =
+            Graphics::RawTextureData::Deserialize(ptr<InputStream>(new FileInputStream(file)));
+        if (texture->GetPixelFormat().pixel != int32_t(Graphics::PixelFormat::Pixel::RGBA))
+            throw std::runtime_error(path.string() + " is not RGBA");
+        Bitmap bitmap(texture->GetWidth(), std::max(texture->GetHeight(), 1));
+        std::memcpy(bitmap.bytes.data(), texture->GetPixels()->GetData(), bitmap.bytes.size());
+        return bitmap;
+    }
+    catch (Exception* error)
+    {
+        ptr<Exception> owned = ptr<Exception>::FromRaw(error);
+        std::ostringstream text;
+        owned->PrintStack(text);
+        throw std::runtime_error(path.string() + ": " + text.str());
+    }
+}
+} // namespace Vermora::Art
