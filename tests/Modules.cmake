@@ -6,7 +6,7 @@ add_test(NAME ZloatObjectCode.HasNoFloatingPointInstructions
     COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${VERMORA_OBJDUMP} -DLIBRARY=$<TARGET_FILE:vermora_zloat>
         -P ${CMAKE_SOURCE_DIR}/cmake/CheckNoFloatCode.cmake)
 # Engine tests open windows on the one X display: one at a time.
-vermora_module_tests(engine LOCK display corvane corvane_recording vermora_pack X11)
+vermora_module_tests(engine LOCK display corvane corvane_recording vermora_pack X11 shim_d3d11_fake)
 vermora_module_tests(common vermora_common vermora_pack)
 vermora_module_tests(game vermora_game)
 vermora_module_tests(tools vermora_common vermora_pack vermora_soundgen)
@@ -33,4 +33,4 @@ if(TARGET tests_app)
     add_dependencies(tests_app Vermora)
 endif()
 # Draw engine tests open windows; the pixel tests draw on Mesa and compare with a PNG.
-vermora_module_tests(DrawEngine LOCK display vermora_drawengine corvane_recording vermora_pack png)
+vermora_module_tests(DrawEngine LOCK display vermora_drawengine corvane_recording vermora_pack png vermora_shaders shim_d3d11_fake)
