@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/IFader.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -20,7 +22,7 @@ class SoundRenderer;
 
 // The screen fader: a black cover every mode change passes through (the music fades with it), the glass
 // pane over the world under menus, and the loading screen's transition. Starts covered with the glass shown.
-class FadeView
+class FadeView : public Virevoru::IFader
 {
 public:
     // A target and a level in [0, 1] moving toward it.
@@ -34,20 +36,20 @@ public:
 
     FadeView(Graphics::SpriteDrawer& drawer, Graphics::SpriteMetrics& metrics, const Common::Screen& output,
              SoundRenderer* soundRenderer);
-    virtual ~FadeView();
+    ~FadeView() override;
 
-    virtual void ShowGlass();
-    virtual void HideGlass();
-    virtual bool IsGlassShown();
-    virtual void Uncover();
-    virtual bool IsUncovered();
-    virtual void CoverThen(std::function<void()> continuation);
-    virtual void Cover();
-    virtual bool IsCovered();
-    virtual void BeginTransition();
-    virtual void EndTransition();
-    virtual bool IsTransitionOn();
-    virtual bool IsTransitionOff();
+    void ShowGlass() override;
+    void HideGlass() override;
+    bool IsGlassShown() override;
+    void Uncover() override;
+    bool IsUncovered() override;
+    void CoverThen(std::function<void()> continuation) override;
+    void Cover() override;
+    bool IsCovered() override;
+    void BeginTransition() override;
+    void EndTransition() override;
+    bool IsTransitionOn() override;
+    bool IsTransitionOff() override;
 
     // The cover step; a pending continuation runs once the cover is full, also when it already was.
     void Update(float dt);

@@ -10,6 +10,7 @@
 #include "common/Log.h"
 #include "common/Screen.h"
 #include "core/LocalizedConstants.h"
+#include "core/ICore4Renderer.h"
 #include "render/FadeView.h"
 #include "render/PreloadedSprites.h"
 #include "render/sound/ISoundEngine.h"
@@ -35,10 +36,10 @@ const char* const VersionText = "4.1.102.757";
 } // namespace
 
 LoadingScreenView::LoadingScreenView(GameFiles& files, Graphics::DrawEngine& drawEngine, ISoundEngine* soundEngine,
-                                     std::function<float()> loadingProgress, LocalizedConstants* constants,
+                                     ICore4Renderer* core, LocalizedConstants* constants,
                                      SoundRenderer* soundRenderer, FadeView& fadeView, const Common::Screen& output,
                                      UserSettings& settings)
-    : files(files), drawEngine(drawEngine), soundEngine(soundEngine), loadingProgress(std::move(loadingProgress)),
+    : files(files), drawEngine(drawEngine), soundEngine(soundEngine), core(core),
       constants(constants), soundRenderer(soundRenderer), fadeView(fadeView), output(output), settings(settings)
 {
     Preload();
@@ -95,7 +96,7 @@ void LoadingScreenView::Resize()
 
 float LoadingScreenView::Progress() const
 {
-    return loadingProgress ? loadingProgress() : 0;
+    return core ? core->GetLoadingProgress() : 0;
 }
 
 void LoadingScreenView::Play(int sample)

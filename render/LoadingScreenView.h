@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 namespace Common
 {
@@ -23,6 +22,7 @@ class DrawEngine;
 namespace Vermora::Render
 {
 class FadeView;
+class ICore4Renderer;
 class SoundRenderer;
 
 // What the loading mode shows: the wall, logo and title, two lamps whose light follows the fader's
@@ -31,7 +31,7 @@ class LoadingScreenView
 {
 public:
     LoadingScreenView(GameFiles& files, Graphics::DrawEngine& drawEngine, ISoundEngine* soundEngine,
-                      std::function<float()> loadingProgress, LocalizedConstants* constants,
+                      ICore4Renderer* core, LocalizedConstants* constants,
                       SoundRenderer* soundRenderer, FadeView& fadeView, const Common::Screen& output,
                       UserSettings& settings);
 
@@ -58,7 +58,7 @@ private:
     GameFiles& files;
     Graphics::DrawEngine& drawEngine;
     ISoundEngine* soundEngine;
-    std::function<float()> loadingProgress;
+    ICore4Renderer* core;
     LocalizedConstants* constants;
     SoundRenderer* soundRenderer;
     FadeView& fadeView;

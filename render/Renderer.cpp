@@ -9,6 +9,7 @@
 #include "game/Viewport.h"
 #include "game/editor/BoxEditor.h"
 #include "game/objects/Creature.h"
+#include "core/ICore4Renderer.h"
 #include "render/BlinkTimers.h"
 #include "render/FadeView.h"
 #include "render/FontSet.h"
@@ -47,6 +48,26 @@ public:
     void DrawParallaxLayer(bool) override {}
 };
 NoSceneRenderer NoScene;
+
+class HiddenTutorialHint : public Dialogues::ITutorialHint
+{
+public:
+    void Show(int32_t) override {}
+    void SetShown(bool) override {}
+    void SetDeviceSelection(bool) override {}
+};
+HiddenTutorialHint NoTutorialHint;
+
+class HiddenWrigglingHelper : public IWrigglingHelper
+{
+public:
+    void Show() override {}
+    void StartRating() override {}
+    void SetShown(bool) override {}
+    bool IsRating() const override { return false; }
+    float GetRating() const override { return 0; }
+};
+HiddenWrigglingHelper NoWrigglingHelper;
 } // namespace
 
 Renderer::Renderer(GameFiles& files, Graphics::DrawEngine& drawEngine, ISoundEngine* soundEngine,
@@ -54,7 +75,8 @@ Renderer::Renderer(GameFiles& files, Graphics::DrawEngine& drawEngine, ISoundEng
     : files(files), drawEngine(drawEngine), soundEngine(soundEngine), gameEngine(gameEngine),
       viewport(gameEngine.GetViewport()), settings(settings),
       fontSet(std::make_unique<FontSet>(settings, *drawEngine.registry, viewport, files)),
-      blinkTimers(std::make_unique<BlinkTimers>()), screens(&NoScreens)
+      blinkTimers(std::make_unique<BlinkTimers>()), screens(&NoScreens), tutorialView(&NoTutorialHint),
+      wrigglingHelper(&NoWrigglingHelper)
 {
     sceneRenderer = &NoScene;
 }
@@ -78,13 +100,19 @@ Renderer::~Renderer()
 
 void Renderer::CreateRenderers(const Peers& peers)
 {
-    loadingProgress = peers.loadingProgress;
+    core = peers.core;
+    if (core)
+        core->AddModeSwitchHandler([this](ModeSwitch change) { OnModeSwitch(change.mode, change.previous); });
     constants = peers.constants;
     soundRenderer = peers.soundRenderer;
     vibrationRenderer = peers.vibrationRenderer;
     fadeView = peers.fadeView;
     sceneRenderer = peers.sceneRenderer ? peers.sceneRenderer : &NoScene;
     screens = peers.screens ? peers.screens : &NoScreens;
+    if (peers.tutorialView)
+        tutorialView = peers.tutorialView;
+    if (peers.wrigglingHelper)
+        wrigglingHelper = peers.wrigglingHelper;
     terrainTiles = std::make_unique<TerrainTiles>(drawEngine, files);
 }
 
@@ -95,6 +123,10 @@ void Renderer::RegisterLoadingTasks(Common::TaskQueue& tasks)
     preloader->RegisterTasks(tasks);
     tasks.Push([this] { preloader.reset(); });
 }
+
+Dialogues::ITutorialHint& Renderer::GetTutorialView() { return *tutorialView; }
+IWrigglingHelper& Renderer::GetWrigglingHelper() { return *wrigglingHelper; }
+Dialogues::IWriggleHint& Renderer::GetWriggleHelper() { return *wrigglingHelper; }
 
 void Renderer::ReloadFonts()
 {
@@ -199,7 +231,7 @@ void Renderer::SwitchScreens(int mode)
     {
         if (!loadingScreen)
         {
-            loadingScreen = std::make_unique<LoadingScreenView>(files, drawEngine, soundEngine, loadingProgress,
+            loadingScreen = std::make_unique<LoadingScreenView>(files, drawEngine, soundEngine, core,
                                                                 constants, soundRenderer, *fadeView, viewport,
                                                                 settings);
             loadingScreen->Resize();
@@ -269,6 +301,7 @@ void Renderer::SetBox(Game::Box* box)
 {
     screens->SetBox(box);
     sceneRenderer->SetBox(box);
+    tutorialView->SetShown(false);
 }
 
 void Renderer::OnObjectEvent(Game::Object* source, const std::string& event, Game::Object*)

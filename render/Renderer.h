@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/IRenderer4Core.h"
+#include "dialogues/IDialogueRenderer.h"
 #include "game/IViewer.h"
 #include "input/IRenderer4Input.h"
 
@@ -35,6 +37,7 @@ class BlinkTimers;
 class FadeView;
 class FontSet;
 class GraphicsPreloader;
+class ICore4Renderer;
 class ISceneRenderer;
 class IScreenViews;
 class LaunchScreenView;
@@ -45,19 +48,25 @@ class VibrationRenderer;
 
 // The root of the presentation: owns the screens and views, answers the world and the input layer, and runs
 // the current mode's frame every frame.
-class Renderer : public Game::IViewer, public UserInput::IRenderer4Input
+class Renderer : public Game::IViewer,
+                 public UserInput::IRenderer4Input,
+                 public Dialogues::IDialogueRenderer,
+                 public Virevoru::IRenderer4Core
 {
 public:
     // What CreateRenderers receives from start-up.
     struct Peers
     {
-        std::function<float()> loadingProgress; // the Core's loading progress in whole percent
+        ICore4Renderer* core = nullptr;
         LocalizedConstants* constants = nullptr;
         SoundRenderer* soundRenderer = nullptr;
         VibrationRenderer* vibrationRenderer = nullptr;
         FadeView* fadeView = nullptr;
         ISceneRenderer* sceneRenderer;
         IScreenViews* screens = nullptr; // null: no screens over the game yet
+        // Null until the hint views exist: hints that stay hidden.
+        Dialogues::ITutorialHint* tutorialView = nullptr;
+        Virevoru::IWrigglingHelper* wrigglingHelper = nullptr;
     };
 
     Renderer(GameFiles& files, Graphics::DrawEngine& drawEngine, ISoundEngine* soundEngine,
@@ -68,9 +77,16 @@ public:
 
     void CreateRenderers(const Peers& peers);
 
-    // The Core's calls.
-    void RegisterLoadingTasks(Common::TaskQueue& tasks);
-    void ReloadFonts();
+    // Virevoru::IRenderer4Core (IsLevelWon and IsLevelFailed below)
+    void RegisterLoadingTasks(Common::TaskQueue& tasks) override;
+    Dialogues::ITutorialHint& GetTutorialView() override;
+    Virevoru::IWrigglingHelper& GetWrigglingHelper() override;
+    void ReloadFonts() override;
+
+    // Dialogues::IDialogueRenderer
+    Dialogues::IWriggleHint& GetWriggleHelper() override;
+
+    // Installed as the Core's first mode-switch handler.
     void OnModeSwitch(int newMode, int oldMode);
     // One frame: the pending resize, then the current mode's frame function.
     void Render(float dt);
@@ -129,7 +145,7 @@ private:
 
     Game::Object* PlayerCreature() const;
 
-    std::function<float()> loadingProgress;
+    ICore4Renderer* core = nullptr;
     GameFiles& files;
     Graphics::DrawEngine& drawEngine;
     ISoundEngine* soundEngine;
@@ -146,6 +162,8 @@ private:
     std::unique_ptr<BlinkTimers> blinkTimers;
     IScreenViews* screens;
     FadeView* fadeView = nullptr;
+    Dialogues::ITutorialHint* tutorialView;
+    Virevoru::IWrigglingHelper* wrigglingHelper;
     std::unique_ptr<TerrainTiles> terrainTiles;
     std::unique_ptr<GraphicsPreloader> preloader;
     std::function<Game::IObjectView*(Game::Object&)> objectViewFactory;

@@ -28,3 +28,5 @@ vermora_module_tests(shim/steam shim_steam)
 vermora_module_tests(shim/crashrpt shim_crashrpt)
 # Draw engine tests open windows; the pixel tests draw on Mesa and compare with a PNG.
 vermora_module_tests(DrawEngine LOCK display vermora_drawengine corvane_recording vermora_pack png)
+# The renderer, its frames, fader, fonts, preloader and screens, over the recording backend and on Mesa.
+vermora_module_tests(render/renderer LOCK display vermora_render corvane_recording vermora_pack png)
