@@ -62,7 +62,7 @@ public:
         SoundRenderer* soundRenderer = nullptr;
         VibrationRenderer* vibrationRenderer = nullptr;
         FadeView* fadeView = nullptr;
-        ISceneRenderer* sceneRenderer;
+        ISceneRenderer* sceneRenderer = nullptr;
         IScreenViews* screens = nullptr; // null: no screens over the game yet
         // Null until the hint views exist: hints that stay hidden.
         Dialogues::ITutorialHint* tutorialView = nullptr;

@@ -30,3 +30,6 @@ vermora_module_tests(shim/crashrpt shim_crashrpt)
 vermora_module_tests(DrawEngine LOCK display vermora_drawengine corvane_recording vermora_pack png)
 # The renderer, its frames, fader, fonts, preloader and screens, over the recording backend and on Mesa.
 vermora_module_tests(render/renderer LOCK display vermora_render corvane_recording vermora_pack png)
+if(TARGET tests_render_renderer)
+    target_sources(tests_render_renderer PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/DrawEngine/support/LeakSuppressions.cpp)
+endif()
