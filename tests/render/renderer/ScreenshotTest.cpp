@@ -11,6 +11,12 @@
 #include "game/Viewport.h"
 #include "render/FadeView.h"
 #include "render/Renderer.h"
+#include "render/TerrainTiles.h"
+#include "render/TerrainView.h"
+#include "DrawEngine/Drawing.h"
+#include "common/TaskQueue.h"
+#include "game/Box.h"
+#include "game/TerrainSet.h"
 #include "tests/render/renderer/RendererFixture.h"
 
 #include <GL/glew.h>
@@ -20,6 +26,7 @@
 #include <link.h>
 #include <png.h>
 
+#include <bit>
 #include <cstring>
 #include <string>
 
@@ -173,6 +180,62 @@ TEST_F(ScreenshotTest, LoadingScreenShowsLampsLightAndProgress)
         Rgb top = Mean(300, 0, 660, 150);
         EXPECT_GE(top.Brightness(), previousCorner) << percent << "%";
         previousCorner = top.Brightness();
+    }
+}
+
+zloat Z(float value)
+{
+    return zloat::FromBits(std::bit_cast<uint32_t>(value));
+}
+
+// A level's terrain: one column of plain tiles per terrain of the set, drawn at half size.
+TEST_F(ScreenshotTest, TerrainShowsEachTerrainsTiles)
+{
+    Common::TaskQueue tasks;
+    renderer->RegisterLoadingTasks(tasks);
+    while (tasks.RunFront())
+    {
+    }
+    Game::TerrainSet terrains;
+    terrains.Load(files, "Levels/terrain.xml");
+    Game::Box box(Z(7 * 240), Z(5 * 240), nullptr);
+    for (int32_t column = 0; column < box.front.terrainColumns; ++column)
+        for (int32_t row = 0; row < box.front.terrainRows; ++row)
+        {
+            Game::TerrainCell& cell = box.front.Terrain(column, row);
+            const Game::TerrainRecord& record = terrains.GetByIndex(column % 7);
+            cell.terrain = column % 7;
+            cell.tile = 15;
+            cell.variation = row % std::max(record.variationCounts[15], 1);
+            cell.transparent = record.transparent[15][cell.variation];
+            cell.blinks = record.blinks[15][cell.variation];
+            cell.mask = record.mask[15][cell.variation];
+        }
+    Game::Viewport& viewport = gameEngine->GetViewport();
+    viewport.PlaceAt(0, 0, 480.0f / Height * 0.5f);
+    ASSERT_FLOAT_EQ(viewport.GetZoom(), 0.5f);
+    TerrainView view(renderer->GetTerrainTiles(), *engine, viewport);
+    view.SetBox(&box);
+    {
+        Graphics::SceneDrawing scene(*engine);
+        engine->GetContext().ClearColor(0, {0, 0, 0, 1});
+        view.Draw();
+    }
+    Shoot("Terrain");
+    EXPECT_EQ(view.GetColumns(), 7);
+    EXPECT_EQ(view.GetRows(), 5);
+    // Every opaque terrain's column is painted; neighbouring terrains differ.
+    Rgb previous{-1, -1, -1};
+    for (int32_t column = 0; column < 7; ++column)
+    {
+        Rgb cell = Mean(column * 120 + 20, 20, column * 120 + 100, 100);
+        if (!terrains.GetByIndex(column).transparent[15][0])
+        {
+            EXPECT_GT(cell.Brightness(), 30) << "terrain " << column;
+        }
+        EXPECT_NE(std::abs(cell.r - previous.r) + std::abs(cell.g - previous.g) + std::abs(cell.b - previous.b), 0)
+            << "terrain " << column;
+        previous = cell;
     }
 }
 } // namespace
