@@ -7,6 +7,7 @@
 #include "render/PreloadedSprites.h"
 
 #include "tests/render/renderer/RendererFixture.h"
+#include "tests/render/sound/RecordingEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -158,6 +159,20 @@ TEST_F(RendererFrameTest, ScreensExistOnlyInTheirModes)
     EXPECT_GT(renderer.GetLoadingScreen()->GetLightCanvas(), 0);
     renderer.OnModeSwitch(ModeWelcome, ModeLoading);
     EXPECT_EQ(renderer.GetLoadingScreen(), nullptr);
+}
+
+// The game frame sets the sound speed from the slow motion, back to 1 when there is none.
+TEST_F(RendererFrameTest, GameFrameKeepsTheSoundSpeedAtOneWithoutSlowMotion)
+{
+    SoundTestSupport::RecordingEngine sound;
+    Renderer withSound{files, *engine, &sound, gameEngine, settings};
+    Renderer::Peers peers;
+    peers.fadeView = &fader;
+    withSound.CreateRenderers(peers);
+    withSound.OnModeSwitch(ModeGame, ModeLevelIntro);
+    sound.calls.clear();
+    withSound.Render(0.016f);
+    EXPECT_EQ(sound.calls, std::vector<std::string>{"SetSpeed 1"});
 }
 
 // Held at 1 from 1920 pixels on: nothing vanishes at 3840 or flips beyond.
