@@ -33,7 +33,7 @@ class DrawEngine;
 
 namespace Vermora::Render
 {
-class BlinkTimers;
+struct BlinkTimers;
 class FadeView;
 class FontSet;
 class GraphicsPreloader;
