@@ -4,7 +4,8 @@
 #include "common/Log.h"
 #include "engine/base/Exception.h"
 #include "engine/base/ptr.h"
-#include "render/sound/AudioPreferences.h"
+#include "account/Preferences.h"
+#include "render/sound/GlobalVolume.h"
 #include "render/sound/ISoundEngine.h"
 
 #include <sstream>
@@ -56,7 +57,7 @@ void MusicPlayer::Play(const std::string& name)
     currentStream = TryLoadTrack(engine, name);
     if (currentStream < 0)
         return;
-    float volume = preferences.haveMusic ? preferences.masterVolume * preferences.musicVolume : 0.0f;
+    float volume = preferences.haveMusic ? preferences.masterVol * preferences.musicVol : 0.0f;
     if (!engine.IsDisabled())
         SetGlobalStreamVolume(volume);
     engine.PlayStream(currentStream);

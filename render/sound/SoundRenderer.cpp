@@ -3,7 +3,8 @@
 #include "game/GameEngine.h"
 #include "game/Viewport.h"
 #include "game/objects/WormHead.h"
-#include "render/sound/AudioPreferences.h"
+#include "account/Preferences.h"
+#include "render/sound/GlobalVolume.h"
 #include "render/sound/ISoundEngine.h"
 #include "render/sound/SoundCatalogue.h"
 
@@ -242,7 +243,7 @@ void SoundRenderer::PlayAt(const Object& object, int id)
     {
         float t = (d - innerRadius) / (hearingRange - innerRadius);
         float square = (1.0f - t) * (1.0f - t);
-        volume = square * square * preferences.effectsVolume;
+        volume = square * square * preferences.effectsVol;
     }
     float pan = hearingRange > 0 ? std::clamp(dx / hearingRange, -1.0f, 1.0f) : 0.0f;
     engine.PlaySample(id, volume, pan);
@@ -264,12 +265,12 @@ void SoundRenderer::OnStaticEvent(const std::string& name, float value)
 void SoundRenderer::PlayEffect(int id, float pan)
 {
     if (id >= 0 && CanPlay())
-        engine.PlaySample(id, preferences.effectsVolume, pan);
+        engine.PlaySample(id, preferences.effectsVol, pan);
 }
 
 void SoundRenderer::ApplyMusicFade(float factor)
 {
     if (preferences.haveMusic && !engine.IsDisabled())
-        SetGlobalStreamVolume(preferences.masterVolume * preferences.musicVolume * factor);
+        SetGlobalStreamVolume(preferences.masterVol * preferences.musicVol * factor);
 }
 } // namespace Vermora::Render

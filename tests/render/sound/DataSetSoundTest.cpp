@@ -1,4 +1,5 @@
-#include "render/sound/AudioPreferences.h"
+#include "account/Preferences.h"
+#include "render/sound/GlobalVolume.h"
 #include "render/sound/MusicPlayer.h"
 #include "render/sound/SoundCatalogue.h"
 #include "render/sound/SoundCatalogueLoader.h"

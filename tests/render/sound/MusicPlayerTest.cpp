@@ -1,5 +1,6 @@
 #include "common/Exception.h"
-#include "render/sound/AudioPreferences.h"
+#include "account/Preferences.h"
+#include "render/sound/GlobalVolume.h"
 #include "render/sound/MusicPlayer.h"
 #include "tests/render/sound/RecordingEngine.h"
 
@@ -19,7 +20,7 @@ protected:
     void SetUp() override { BASS_SetConfig(BASS_CONFIG_GVOL_STREAM, 1234); }
     void TearDown() override { BASS_SetConfig(BASS_CONFIG_GVOL_STREAM, 10000); }
     RecordingEngine engine;
-    AudioPreferences preferences{.masterVolume = 0.5f, .musicVolume = 0.8f};
+    AudioPreferences preferences{.musicVol = 0.8f, .masterVol = 0.5f};
     MusicPlayer player{engine, preferences};
 };
 

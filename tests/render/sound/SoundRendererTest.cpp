@@ -1,4 +1,5 @@
-#include "render/sound/AudioPreferences.h"
+#include "account/Preferences.h"
+#include "render/sound/GlobalVolume.h"
 #include "render/sound/SoundCatalogue.h"
 #include "render/sound/SoundRenderer.h"
 #include "game/GameEngine.h"
@@ -79,7 +80,7 @@ protected:
     }
 
     RecordingEngine engine;
-    Vermora::AudioPreferences preferences{.effectsVolume = 0.5f};
+    Vermora::AudioPreferences preferences{.effectsVol = 0.5f};
     GameEngine gameEngine;
     Vermora::Render::SoundRenderer renderer{engine, preferences, gameEngine.GetViewport(), gameEngine};
 };
@@ -215,8 +216,8 @@ TEST_F(SoundRendererTest, StaticNoiseEffectsAndMusicFade)
     std::string id = std::to_string(noise);
     EXPECT_EQ(engine.calls, (Calls{"PlayStream " + id, "SetStreamVolume " + id + " 0.3", "StopStream " + id, "PlaySample 5 0.5 -0.25"}));
 
-    preferences.masterVolume = 0.5f;
-    preferences.musicVolume = 0.7f;
+    preferences.masterVol = 0.5f;
+    preferences.musicVol = 0.7f;
     renderer.ApplyMusicFade(0.3f);
     EXPECT_EQ(BASS_GetConfig(BASS_CONFIG_GVOL_STREAM), 1050u);
     preferences.haveMusic = false;

@@ -1,4 +1,4 @@
-#include "render/sound/AudioPreferences.h"
+#include "render/sound/GlobalVolume.h"
 
 #include <bass.h>
 
