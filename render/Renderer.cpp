@@ -118,9 +118,10 @@ void Renderer::CreateRenderers(const Peers& peers)
 
 void Renderer::RegisterLoadingTasks(Common::TaskQueue& tasks)
 {
-    tasks.Push([this] { fontSet->ApplyScreenClass(); });
     preloader = std::make_unique<GraphicsPreloader>(*drawEngine.registry, *terrainTiles);
     preloader->RegisterTasks(tasks);
+    // The fonts and the sized interface sprites, once the sprites they pick from are loaded.
+    tasks.Push([this] { fontSet->ApplyScreenClass(); });
     tasks.Push([this] { preloader.reset(); });
 }
 
