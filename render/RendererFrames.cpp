@@ -169,7 +169,9 @@ void Renderer::FrameEditorMenu(float dt)
     if (frontEditing)
     {
         sceneRenderer->DrawFrontLayer(false);
-        sceneRenderer->DrawParallaxLayer(IsRampTool());
+        // The front pass drew the parallax layer already; the ramp tool adds the ramp without parallax.
+        if (IsRampTool())
+            sceneRenderer->DrawParallaxLayer(true);
     }
     fadeView->DrawGlass();
     screens->MenuDrawNoticeAndHeader();
