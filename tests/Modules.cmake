@@ -34,3 +34,8 @@ if(TARGET tests_app)
 endif()
 # Draw engine tests open windows; the pixel tests draw on Mesa and compare with a PNG.
 vermora_module_tests(DrawEngine LOCK display vermora_drawengine corvane_recording vermora_pack png vermora_shaders shim_d3d11_fake)
+# The renderer, its frames, fader, fonts, preloader and screens, over the recording backend and on Mesa.
+vermora_module_tests(render/renderer LOCK display vermora_render corvane_recording vermora_pack png)
+if(TARGET tests_render_renderer)
+    target_sources(tests_render_renderer PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/DrawEngine/support/LeakSuppressions.cpp)
+endif()
