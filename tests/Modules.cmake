@@ -24,3 +24,9 @@ vermora_module_tests(shim/steam shim_steam)
 vermora_module_tests(shim/crashrpt shim_crashrpt)
 # Draw engine tests open windows; the pixel tests draw on Mesa and compare with a PNG.
 vermora_module_tests(DrawEngine LOCK display vermora_drawengine corvane_recording vermora_pack png)
+# The screen views draw through the draw engine over the recording backend; the screenshots use Mesa.
+vermora_module_tests(render/views LOCK display vermora_render corvane_recording vermora_pack png)
+if(TARGET tests_render_views)
+    file(GLOB drawing_support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/DrawEngine/support/*.cpp)
+    target_sources(tests_render_views PRIVATE ${drawing_support})
+endif()
