@@ -70,8 +70,8 @@ struct ViewContext
     const Common::Screen& screen;
     // The localized text of a key; raises for a missing key.
     std::function<std::string(const std::string&)> text;
-    // An interface sound by its catalogue id, at pan 0 (the sound renderer's effect rule).
-    std::function<void(int)> playEffect;
+    // An interface sound by its catalogue id and pan (the sound renderer's effect rule).
+    std::function<void(int, float)> playEffect;
     ViewFonts fonts;
     ViewSprites sprites;
     // Entry n is screen metric n.
@@ -85,10 +85,10 @@ struct ViewContext
     float Height() const;
     float Metric(int n) const { return screenMetrics[size_t(n)]; }
     std::string Text(const std::string& key) const { return text(key); }
-    void Play(int id) const
+    void Play(int id, float pan = 0) const
     {
         if (playEffect && id >= 0)
-            playEffect(id);
+            playEffect(id, pan);
     }
     float LineHeight(int32_t font) const;
     float TextWidth(int32_t font, std::string_view text) const;

@@ -19,7 +19,10 @@ ViewFixture::ViewFixture()
         return found->second;
     };
     texts[""] = "";
-    context.playEffect = [this](int id) { played.push_back(id); };
+    context.playEffect = [this](int id, float pan) {
+        played.push_back(id);
+        pans.push_back(pan);
+    };
     context.fonts = {font, font, font, font, font, font};
     sheet = engine->registry->AddTexture("font.png");
 }

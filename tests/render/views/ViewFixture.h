@@ -46,6 +46,7 @@ protected:
     TestScreen screen;
     std::map<std::string, std::string> texts;
     std::vector<int> played;
+    std::vector<float> pans;
     int32_t sheet = 0;
     Render::ViewContext context;
 };
