@@ -1,0 +1,196 @@
+#include "DrawEngine/DrawEngine.h"
+#include "DrawEngine/Drawing.h"
+#include "DrawEngine/SpriteRegistry.h"
+#include "account/UserSettings.h"
+#include "common/GameFiles.h"
+#include "core/LevelSet.h"
+#include "core/Languages.h"
+#include "engine/graphics/Adapter.h"
+#include "engine/graphics/gl/GlDevice.h"
+#include "engine/graphics/gl/GlFrameBuffer.h"
+#include "engine/graphics/gl/GlSystem.h"
+#include "menus/Menu.h"
+#include "render/HudView.h"
+#include "render/MenuView.h"
+#include "render/NoticePopupView.h"
+#include "tests/DrawEngine/support/EngineFixture.h"
+#include "tests/DrawEngine/support/TestFont.h"
+#include "tests/game/support/DataFolder.h"
+#include "tests/render/views/ViewFixture.h"
+
+#include <GL/glew.h>
+#include <Win32ShimTesting.h>
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstring>
+#include <map>
+
+namespace Vermora::Render::Testing
+{
+namespace
+{
+using namespace Corvane::Graphics;
+using Corvane::ptr;
+
+// The views drawn on the OpenGL backend of the test display into a 320 x 240 frame, written as a PNG and
+// checked by region: the test font's glyphs are solid, so a text shows as blocks of its colour.
+class ScreenShotTest : public ::testing::Test
+{
+protected:
+    static constexpr int32_t Width = 320;
+    static constexpr int32_t Height = 240;
+
+    ScreenShotTest() : system(new GlSystem())
+    {
+        Win32Shim::Testing::SetMessageBoxesEnabled(false);
+        folder.Write("font.fnt", Graphics::Testing::TestFontDescriptor());
+        folder.Write("font.png", Graphics::Testing::TextureFile(64, 32));
+        ptr<Adapter> adapter = system->GetAdapters().at(0);
+        window = adapter->CreateOptimizedWindow("Screen views", 0, 0, Width, Height);
+        device = system->CreateDevice(adapter);
+        engine = std::make_unique<Graphics::DrawEngine>(system, device, window, files);
+        int32_t font = engine->registry->LoadFont(nullptr, "font.fnt", "font.png");
+        screen.Resize(Width, Height);
+        context = std::make_unique<ViewContext>(
+            ViewContext{*engine->drawer, *engine->metrics, *engine->registry, screen, nullptr, nullptr});
+        context->text = [this](const std::string& key) { return texts.at(key); };
+        context->fonts = {font, font, font, font, font, font};
+    }
+
+    ~ScreenShotTest() override
+    {
+        context.reset();
+        engine.reset();
+        device = nullptr;
+        window = nullptr;
+        system = nullptr;
+    }
+
+    // A whole-texture sprite of one colour, its pivot at its top left.
+    int32_t Plain(int32_t width, int32_t height, uint32_t rgba)
+    {
+        std::string name = "p" + std::to_string(width) + "x" + std::to_string(height) + "_" + std::to_string(rgba) + ".png";
+        folder.Write(name, Graphics::Testing::TextureFile(width, height, rgba));
+        return engine->registry->AddTexture(name);
+    }
+
+    std::vector<uint8_t> Shoot(const std::string& name)
+    {
+        const ptr<FrameBuffer>& frameBuffer = engine->GetSceneTarget().frameBuffer;
+        std::vector<uint8_t> pixels(size_t(Width * Height * 4));
+        glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer.DynamicCast<GlFrameBuffer>()->GetName());
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, Width, Height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        std::vector<uint8_t> shot(pixels.size());
+        for (int32_t row = 0; row < Height; ++row)
+            std::memcpy(&shot[size_t(row * Width * 4)], &pixels[size_t((Height - 1 - row) * Width * 4)],
+                        size_t(Width * 4));
+        for (size_t i = 3; i < shot.size(); i += 4)
+            shot[i] = 255;
+        png_image image;
+        std::memset(&image, 0, sizeof(image));
+        image.version = PNG_IMAGE_VERSION;
+        image.width = Width;
+        image.height = Height;
+        image.format = PNG_FORMAT_RGBA;
+        std::string path = std::string(VERMORA_BINARY_DIR "/Screen") + name + ".png";
+        png_image_write_to_file(&image, path.c_str(), 0, shot.data(), 0, nullptr);
+        return shot;
+    }
+
+    // The share of the region's pixels within the tolerance of the colour.
+    static float ShareOf(const std::vector<uint8_t>& shot, const Graphics::Rect& region, int r, int g, int b)
+    {
+        int inside = 0, total = 0;
+        for (auto y = int32_t(region.top); y < int32_t(region.bottom); ++y)
+            for (auto x = int32_t(region.left); x < int32_t(region.right); ++x)
+            {
+                const uint8_t* p = &shot[size_t((y * Width + x) * 4)];
+                ++total;
+                if (std::abs(p[0] - r) <= 12 && std::abs(p[1] - g) <= 12 && std::abs(p[2] - b) <= 12)
+                    ++inside;
+            }
+        return total ? float(inside) / float(total) : 0;
+    }
+
+    Vermora::Testing::DataFolder folder;
+    GameFiles files{"", "Vermora.dat"};
+    ptr<GlSystem> system;
+    ptr<Corvane::Platform::Window> window;
+    ptr<Device> device;
+    std::unique_ptr<Graphics::DrawEngine> engine;
+    TestScreen screen;
+    std::map<std::string, std::string> texts{{"", ""}};
+    std::unique_ptr<ViewContext> context;
+};
+
+TEST_F(ScreenShotTest, MainMenuWithItsCurrentItemAndBanner)
+{
+    folder.Write("Texts/languages.xml", "<languages><language>eng</language></languages>");
+    LoadLanguages("Texts/languages.xml", files);
+    folder.Write("Menus/Main.xml", R"(<page id="Root"><page id="Play" title="play"><page id="G"/></page>
+        <page id="Options" title="options" hint="hint"><page id="O"/></page><page id="Quit" title="quit"/></page>)");
+    Menus::Menu menu{files};
+    menu.Load("Menus/Main.xml");
+    menu.OpenPage("Root");
+    menu.SetCurrentIndex(1);
+    for (const char* key : {"play", "options", "quit", "hint"})
+        texts[key] = key;
+    texts["Vermora"] = "vermora";
+    texts["Version"] = "version";
+    context->screenMetrics = {0, 100, 10, 0, 0, 0, 0, 30, 20, 20, 50, 80, 0, 0, 0, 0, 30};
+    context->sprites.bullet = Plain(6, 6, 0xFFFFFFFF);
+    context->sprites.greenlightBanner = Plain(40, 20, 0x33CC33FF);
+    UserSettings settings;
+    LevelSet levels;
+    NoticePopupView notice{*context, levels};
+    MenuView view{menu, notice, settings, *context};
+    view.ShowBanner();
+    {
+        Graphics::SceneDrawing frame(*engine);
+        view.DrawTitle();
+        view.Draw();
+    }
+    std::vector<uint8_t> shot = Shoot("MainMenu");
+    std::vector<MenuView::Place> places = view.Layout();
+    ASSERT_EQ(places.size(), 3u);
+    // The glyphs fill x..x+5 of every 5 pixels, rows 1 to 9 of the line.
+    auto glyphs = [](const Graphics::Rect& hit) {
+        return Graphics::Rect{hit.left, hit.top + 1, hit.right, hit.top + 10};
+    };
+    EXPECT_GT(ShareOf(shot, glyphs(places[1].hit), 174, 21, 42), 0.9f) << "the current item in red";
+    EXPECT_GT(ShareOf(shot, glyphs(places[0].hit), 255, 255, 255), 0.9f) << "the others in white";
+    EXPECT_GT(ShareOf(shot, view.BannerBox(), 0x33, 0xCC, 0x33), 0.95f) << "the banner";
+    EXPECT_GT(ShareOf(shot, {Width / 2 - 17, 100 - 80 + 1, Width / 2 + 17, 100 - 80 + 10}, 255, 255, 255), 0.95f)
+        << "the title";
+    EXPECT_GT(ShareOf(shot, {10, Height - 20 + 1, 30, Height - 20 + 10}, 255, 255, 255), 0.95f) << "the hint";
+    EXPECT_GT(ShareOf(shot, {0, 150, 250, 200}, 0, 0, 0), 0.99f) << "nothing below the items";
+}
+
+TEST_F(ScreenShotTest, HudBarsAndCaption)
+{
+    texts["Win!"] = "win";
+    texts["Shrinking"] = "shrink";
+    context->screenMetrics[2] = 10;
+    context->sprites.whitePixel = Plain(1, 1, 0xFFFFFFFF);
+    HudSprites sprites;
+    sprites.hbarLeft = Plain(3, 8, 0x808080FF);
+    sprites.hbarMiddle = Plain(2, 8, 0x808080FF);
+    sprites.hbarRight = Plain(3, 8, 0x808080FF);
+    HudView view{*context, sprites, [] {}, [] {}};
+    view.OnGameEvent("win", false);
+    HudState state;
+    state.boss = {true, 0.5f, false, 0};
+    {
+        Graphics::SceneDrawing frame(*engine);
+        view.Draw(state);
+    }
+    std::vector<uint8_t> shot = Shoot("Hud");
+    // The boss bar: x 48, width 224, at H - 8 - 10; its left half filled red, its right half the frame's grey.
+    EXPECT_GT(ShareOf(shot, {60, 224, 150, 229}, 174, 21, 42), 0.95f) << "the filled half";
+    EXPECT_GT(ShareOf(shot, {170, 224, 260, 229}, 128, 128, 128), 0.95f) << "the empty half";
+    EXPECT_GT(ShareOf(shot, {10, 11, 25, 19}, 255, 255, 255), 0.9f) << "the win caption";
+}
+} // namespace
+} // namespace Vermora::Render::Testing
