@@ -10,6 +10,10 @@
 #include "engine/graphics/gl/GlFrameBuffer.h"
 #include "engine/graphics/gl/GlSystem.h"
 #include "menus/Menu.h"
+#include "dialogues/DialogueEngine.h"
+#include "dialogues/IDialogueRenderer.h"
+#include "input/InputDeviceIndicator.h"
+#include "render/DialogueView.h"
 #include "render/HudView.h"
 #include "render/MenuView.h"
 #include "render/NoticePopupView.h"
@@ -191,6 +195,71 @@ TEST_F(ScreenShotTest, HudBarsAndCaption)
     EXPECT_GT(ShareOf(shot, {60, 224, 150, 229}, 174, 21, 42), 0.95f) << "the filled half";
     EXPECT_GT(ShareOf(shot, {170, 224, 260, 229}, 128, 128, 128), 0.95f) << "the empty half";
     EXPECT_GT(ShareOf(shot, {10, 11, 25, 19}, 255, 255, 255), 0.9f) << "the win caption";
+}
+class NoHints : public Dialogues::IDialogueRenderer, Dialogues::ITutorialHint, Dialogues::IWriggleHint
+{
+public:
+    Dialogues::ITutorialHint& GetTutorialView() override { return *this; }
+    Dialogues::IWriggleHint& GetWriggleHelper() override { return *this; }
+    void Show(int32_t) override {}
+    void Show() override {}
+    void StartRating() override {}
+    void SetShown(bool) override {}
+    void SetDeviceSelection(bool) override {}
+};
+
+TEST_F(ScreenShotTest, DialogueWithACardABalloonAndTheVeil)
+{
+    folder.Write("Texts/languages.xml", "<languages><language>eng</language></languages>");
+    LoadLanguages("Texts/languages.xml", files);
+    folder.Write("Levels/t_eng.xml", "<dialogues><dialogue title='d'><prof action='show-center-left'>hello</prof>"
+                                     "<go-modal/></dialogue></dialogues>");
+    UserSettings settings;
+    NoHints hints;
+    Dialogues::DialogueEngine dialogues{files, [] { return 0; }};
+    dialogues.Init(hints, settings);
+    dialogues.LoadLevelDialogues("Levels/t");
+    dialogues.Run("d", true, false);
+    for (int frame = 0; frame < 30; ++frame)
+        dialogues.Update(0.1f);
+    texts["Space"] = "space";
+    texts["- continue"] = "go";
+    context->slowBlink = true;
+    context->screenMetrics = {0, 0, 10, 0, 5, 10, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 20, 100, 120};
+    DialogueSprites sprites;
+    sprites.fade = Plain(32, 32, 0x808080FF);
+    sprites.balloon = Plain(2, 2, 0xFFFFFFFF);
+    for (int32_t& corner : sprites.corners)
+        corner = Plain(4, 4, 0xFFFFFFFF);
+    sprites.bodies[0] = {Plain(40, 60, 0x3366CCFF), Plain(50, 70, 0x3366CCFF)};
+    InputDeviceIndicator indicator;
+    DialogueView view{dialogues, *context, indicator, sprites, [] { return 0; }};
+    {
+        Graphics::SceneDrawing frame(*engine);
+        context->drawer.DrawSpriteInRect(Plain(1, 1, 0xFFFFFFFF), {0, 0, Width, Height}, {0.6f, 0.8f, 0.4f, 1},
+                                         Graphics::BlendMode::None);
+        view.Draw();
+    }
+    std::vector<uint8_t> shot = Shoot("Dialogue");
+    ASSERT_TRUE(dialogues.IsModal());
+    std::vector<DialogueView::Balloon> balloons = view.LayoutReplicas();
+    ASSERT_EQ(balloons.size(), 1u);
+    const DialogueView::Balloon& b = balloons[0];
+    EXPECT_GT(ShareOf(shot, {float(b.x + 1), float(b.y + 1), float(b.x + 5), float(b.y + b.height - 1)}, 255, 255,
+                      255),
+              0.95f)
+        << "the balloon's white edge";
+    const float textX = float(b.x) + 5 + b.insetX;
+    EXPECT_GT(ShareOf(shot, {textX, float(b.y) + 6, textX + 25, float(b.y) + 14}, 0, 0, 0), 0.9f) << "the text";
+    DialogueView::CardPlace card = view.PlaceCard(0);
+    EXPECT_GT(ShareOf(shot, {card.x + 4, card.y + 4, card.x + 36, card.y + 50}, 0x33, 0x66, 0xCC), 0.95f)
+        << "the card";
+    // The veil darkens the background by half: 0.6 x 0.5 x 255.
+    EXPECT_GT(ShareOf(shot, {250, 100, 310, 150}, 77, 102, 51), 0.95f) << "the veil";
+    EXPECT_GT(ShareOf(shot, {Width / 2 - 5, 11, Width / 2 + 5, 19}, 174, 21, 42) +
+                  ShareOf(shot, {Width / 2 - 5, 11, Width / 2 + 5, 19}, 255, 255, 255),
+              0.5f)
+        << "the continue prompt";
 }
 } // namespace
 } // namespace Vermora::Render::Testing
