@@ -5,6 +5,7 @@
 #include "render/FontSet.h"
 #include "render/HudView.h"
 #include "render/PreloadedSprites.h"
+#include "render/TutorialView.h"
 #include "render/ViewContext.h"
 
 #include <algorithm>
@@ -61,5 +62,12 @@ void ApplyPresentationTables(DialogueSprites& sprites)
             for (size_t emotion = 0; emotion < 5; ++emotion)
                 sprites.emotions[person][emotion][size] = DialoguePersons.emotions[person][emotion][size];
         }
+}
+
+void ApplyPresentationTables(TutorialSprites& sprites)
+{
+    const PreloadedSprites& p = Preloaded;
+    sprites = {p.hint_cirle, p.key, p.key_arrow, p.long_key, p.mouse, p.mouse_left_button, p.mouse_right_button,
+               p.gamepad, p.gamepad_lt, p.gamepad_rt, p.gamepad_stick, p.gamepad_button};
 }
 } // namespace Vermora::Render
