@@ -172,6 +172,45 @@ TEST_F(ScreenShotTest, MainMenuWithItsCurrentItemAndBanner)
     EXPECT_GT(ShareOf(shot, {0, 150, 250, 200}, 0, 0, 0), 0.99f) << "nothing below the items";
 }
 
+TEST_F(ScreenShotTest, SettingsPageRows)
+{
+    folder.Write("Texts/languages.xml", "<languages><language>eng</language></languages>");
+    LoadLanguages("Texts/languages.xml", files);
+    folder.Write("Menus/Main.xml", R"(<settings id="Settings"><set id="Sound" title="sound"><value>on</value></set>
+        <slider id="Volume" title="volume"/><control-key id="Jump" title="jump"><value>a</value></control-key></settings>)");
+    Menus::Menu menu{files};
+    menu.Load("Menus/Main.xml");
+    menu.OpenPage("Settings");
+    menu.SetCurrentIndex(1);
+    menu.FindItem("Sound")->index = 0;
+    menu.FindItem("Volume")->index = 5;
+    for (const char* key : {"sound", "on", "volume", "jump"})
+        texts[key] = key;
+    context->screenMetrics = {0, 60, 10};
+    context->sprites.block = Plain(8, 8, 0xFFFFFFFF);
+    context->sprites.blockEmpty = Plain(8, 8, 0x404040FF);
+    UserSettings settings;
+    LevelSet levels;
+    NoticePopupView notice{*context, levels};
+    MenuView view{menu, notice, settings, *context};
+    {
+        Graphics::SceneDrawing frame(*engine);
+        view.Draw();
+    }
+    std::vector<uint8_t> shot = Shoot("Settings");
+    std::vector<MenuView::Place> places = view.Layout();
+    ASSERT_EQ(places.size(), 3u);
+    const Graphics::Rect slider = places[1].hit;
+    // Five filled blocks in red, then seven empty ones in grey tinted red.
+    EXPECT_GT(ShareOf(shot, {slider.left + 1, slider.top + 1, slider.left + 7, slider.bottom - 1}, 174, 21, 42), 0.95f);
+    EXPECT_GT(ShareOf(shot, {slider.left + 51, slider.top + 1, slider.left + 57, slider.bottom - 1}, 44, 5, 11), 0.95f);
+    EXPECT_GT(ShareOf(shot, {places[0].hit.left, places[0].hit.top + 1, places[0].hit.right, places[0].hit.top + 10},
+                      255, 255, 255),
+              0.9f)
+        << "the set's value";
+    EXPECT_GT(ShareOf(shot, {160 - 25, 61, 160, 70}, 255, 255, 255), 0.85f) << "the set's title, right-aligned";
+}
+
 TEST_F(ScreenShotTest, HudBarsAndCaption)
 {
     texts["Win!"] = "win";
