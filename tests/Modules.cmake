@@ -39,3 +39,9 @@ vermora_module_tests(render/renderer LOCK display vermora_render corvane_recordi
 if(TARGET tests_render_renderer)
     target_sources(tests_render_renderer PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/DrawEngine/support/LeakSuppressions.cpp)
 endif()
+# The screen views draw through the draw engine over the recording backend; the screenshots use Mesa.
+vermora_module_tests(render/views LOCK display vermora_render corvane_recording vermora_pack png)
+if(TARGET tests_render_views)
+    file(GLOB drawing_support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/DrawEngine/support/*.cpp)
+    target_sources(tests_render_views PRIVATE ${drawing_support})
+endif()
