@@ -24,3 +24,8 @@ vermora_module_tests(shim/steam shim_steam)
 vermora_module_tests(shim/crashrpt shim_crashrpt)
 # Draw engine tests open windows; the pixel tests draw on Mesa and compare with a PNG.
 vermora_module_tests(DrawEngine LOCK display vermora_drawengine corvane_recording vermora_pack png)
+# The scene's tests play the data set's levels through the game tests' support code; the screenshots
+# draw on Mesa.
+vermora_library(vermora_game_test_support DIRS game/support LIBS vermora_game GTest::gtest)
+target_compile_definitions(vermora_game_test_support PRIVATE VERMORA_BINARY_DIR="${CMAKE_BINARY_DIR}")
+vermora_module_tests(render/scene LOCK display vermora_render vermora_game_test_support corvane_recording vermora_pack png)

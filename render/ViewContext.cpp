@@ -1,0 +1,16 @@
+#include "render/ViewContext.h"
+
+#include "DrawEngine/DrawEngine.h"
+
+namespace Vermora::Render
+{
+ViewContext::ViewContext(Graphics::DrawEngine* engine)
+    : engine(engine), drawer(engine ? engine->drawer : nullptr), batcher(engine ? &engine->GetBatcher() : nullptr),
+      sprites(engine ? engine->registry : nullptr)
+{
+}
+
+int32_t ViewContext::OutputWidth() const { return engine ? engine->GetOutputWidth() : 0; }
+
+int32_t ViewContext::OutputHeight() const { return engine ? engine->GetOutputHeight() : 0; }
+} // namespace Vermora::Render
