@@ -40,15 +40,10 @@ void LocalizedConstants::LoadLevel(const std::string& base)
         LoadItems(level[language], PathOf(base, language));
 }
 
-void LocalizedConstants::QueueCommon(std::vector<std::function<bool()>>& queue, const std::string& base)
+void LocalizedConstants::QueueCommon(Common::TaskQueue& queue, const std::string& base)
 {
     for (uint32_t language = 0; language < common.size(); ++language)
-        queue.push_back(
-            [this, language, base]
-            {
-                LoadCommonForLanguage(language, base);
-                return true;
-            });
+        queue.Push([this, language, base] { LoadCommonForLanguage(language, base); });
 }
 
 void LocalizedConstants::LoadCommonForLanguage(uint32_t language, const std::string& base)

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "common/TaskQueue.h"
 #include "game/IConstants4Script.h"
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -31,7 +31,7 @@ public:
     void LoadCommon(const std::string& base);
     void LoadLevel(const std::string& base);
     // Appends one loading task per language, in list order.
-    void QueueCommon(std::vector<std::function<bool()>>& queue, const std::string& base);
+    void QueueCommon(Common::TaskQueue& queue, const std::string& base);
     void LoadCommonForLanguage(uint32_t language, const std::string& base);
     // Empties every level map, the empty-key entry included.
     void ClearLevel();

@@ -10,7 +10,11 @@ vermora_module_tests(engine LOCK display corvane corvane_recording vermora_pack 
 vermora_module_tests(common vermora_common vermora_pack)
 vermora_module_tests(game vermora_game)
 vermora_module_tests(tools vermora_common vermora_pack vermora_soundgen)
-vermora_module_tests(core vermora_core)
+vermora_module_tests(core vermora_core vermora_menus vermora_dialogues)
+# The game flow's tests play levels with the game tests' pilots.
+if(TARGET tests_core)
+    target_sources(tests_core PRIVATE game/support/LevelPlayer.cpp game/support/StateHash.cpp game/support/FakeViewer.cpp)
+endif()
 vermora_module_tests(menus vermora_menus)
 vermora_module_tests(account vermora_account)
 vermora_module_tests(input vermora_input)

@@ -92,6 +92,8 @@ public:
     void SetDragMode(int32_t mode);
     // With a worm selected: route drawing, the worm's route emptied.
     void StartRoute();
+    // Back to DragNone, queuing EditorDragModeChanged: the back key ends renaming and route drawing.
+    void EndDragMode();
 
     // Pointer actions at world points of the current layer.
     void MouseDown(zloat x, zloat y);

@@ -69,6 +69,12 @@ void BoxEditor::SetDragMode(int32_t mode)
     Queue(EditorDragModeChanged);
 }
 
+void BoxEditor::EndDragMode()
+{
+    dragMode = DragNone;
+    Queue(EditorDragModeChanged);
+}
+
 void BoxEditor::StartRoute()
 {
     Object* object = LiveSelection();

@@ -85,16 +85,18 @@ TEST_F(LocalizedConstantsTest, EmptyKeyItemReplacesTheEmptyEntry)
 TEST_F(LocalizedConstantsTest, QueuedLoadingOneTaskPerLanguage)
 {
     LocalizedConstants constants(files);
-    std::vector<std::function<bool()>> queue;
+    Common::TaskQueue queue;
     constants.QueueCommon(queue, "Texts/GUI/gui");
-    ASSERT_EQ(queue.size(), 2u);
-    EXPECT_TRUE(queue[1]());
+    ASSERT_EQ(queue.GetSize(), 2u);
+    EXPECT_TRUE(queue.RunFront());
+    EXPECT_EQ(constants.Get("Both"), "общий");
     SetCurrentLanguage(1);
-    EXPECT_EQ(constants.Get("Both"), "common");
-    SetCurrentLanguage(0);
     EXPECT_EQ(ErrorOf([&] { constants.Get("Both"); }), "There is no constant 'Both'");
-    EXPECT_TRUE(queue[0]());
-    EXPECT_TRUE(queue[0]());
+    EXPECT_TRUE(queue.RunFront());
+    EXPECT_EQ(constants.Get("Both"), "common");
+    EXPECT_TRUE(queue.IsEmpty());
+    SetCurrentLanguage(0);
+    constants.LoadCommonForLanguage(0, "Texts/GUI/gui");
     EXPECT_EQ(constants.Get("Both"), "общий") << "loading twice gives the same texts";
 }
 
