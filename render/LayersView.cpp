@@ -12,6 +12,7 @@
 #include "game/objects/WormHead.h"
 #include "game/objects/WormSegment.h"
 #include "render/ObjectView.h"
+#include "render/PresentationSwitches.h"
 
 #include <algorithm>
 #include <functional>
@@ -126,7 +127,7 @@ void LayersView::Sort()
 
 void LayersView::Draw()
 {
-    if (!objectsShown || !box || !layer)
+    if (!Switches.objectDrawing || !box || !layer)
         return;
     if (engine)
     {

@@ -36,6 +36,7 @@ public:
     void Resize();
     // The object layer drawn and its visible cells (column and row bounds).
     void SetCellRange(Game::Layer* layer, float x0, float y0, float x1, float y1);
+    void SetGameEngine(Game::GameEngine* newEngine) { engine = newEngine; }
     void Draw() override;
     // Fills the drawing layers' lists; an object with a view of an unexpected kind raises Common::Exception
     // "Unknown object drawing".
@@ -44,7 +45,6 @@ public:
     void Sort();
 
     const DrawingLayer& GetLayer(int32_t index) const { return layers[size_t(index)]; }
-    bool objectsShown = true;
 
 private:
     // Clears the gathered marks of the layer, then visits each object of the visible cells once, marking it.

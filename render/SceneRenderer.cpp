@@ -13,6 +13,12 @@ SceneRenderer::SceneRenderer(Graphics::DrawEngine* engine, Game::GameEngine* gam
 {
 }
 
+void SceneRenderer::SetGameEngine(Game::GameEngine* engine)
+{
+    gameEngine = engine;
+    layersView.SetGameEngine(engine);
+}
+
 void SceneRenderer::SetBox(Game::Box* newBox)
 {
     box = newBox;
@@ -28,7 +34,7 @@ void SceneRenderer::SetCellRange(Game::Layer* layer, float left, float top, floa
     layersView.SetCellRange(layer, left / CellSize, top / CellSize, right / CellSize, bottom / CellSize);
 }
 
-void SceneRenderer::DrawFrontLayer()
+void SceneRenderer::DrawFrontLayer(bool rampTool)
 {
     if (!box)
         return;
@@ -39,7 +45,13 @@ void SceneRenderer::DrawFrontLayer()
                      viewport.GetVisibleBottom());
     }
     layersView.Draw();
-    DrawVapours();
+    DrawParallaxLayer(rampTool);
+}
+
+void SceneRenderer::DrawParallaxLayer(bool)
+{
+    if (box)
+        DrawVapours();
 }
 
 void SceneRenderer::DrawVapours()

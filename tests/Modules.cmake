@@ -32,4 +32,4 @@ vermora_module_tests(DrawEngine LOCK display vermora_drawengine corvane_recordin
 # draw on Mesa.
 vermora_library(vermora_game_test_support DIRS game/support LIBS vermora_game GTest::gtest)
 target_compile_definitions(vermora_game_test_support PRIVATE VERMORA_BINARY_DIR="${CMAKE_BINARY_DIR}")
-vermora_module_tests(render/scene LOCK display vermora_render vermora_game_test_support corvane_recording vermora_pack png)
+vermora_module_tests(render/scene LOCK display vermora_render vermora_game_test_support corvane_recording vermora_pack png X11)
