@@ -1,5 +1,6 @@
 #include "DrawEngine/DrawEngine.h"
 #include "DrawEngine/Drawing.h"
+#include "DrawEngine/SpriteBatcher.h"
 #include "common/GameFiles.h"
 #include "engine/graphics/Adapter.h"
 #include "engine/graphics/gl/GlDevice.h"
@@ -177,6 +178,38 @@ TEST_P(LevelScreenshotTest, ShowsTheWorldAtTheStartAndAfterTenSeconds)
     CheckFrame(GetParam() + "-start");
     player->Play(Game::Testing::IdlePilot(), 499);
     CheckFrame(GetParam() + "-10s");
+}
+
+TEST_P(LevelScreenshotTest, EveryViewDrawsEveryLayerAndRestoresParametersBAndC)
+{
+    player = std::make_unique<Game::Testing::LevelPlayer>("Levels/" + GetParam(), viewer.get());
+    Game::GameEngine& world = player->Engine();
+    scene->SetGameEngine(&world);
+    scene->SetBox(world.GetBox());
+    engine->OnOutputResized(world.GetViewport());
+    scene->Resize();
+    player->Play(Game::Testing::IdlePilot(), 250);
+    Graphics::SpriteBatcher& batcher = engine->GetBatcher();
+    Graphics::SceneDrawing frame(*engine);
+    std::set<Game::ObjectKind> kinds;
+    for (const Game::Layer* layer : {&world.GetBox()->front, &world.GetBox()->back})
+        for (Game::Object* object : layer->objects)
+        {
+            auto* view = static_cast<ObjectView*>(object->view);
+            if (!view)
+                continue;
+            kinds.insert(object->GetKind());
+            view->Update();
+            for (int32_t index = 0; index < LayersView::LayerCount; ++index)
+            {
+                batcher.parameterB = 1;
+                batcher.parameterC = 0;
+                view->Draw(index);
+                EXPECT_EQ(batcher.parameterB, 1.0f) << Game::ObjectKindName(object->GetKind()) << " layer " << index;
+                EXPECT_EQ(batcher.parameterC, 0.0f) << Game::ObjectKindName(object->GetKind()) << " layer " << index;
+            }
+        }
+    std::printf("%s: %zu kinds drawn\n", GetParam().c_str(), kinds.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(DataSet, LevelScreenshotTest, ::testing::Values("demo", "level1", "level2", "level3"));
