@@ -106,8 +106,11 @@ protected:
         return ReadScene();
     }
 
-    void WritePng(const std::string& path, const std::vector<uint8_t>& pixels)
+    // Opaque, as the window shows the scene (the scene target's alpha is a working channel).
+    void WritePng(const std::string& path, std::vector<uint8_t> pixels)
     {
+        for (size_t index = 3; index < pixels.size(); index += 4)
+            pixels[index] = 255;
         png_image image;
         std::memset(&image, 0, sizeof image);
         image.version = PNG_IMAGE_VERSION;
