@@ -45,3 +45,10 @@ if(TARGET tests_render_views)
     file(GLOB drawing_support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/DrawEngine/support/*.cpp)
     target_sources(tests_render_views PRIVATE ${drawing_support})
 endif()
+# The scene's tests play the data set's levels through the game tests' support code; the screenshots
+# draw on Mesa.
+vermora_library(vermora_game_test_support DIRS game/support LIBS vermora_game GTest::gtest)
+target_compile_definitions(vermora_game_test_support PRIVATE VERMORA_BINARY_DIR="${CMAKE_BINARY_DIR}")
+vermora_module_tests(render/scene LOCK display vermora_render vermora_game_test_support corvane_recording vermora_pack png X11)
+target_sources(tests_render_scene PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/DrawEngine/support/EngineFixture.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/DrawEngine/support/DrawingFixture.cpp ${CMAKE_CURRENT_SOURCE_DIR}/DrawEngine/support/TestFont.cpp)
