@@ -266,4 +266,10 @@ const BitmapFont* SpriteRegistry::GetFont(int32_t index) const
 {
     return index >= 0 && index < int32_t(fonts.size()) ? &fonts[size_t(index)] : nullptr;
 }
+
+void SpriteRegistry::ReleaseFontPage(int32_t index)
+{
+    if (index >= 0 && index < int32_t(fonts.size()))
+        fonts[size_t(index)].texture = nullptr;
+}
 } // namespace Vermora::Graphics

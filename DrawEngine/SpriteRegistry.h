@@ -46,6 +46,8 @@ public:
     // raises after the font was appended.
     int32_t LoadFont(const CaseConverter* caseMap, const std::string& descriptorPath, const std::string& pagePath);
     void Free(int32_t id) { sprites.Free(id); }
+    // Drops the font's page texture; the font keeps its index and draws nothing.
+    void ReleaseFontPage(int32_t index);
 
     // Null for an id or index that names nothing.
     const Sprite* GetSprite(int32_t id) const { return sprites.Find(id); }

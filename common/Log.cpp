@@ -69,4 +69,9 @@ std::string LastLogMessage()
 {
     return State().lastLine;
 }
+
+const char* LastLogMessageText()
+{
+    return State().lastLine.c_str();
+}
 } // namespace Common

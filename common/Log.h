@@ -14,6 +14,8 @@ void CloseLog();
 void LogMessage(const std::string& text);
 // "Nothing" before the first line.
 std::string LastLogMessage();
+// The same text without copying it, for the crash callback; valid until the next line is logged.
+const char* LastLogMessageText();
 } // namespace Common
 
 using Common::LastLogMessage;

@@ -4,14 +4,21 @@
 
 namespace Vermora::Game {
 
+// What the scene gatherer needs of any anchor: the device it belongs to.
+class AnchorBase : public Object {
+public:
+    using Object::Object;
+    virtual Object& GetAnchoredObject() const = 0;
+};
+
 // Inert object that ties a device (display, stand, lamp, tree, floor humidifier) to a
 // point the presentation needs. It belongs to its device and writes the device's state
 // after its own.
 template <class T>
-class Anchor : public Object {
+class Anchor : public AnchorBase {
 public:
     Anchor(T& device, IObjectService* owner, zloat displayBaseSize)
-        : Object(ObjectParams(ANCHOR, device.GetX(), device.GetY(), OneSize(), zloat(), zloat()), owner,
+        : AnchorBase(ObjectParams(ANCHOR, device.GetX(), device.GetY(), OneSize(), zloat(), zloat()), owner,
               zloat(), displayBaseSize, MinSize(), MaxSize()),
           device(device)
     {
@@ -28,11 +35,11 @@ public:
     }
 
     T& GetDevice() const { return device; }
+    Object& GetAnchoredObject() const override { return device; }
 
-    // Presentation state, no part of the world's record: the scene gatherer marks the anchors
-    // it has taken.
-    void MarkCollected() { collected = true; }
-    bool IsCollected() const { return collected; }
+    // The scene gatherer's mark (the tag's gathered mark) on the anchors it has taken.
+    void MarkCollected() { gathered = true; }
+    bool IsCollected() const { return gathered; }
 
 private:
     static zloat OneSize() { return zloat::FromBits(0x3F800000); }
@@ -40,7 +47,6 @@ private:
     static zloat MaxSize() { return zloat::FromBits(0x42C80000); } // 100
 
     T& device;
-    bool collected = false;
 };
 
 } // namespace Vermora::Game

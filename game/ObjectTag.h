@@ -27,6 +27,7 @@ public:
     IObjectView* view = nullptr; // owned by the presentation
     bool needsFiling = true;
     bool queryMark = false;
+    bool gathered = false; // the scene gatherer's per-frame mark, no part of the world's record
     CellRange boundsCells;
     CellRange displayCells;
     zloat filedX;

@@ -239,6 +239,20 @@ void Viewport::FollowPlayer(float dt)
     MoveTowardTarget(dt);
 }
 
+void Viewport::PlaceAt(float newLeft, float newTop, float newZoomFactor)
+{
+    left = newLeft;
+    top = newTop;
+    zoomFactor = targetZoomFactor = newZoomFactor;
+    zoom = screenHeight * zoomFactor * userScale * (1 / ReferenceSize);
+}
+
+void Viewport::SetTarget(float newLeft, float newTop)
+{
+    targetLeft = newLeft;
+    targetTop = newTop;
+}
+
 void Viewport::MoveTowardTarget(float dt)
 {
     const float s = 1 - ToFloat(engine.GetSlowMotionAmount()) * 0.4f;

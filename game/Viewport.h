@@ -24,6 +24,9 @@ public:
     // Leads the camera ahead of player 1's creature and eases the zoom; not while editing.
     void FollowPlayer(float dt);
     void MoveTowardTarget(float dt);
+    // The menus' demo camera: the view's top-left corner and the zoom factor, taken at once.
+    void PlaceAt(float newLeft, float newTop, float newZoomFactor);
+    void SetTarget(float newLeft, float newTop);
     // Lowers the zoom so that 480 more world units fit, keeping the top-left corner.
     void EnterBorderView();
     void LeaveBorderView();

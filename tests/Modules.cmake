@@ -7,7 +7,7 @@ add_test(NAME ZloatObjectCode.HasNoFloatingPointInstructions
         -P ${CMAKE_SOURCE_DIR}/cmake/CheckNoFloatCode.cmake)
 # Engine tests open windows on the one X display: one at a time.
 vermora_module_tests(engine LOCK display corvane corvane_recording vermora_pack vermora_test_display
-    vermora_test_DesktopLibraryLeaks)
+    vermora_test_DesktopLibraryLeaks shim_d3d11_fake)
 vermora_module_tests(common vermora_common vermora_pack)
 vermora_module_tests(game vermora_game)
 vermora_module_tests(tools vermora_common vermora_pack vermora_soundgen)
@@ -21,12 +21,36 @@ vermora_module_tests(account vermora_account)
 vermora_module_tests(input vermora_input vermora_test_BusLibraryLeaks)
 vermora_module_tests(dialogues vermora_dialogues vermora_game)
 vermora_module_tests(shim/bass shim_bass vermora_soundgen)
-vermora_module_tests(render/sound vermora_sound vermora_soundgen)
+vermora_module_tests(render/sound vermora_sound vermora_soundgen vermora_test_DesktopLibraryLeaks)
 # Platform layers; the OpenGL one opens windows and contexts on the shared X display.
 vermora_module_tests(shim/wgl LOCK display shim_wgl vermora_test_display vermora_test_DesktopLibraryLeaks)
 vermora_module_tests(shim/xinput shim_xinput vermora_test_BusLibraryLeaks)
 vermora_module_tests(shim/steam shim_steam)
 vermora_module_tests(shim/crashrpt shim_crashrpt)
+# The program: start-up and shut-down open the game window on the shared X display.
+vermora_module_tests(app LOCK display vermora_app corvane_recording)
+# The program test runs the built program.
+if(TARGET tests_app)
+    add_dependencies(tests_app Vermora)
+endif()
 # Draw engine tests open windows; the pixel tests draw on Mesa and compare with a PNG.
-vermora_module_tests(DrawEngine LOCK display vermora_drawengine corvane_recording vermora_pack png
+vermora_module_tests(DrawEngine LOCK display vermora_drawengine corvane_recording vermora_pack png vermora_shaders shim_d3d11_fake
     vermora_test_DesktopLibraryLeaks)
+# The renderer, its frames, fader, fonts, preloader and screens, over the recording backend and on Mesa.
+vermora_module_tests(render/renderer LOCK display vermora_render corvane_recording vermora_pack png vermora_test_display
+    vermora_test_DesktopLibraryLeaks)
+# The screen views draw through the draw engine over the recording backend; the screenshots use Mesa.
+vermora_module_tests(render/views LOCK display vermora_render corvane_recording vermora_pack png vermora_test_display
+    vermora_test_DesktopLibraryLeaks)
+if(TARGET tests_render_views)
+    file(GLOB drawing_support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/DrawEngine/support/*.cpp)
+    target_sources(tests_render_views PRIVATE ${drawing_support})
+endif()
+# The scene's tests play the data set's levels through the game tests' support code; the screenshots
+# draw on Mesa.
+vermora_library(vermora_game_test_support DIRS game/support LIBS vermora_game GTest::gtest)
+target_compile_definitions(vermora_game_test_support PRIVATE VERMORA_BINARY_DIR="${CMAKE_BINARY_DIR}")
+vermora_module_tests(render/scene LOCK display vermora_render vermora_game_test_support corvane_recording vermora_pack png
+    vermora_test_display vermora_test_DesktopLibraryLeaks)
+target_sources(tests_render_scene PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/DrawEngine/support/EngineFixture.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/DrawEngine/support/DrawingFixture.cpp ${CMAKE_CURRENT_SOURCE_DIR}/DrawEngine/support/TestFont.cpp)

@@ -280,8 +280,10 @@ constexpr InputChange Inputs[] = {
 
 } // namespace
 
-BusyLevel::BusyLevel()
+BusyLevel::BusyLevel(IViewer* viewer)
 {
+    if (viewer)
+        engine.SetViewer(viewer);
     Build();
 }
 

@@ -20,7 +20,8 @@ public:
     static constexpr int32_t Creatures = 200;
     static constexpr zloat Step = zloat::FromBits(0x3C888889); // 1 / 60 s
 
-    BusyLevel();
+    // viewer, when given, is set before the level is built, so every object gets its view.
+    explicit BusyLevel(IViewer* viewer = nullptr);
 
     // Player 1's fixed input pattern for this tick, then one engine tick of Step.
     void Tick();
@@ -28,6 +29,7 @@ public:
     int32_t FrontObjectCount() const;
     // Worm segments of the front layer.
     int32_t SegmentCount() const;
+    GameEngine& GetEngine() { return engine; }
 
 private:
     void Build();

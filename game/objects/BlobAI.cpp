@@ -72,6 +72,8 @@ void BlobAI::WriteState(Corvane::StreamWriter& writer) const
 {
     WriteZloat(writer, searchRadius);
     WriteZloat(writer, retargetPeriod);
+    // The timer's own record, not its in-memory form: that holds addresses, which differ from
+    // run to run and would make the record unreproducible.
     retargetTimer.WriteState(writer);
 }
 

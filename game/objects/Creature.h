@@ -29,11 +29,23 @@ public:
     virtual void OnPlayerAttached();
     virtual void OnPlayerDetached();
 
+    // Where the player's mouse points in world units; written by the presentation, never read by the world.
+    void SetMouseTarget(float x, float y)
+    {
+        mouseTargetX = x;
+        mouseTargetY = y;
+    }
+    float GetMouseTargetX() const { return mouseTargetX; }
+    float GetMouseTargetY() const { return mouseTargetY; }
+
     // Makes the engine's player attach and detach reach creatures.
     static void Register(ObjectFactory& factory);
 
     bool IsFrightened() const { return frightened; }
     const Corvane::Timer& GetFrightTimer() const { return frightTimer; }
+
+private:
+    float mouseTargetX = 0, mouseTargetY = 0;
 
 protected:
     // Advances the fright timer; the fright ends when it fires.

@@ -59,6 +59,8 @@ public:
     int32_t GetNoiseVariant() const { return noiseVariant; }
     DisplayStand* GetStandA() const { return standA.Get(); }
     DisplayStand* GetStandB() const { return standB.Get(); }
+    // Corner anchor 0..3, null when missing.
+    Anchor<Display>* GetAnchor(int32_t corner) const { return anchors[size_t(corner)].Get(); }
 
 private:
     // The stand at (sx, sy) on the side, made when missing, with its anchor placed.

@@ -33,6 +33,7 @@ public:
     bool GetSide() const { return side; }
     void SetSide(bool value) { side = value; }
     Display& GetDisplay() const { return display; }
+    Anchor<DisplayStand>* GetAnchor() const { return anchor.Get(); }
 
 private:
     bool side = false;

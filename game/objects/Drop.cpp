@@ -58,4 +58,6 @@ void Drop::WriteState(Corvane::StreamWriter& writer) const
         WriteZloat(writer, value);
 }
 
+zloat Drop::GetWetness() const { return One - phase * 0.5_z; }
+
 } // namespace Vermora::Game

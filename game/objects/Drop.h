@@ -22,6 +22,8 @@ public:
 
     int32_t GetColour() const { return colour; }
     zloat GetPhase() const { return phase; }
+    // How wet the drop looks: 1 when it leaves, falling to 0.5 as it lands.
+    zloat GetWetness() const;
 
 private:
     int32_t colour;

@@ -32,6 +32,8 @@ public:
     zloat GetStretch() const { return stretch; }
     zloat GetWingSpread() const { return wingSpread; }
     bool IsPreening() const { return preening; }
+    // Which of the three flying shadows the presentation draws (0..2), fixed for the fly.
+    int32_t GetShadowVariant() const { return GetId() % 3; }
 
 private:
     void PickPreen();

@@ -42,6 +42,7 @@ public:
     uint8_t GetMode() const { return mode; }
     // Null once the light is gone; the level reader stores the level's brightness into it.
     Light* GetLight() const { return light.Get(); }
+    Anchor<Lamp>* GetAnchor() const { return anchor.Get(); }
 
 private:
     void PlaceParts();

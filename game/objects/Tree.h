@@ -29,6 +29,8 @@ public:
 
     int32_t GetType() const { return type; }
     bool IsInPot() const { return inPot; }
+    // Null once the anchor is gone.
+    Anchor<Tree>* GetAnchor() const { return anchor && anchor->object ? static_cast<Anchor<Tree>*>(anchor->object) : nullptr; }
 
 private:
     int32_t type;

@@ -53,6 +53,9 @@ public:
     bool IsFirst() const { return first; }
     int32_t GetColour() const { return colour; }
     int32_t GetIndex() const { return index; }
+    // Drawing order among a worm's segments, higher drawn first: 2 the tail tip, 1 a middle
+    // segment, 0 the first segment (drawn last, under the head).
+    int32_t GetDrawingRank() const { return tailTip ? 2 : first ? 0 : 1; }
 
 private:
     static constexpr int32_t BleedEvents = 16;

@@ -37,7 +37,8 @@ std::string LoadError(const std::string& name)
 
 TEST(DllCache, MissingDllFailsOnEveryCallEvenOnceRegistered)
 {
-    EXPECT_EQ(LoadError("d3d11.dll"), "Can't load dll d3d11.dll");
+    // Not a Direct3D name: the Direct3D tests of this program register those.
+    EXPECT_EQ(LoadError("nobody-registers.dll"), "Can't load dll nobody-registers.dll");
     Win32Shim::RegisterModule(u"missing-then-registered.dll", {});
     EXPECT_EQ(LoadError("missing-then-registered.dll"), "loaded");
     EXPECT_EQ(LoadError("never-there.dll"), "Can't load dll never-there.dll");

@@ -48,11 +48,11 @@ void LoadTexts(GameFiles& files, const std::string& base, FakeConstants& constan
 
 } // namespace
 
-LevelPlayer::LevelPlayer(const std::string& levelPath)
+LevelPlayer::LevelPlayer(const std::string& levelPath, IViewer* sceneViewer)
     : files("", VERMORA_BINARY_DIR "/Vermora.dat"), viewer(log), engine(&files)
 {
     LoadTexts(files, levelPath, constants);
-    engine.SetViewer(&viewer);
+    engine.SetViewer(sceneViewer ? sceneViewer : &viewer);
     LevelScript::SetServices({&engine, &other, &files, &constants});
     engine.LoadBox(levelPath + ".xml");
     engine.SetPaused(false);

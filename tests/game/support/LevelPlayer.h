@@ -41,7 +41,9 @@ using Pilot = std::function<std::array<bool, 5>(GameEngine&)>;
 // with the level's English texts, at 50 ticks a second.
 class LevelPlayer {
 public:
-    explicit LevelPlayer(const std::string& levelPath);
+    // sceneViewer, when given, takes the views and events in place of the recording fake viewer
+    // (the play then ends only when the ticks run out).
+    explicit LevelPlayer(const std::string& levelPath, IViewer* sceneViewer = nullptr);
     ~LevelPlayer();
 
     GameEngine& Engine() { return engine; }

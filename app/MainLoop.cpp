@@ -1,0 +1,18 @@
+#include "app/AppGlobals.h"
+#include "app/AppMain.h"
+#include "app/AppWindow.h"
+#include "app/Frame.h"
+#include "engine/base/Handler.h"
+#include "engine/platform/Window.h"
+
+namespace Vermora
+{
+void RunMainLoop(AppGlobals& globals)
+{
+    // The Core switches to its start mode here.
+    FrameState state{FrameClock(), &globals};
+    auto tick = [&state] { TickFrame(state); };
+    Corvane::ptr<Corvane::Handler> frame(new Corvane::Handler::CallDelegate<decltype(tick)>(tick));
+    globals.window->GetWindow()->Run(frame.get());
+}
+} // namespace Vermora

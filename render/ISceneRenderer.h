@@ -1,0 +1,24 @@
+#pragma once
+
+namespace Vermora::Game
+{
+class Box;
+}
+
+namespace Vermora::Render
+{
+// The scene renderer's calls the mode frames make (the scene renderer implements it).
+class ISceneRenderer
+{
+public:
+    virtual ~ISceneRenderer() = default;
+    virtual void SetBox(Game::Box* box) = 0;
+    // Remakes the scene's render targets for the output size.
+    virtual void Resize() = 0;
+    // The back layer, through the front terrain's holes at reduced size when reduced is set.
+    virtual void DrawBackLayer(bool reduced) = 0;
+    virtual void DrawFrontLayer(bool rampTool) = 0;
+    // The editor pause menu's extra parallax pass (ParallaxLayerView::Draw).
+    virtual void DrawParallaxLayer(bool rampTool) = 0;
+};
+} // namespace Vermora::Render

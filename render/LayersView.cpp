@@ -1,0 +1,187 @@
+#include "render/LayersView.h"
+
+#include "DrawEngine/DrawEngine.h"
+#include "DrawEngine/Shadings.h"
+#include "DrawEngine/SpriteBatcher.h"
+#include "DrawEngine/SpriteRegistry.h"
+#include "common/Exception.h"
+#include "game/Box.h"
+#include "game/GameEngine.h"
+#include "game/Viewport.h"
+#include "game/objects/LarvaPart.h"
+#include "game/objects/WormHead.h"
+#include "game/objects/WormSegment.h"
+#include "render/ObjectView.h"
+#include "render/PresentationSwitches.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace Vermora::Render
+{
+namespace
+{
+const Game::Object& Of(const ObjectView* view) { return view->GetObject(); }
+
+bool KindThenY(const ObjectView* a, const ObjectView* b)
+{
+    if (Of(a).GetKind() != Of(b).GetKind())
+        return Of(a).GetKind() < Of(b).GetKind();
+    return Of(a).GetY() < Of(b).GetY();
+}
+
+bool ByY(const ObjectView* a, const ObjectView* b) { return Of(a).GetY() < Of(b).GetY(); }
+
+bool BySize(const ObjectView* a, const ObjectView* b) { return Of(a).GetSize() < Of(b).GetSize(); }
+
+bool ByIdentity(const ObjectView* a, const ObjectView* b) { return std::less<const ObjectView*>()(a, b); }
+
+bool PartIndexDescending(const ObjectView* a, const ObjectView* b)
+{
+    return static_cast<const Game::LarvaPart&>(Of(a)).GetIndex() > static_cast<const Game::LarvaPart&>(Of(b)).GetIndex();
+}
+
+bool RankDescending(const ObjectView* a, const ObjectView* b)
+{
+    return static_cast<const Game::WormSegment&>(Of(a)).GetDrawingRank() >
+           static_cast<const Game::WormSegment&>(Of(b)).GetDrawingRank();
+}
+
+bool DeadFirst(const ObjectView* a, const ObjectView* b)
+{
+    const bool deadA = !static_cast<const Game::WormHead&>(Of(a)).IsNeckIntact();
+    const bool deadB = !static_cast<const Game::WormHead&>(Of(b)).IsNeckIntact();
+    if (deadA != deadB)
+        return deadA;
+    return Of(a).GetY() < Of(b).GetY();
+}
+
+struct LayerRow
+{
+    DrawingLayer::SortRule rule;
+    bool lit;
+};
+
+constexpr LayerRow LayerTable[LayersView::LayerCount] = {
+    {KindThenY, false},          {ByIdentity, false}, {ByIdentity, false}, {KindThenY, false},
+    {nullptr, false},            {nullptr, false},    {KindThenY, true},   {nullptr, false},
+    {PartIndexDescending, true}, {RankDescending, true}, {DeadFirst, true}, {nullptr, false},
+    {RankDescending, true},      {DeadFirst, true},   {nullptr, false},    {ByY, true},
+    {BySize, false},             {nullptr, false},    {nullptr, false},    {KindThenY, false},
+    {nullptr, false},            {nullptr, false},    {nullptr, false},    {KindThenY, true},
+    {nullptr, false},
+};
+} // namespace
+
+LayersView::LayersView(SceneViewContext& context, Game::GameEngine* engine) : context(context), engine(engine)
+{
+    for (int32_t index = 0; index < LayerCount; ++index)
+        AddLayer(index, LayerTable[index].rule, LayerTable[index].lit);
+}
+
+LayersView::~LayersView()
+{
+    if (!context.engine)
+        return;
+    for (int32_t canvas : {puddleCanvas, shadowCanvas, lightCanvas})
+        if (canvas > 0)
+            context.engine->registry->Free(canvas);
+}
+
+void LayersView::AddLayer(int32_t index, DrawingLayer::SortRule rule, bool lit)
+{
+    if (index != int32_t(layers.size()))
+        throw Common::Exception("Wrong drawing layer creation order");
+    layers.push_back({index, {}, rule, lit});
+}
+
+void LayersView::Resize()
+{
+    if (!context.engine)
+        return;
+    Graphics::SpriteRegistry& registry = *context.engine->registry;
+    const int32_t w = context.OutputWidth(), h = context.OutputHeight();
+    for (int32_t* canvas : {&puddleCanvas, &shadowCanvas, &lightCanvas})
+        if (*canvas > 0)
+            registry.Free(*canvas);
+    puddleCanvas = registry.CreateRenderTarget(w, h, -1);
+    shadowCanvas = registry.CreateRenderTarget(w, h, -1);
+    lightCanvas = registry.CreateRenderTarget(int32_t(uint32_t(0.1f * float(w))), int32_t(uint32_t(0.1f * float(h))), -1);
+}
+
+void LayersView::SetCellRange(Game::Layer* newLayer, float newX0, float newY0, float newX1, float newY1)
+{
+    layer = newLayer;
+    x0 = newX0;
+    y0 = newY0;
+    x1 = newX1;
+    y1 = newY1;
+}
+
+void LayersView::Sort()
+{
+    for (DrawingLayer& drawing : layers)
+        if (drawing.rule)
+            std::stable_sort(drawing.views.begin(), drawing.views.end(), drawing.rule);
+}
+
+void LayersView::Draw()
+{
+    if (!Switches.objectDrawing || !box || !layer)
+        return;
+    if (engine)
+    {
+        const Game::Viewport& viewport = engine->GetViewport();
+        context.viewLeft = viewport.GetLeft();
+        context.viewTop = viewport.GetTop();
+        context.zoom = viewport.GetZoom();
+    }
+    if (layer != &box->front && box->GetScript() && box->GetScript()->GetLowerLevel() != 0)
+        return;
+    Gather();
+    Sort();
+    Graphics::SpriteBatcher* batcher = context.batcher;
+    for (DrawingLayer& drawing : layers)
+    {
+        if (drawing.views.empty() && drawing.index != 5)
+            continue;
+        if (batcher && drawing.lit && !litActive)
+        {
+            batcher->SetVertexShading(Graphics::VertexShading::Lit);
+            batcher->SetPixelShading(Graphics::PixelShading::Lit);
+            batcher->parameterB = 1.0f;
+            batcher->parameterC = 0.0f;
+            litActive = true;
+        }
+        else if (batcher && !drawing.lit && litActive)
+        {
+            batcher->SetPixelShading(Graphics::PixelShading::Plain);
+            batcher->SetVertexShading(Graphics::VertexShading::Plain);
+            litActive = false;
+        }
+        DrawLayer(drawing);
+    }
+    if (batcher)
+    {
+        batcher->SetPixelShading(Graphics::PixelShading::Plain);
+        batcher->SetVertexShading(Graphics::VertexShading::Plain);
+    }
+    litActive = false;
+}
+
+void LayersView::DrawLayer(DrawingLayer& drawing)
+{
+    switch (drawing.index)
+    {
+    case 1: DrawPuddles(drawing, 0.5f); break;
+    case 2: DrawPuddles(drawing, 1.0f); break;
+    case 5: DrawEdibleHighlights(); break;
+    case 7: DrawShadows(drawing); break;
+    case 20:
+    case 24: DrawLights(drawing); break;
+    default:
+        for (ObjectView* view : drawing.views)
+            view->Draw(drawing.index);
+    }
+}
+} // namespace Vermora::Render

@@ -1,0 +1,185 @@
+#include "render/LayersView.h"
+
+#include "DrawEngine/DrawEngine.h"
+#include "DrawEngine/Drawing.h"
+#include "DrawEngine/Shadings.h"
+#include "DrawEngine/SpriteBatcher.h"
+#include "DrawEngine/SpriteDrawer.h"
+#include "DrawEngine/SpriteRegistry.h"
+#include "game/Box.h"
+#include "game/GameEngine.h"
+#include "game/Layer.h"
+#include "game/objects/WormHead.h"
+#include "game/objects/WormStomach.h"
+#include "render/ObjectView.h"
+#include "render/WorldFloat.h"
+#include "render/views/DeviceViews.h"
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+
+namespace Vermora::Render
+{
+namespace
+{
+// A canvas opened and cleared; null without a draw engine or before the canvas exists.
+std::unique_ptr<Graphics::CanvasDrawing> OpenCanvas(SceneViewContext& context, int32_t canvas)
+{
+    if (!context.engine || canvas <= 0)
+        return nullptr;
+    auto drawing = std::make_unique<Graphics::CanvasDrawing>(*context.engine, canvas);
+    context.engine->GetContext().ClearColor(0, {0.0f, 0.0f, 0.0f, 0.0f});
+    return drawing;
+}
+
+float DisplayHalfSide(const SceneViewContext& context, const Game::Object& object)
+{
+    return context.zoom * ToFloat(object.GetDisplayBaseSize()) * ToFloat(object.GetSize()) / 2;
+}
+} // namespace
+
+void LayersView::Extend(float x, float y, float e)
+{
+    rectLeft = std::min(rectLeft, x - e);
+    rectTop = std::min(rectTop, y - e);
+    rectRight = std::max(rectRight, x + e);
+    rectBottom = std::max(rectBottom, y + e);
+}
+
+void LayersView::ClampRect()
+{
+    rectLeft = std::max(rectLeft, 0.0f);
+    rectTop = std::max(rectTop, 0.0f);
+    rectRight = std::min(rectRight, float(context.OutputWidth()));
+    rectBottom = std::min(rectBottom, float(context.OutputHeight()));
+}
+
+void LayersView::DrawCanvasRegion(int32_t canvas, const Graphics::Colour& colour, Graphics::BlendMode mode)
+{
+    const Graphics::Sprite* sprite = context.engine->registry->GetSprite(canvas);
+    const float s = sprite ? sprite->scale : 1.0f;
+    context.drawer->DrawSpriteRegion(canvas, {rectLeft, rectTop, rectRight, rectBottom},
+                                     {rectLeft * s, rectTop * s, rectRight * s, rectBottom * s}, colour, mode);
+}
+
+namespace
+{
+constexpr float Huge = std::numeric_limits<float>::max();
+}
+
+void LayersView::DrawPuddles(DrawingLayer& drawing, float alpha)
+{
+    rectLeft = rectTop = Huge;
+    rectRight = rectBottom = -Huge;
+    {
+        auto canvas = OpenCanvas(context, puddleCanvas);
+        if (!canvas)
+            return;
+        for (ObjectView* view : drawing.views)
+        {
+            const Game::Object& object = view->GetObject();
+            Extend(context.ScreenX(ToFloat(object.GetX())), context.ScreenY(ToFloat(object.GetY())),
+                   DisplayHalfSide(context, object));
+            view->Draw(2);
+        }
+    }
+    ClampRect();
+    if (rectLeft >= rectRight || rectTop >= rectBottom)
+        return;
+    const int32_t puddleTexture = context.sprites.Texture("puddle");
+    const float textureWidth = std::max(context.sprites.TextureWidth("puddle"), 1.0f);
+    const float w = float(context.OutputWidth()), h = float(context.OutputHeight());
+    context.engine->BindSecondTexture(puddleTexture);
+    context.batcher->SetPixelShading(Graphics::PixelShading::Puddle);
+    DrawCanvasRegion(puddleCanvas,
+                     {4 * w / (textureWidth * context.zoom), context.viewLeft * context.zoom / w,
+                      context.viewTop * context.zoom / h, alpha},
+                     Graphics::BlendMode::Alpha);
+    context.batcher->SetPixelShading(Graphics::PixelShading::Plain);
+    DrawCanvasRegion(puddleCanvas, {1, 1, 1, 1}, Graphics::BlendMode::AlphaOnly);
+    const Graphics::Rect rect{rectLeft, rectTop, rectRight, rectBottom};
+    const auto [bx, by] = BlinkOffset(context, 0);
+    context.drawer->DrawSpriteRegion(context.sprites.Texture("blink_sharp"), rect,
+                                     {rect.left + bx, rect.top + by, rect.right + bx, rect.bottom + by},
+                                     {0.902f, 0.902f, 0.902f, 0}, Graphics::BlendMode::AddByDestAlpha);
+    const auto [rx, ry] = ReflectionOffset(context, 0);
+    const float z = context.zoom;
+    context.drawer->DrawSpriteRegion(context.sprites.Texture("reflection"), rect,
+                                     {(rect.left + rx) / z, (rect.top + ry) / z, (rect.right + rx) / z,
+                                      (rect.bottom + ry) / z},
+                                     {0.0706f, 0.0706f, 0.0706f, 0}, Graphics::BlendMode::AddByDestAlpha);
+}
+
+void LayersView::DrawShadows(DrawingLayer& drawing)
+{
+    rectLeft = rectTop = Huge;
+    rectRight = rectBottom = -Huge;
+    {
+        auto canvas = OpenCanvas(context, shadowCanvas);
+        if (!canvas)
+            return;
+        for (ObjectView* view : drawing.views)
+        {
+            const Game::Object& object = view->GetObject();
+            if (object.GetKind() < Game::BLACKWORMHEAD || object.GetKind() > Game::LARVASEGMENT)
+                continue;
+            view->Draw(7);
+            const float z = ToFloat(object.GetElevation()), size = ToFloat(object.GetSize());
+            const float h = view->ShadowOffset();
+            const float e = (z / 140 + 0.5f) * size * context.zoom * ToFloat(object.GetDisplayBaseSize());
+            Extend(context.ScreenX(ToFloat(object.GetX()) - h), context.ScreenY(ToFloat(object.GetY()) + h), e);
+        }
+    }
+    ClampRect();
+    if (rectLeft >= rectRight || rectTop >= rectBottom)
+        return;
+    DrawCanvasRegion(shadowCanvas, {0, 0, 0, 0.627451f}, Graphics::BlendMode::Alpha);
+}
+
+void LayersView::DrawLights(DrawingLayer& drawing)
+{
+    rectLeft = rectTop = Huge;
+    rectRight = rectBottom = -Huge;
+    {
+        auto canvas = OpenCanvas(context, lightCanvas);
+        if (!canvas)
+            return;
+        for (ObjectView* view : drawing.views)
+        {
+            auto* light = dynamic_cast<LightView*>(view);
+            if (!light || light->Brightness() <= 0)
+                continue;
+            light->DrawLight();
+            const Game::Object& object = view->GetObject();
+            Extend(context.ScreenX(ToFloat(object.GetX())), context.ScreenY(ToFloat(object.GetY())),
+                   DisplayHalfSide(context, object));
+        }
+    }
+    ClampRect();
+    if (rectLeft >= rectRight || rectTop >= rectBottom)
+        return;
+    DrawCanvasRegion(lightCanvas, {1, 1, 1, 1}, Graphics::BlendMode::MultiplyAdd);
+}
+
+void LayersView::DrawEdibleHighlights()
+{
+    if (!engine || !box || !box->player1 || !context.drawer || !layer)
+        return;
+    const float s = ToFloat(engine->GetSlowMotionAmount());
+    Game::Object* player = box->player1->object;
+    if (s == 0 || !player || !(player->GetFlags() & Game::FlagWormHead))
+        return;
+    const Game::WormStomach& stomach = static_cast<Game::WormHead*>(player)->GetStomach();
+    const float alpha = 1.2f * s - 0.6f * s * s;
+    const int32_t sprite = context.sprites.Get("light", "light");
+    ForEachVisibleObject([&](Game::Object& object) {
+        if (!stomach.CanEat(&object))
+            return;
+        const float scale = ToFloat(object.GetBoundsBaseSize()) * ToFloat(object.GetSize()) * 0.0021f * context.zoom;
+        context.drawer->DrawSpriteRotated(context.ScreenX(ToFloat(object.GetX())), context.ScreenY(ToFloat(object.GetY())),
+                                          sprite, scale, 0, {0.4667f, 0.7373f, 0.2588f, alpha},
+                                          Graphics::BlendMode::Additive);
+    });
+}
+} // namespace Vermora::Render

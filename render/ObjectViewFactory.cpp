@@ -1,0 +1,101 @@
+#include "render/ObjectViewFactory.h"
+
+#include "game/objects/Aphid.h"
+#include "game/objects/Berry.h"
+#include "game/objects/BerryRoot.h"
+#include "game/objects/Blob.h"
+#include "game/objects/BlobDrop.h"
+#include "game/objects/Bug.h"
+#include "game/objects/BugPart.h"
+#include "game/objects/Display.h"
+#include "game/objects/DisplayStand.h"
+#include "game/objects/Drop.h"
+#include "game/objects/Dust.h"
+#include "game/objects/Egg.h"
+#include "game/objects/Feeder.h"
+#include "game/objects/Flea.h"
+#include "game/objects/FloorHumidifier.h"
+#include "game/objects/FloorReel.h"
+#include "game/objects/FloorTube.h"
+#include "game/objects/Fly.h"
+#include "game/objects/Lamp.h"
+#include "game/objects/LarvaPart.h"
+#include "game/objects/Light.h"
+#include "game/objects/Puddle.h"
+#include "game/objects/Stain.h"
+#include "game/objects/Tree.h"
+#include "game/objects/Vapor.h"
+#include "game/objects/Ventiduct.h"
+#include "game/objects/Ventipane.h"
+#include "game/objects/WormHead.h"
+#include "game/objects/WormSegment.h"
+#include "render/views/CreatureViews.h"
+#include "render/views/DecalViews.h"
+#include "render/views/DeviceViews.h"
+#include "render/views/WormViews.h"
+
+#include <cstdlib>
+
+namespace Vermora::Render
+{
+Game::IObjectView* ObjectViewFactory::CreateObjectView(Game::Object& object)
+{
+    using namespace Game;
+    switch (object.GetKind())
+    {
+    case BLACKWORMHEAD:
+    case GREENWORMHEAD:
+    case REDWORMHEAD: return new WormHeadView(static_cast<WormHead&>(object), context);
+    case WORMSEGMENT: return new WormSegmentView(static_cast<WormSegment&>(object), context);
+    case LARVAHEAD: return new LarvaPartView(static_cast<LarvaPart&>(object), context, true);
+    case LARVASEGMENT: return new LarvaPartView(static_cast<LarvaPart&>(object), context, false);
+    case BERRY: return new BerryView(static_cast<Berry&>(object), context);
+    case GREENAPHID:
+    case REDAPHID:
+    case WHITEAPHID: return new AphidView(static_cast<Aphid&>(object), context);
+    case FLEA: return new FleaView(static_cast<Flea&>(object), context, std::rand() % 2);
+    case FLY: return new FlyView(static_cast<Fly&>(object), context);
+    case PUDDLE: return new PuddleView(static_cast<Puddle&>(object), context);
+    case DROP: return new DropView(static_cast<Drop&>(object), context);
+    case REDEGG: return new EggView(static_cast<Egg&>(object), context, 2);
+    case GREENEGG: return new EggView(static_cast<Egg&>(object), context, 1);
+    case WHITEEGG: return new EggView(static_cast<Egg&>(object), context, 0);
+    case GREENBUG:
+    case REDBUG:
+    case FIREBUG: return new BugView(static_cast<Bug&>(object), context);
+    case GREENBUGHEAD: return new GreenBugHeadView(static_cast<BugPart&>(object), context);
+    case GREENBUGBODY: return new GreenBugBodyView(static_cast<BugPart&>(object), context, "green_bug_body");
+    case REDBUGHEAD: return new RedBugHeadView(static_cast<BugPart&>(object), context);
+    case REDBUGBODY: return new RedBugBodyView(static_cast<BugPart&>(object), context, "red_bug_body");
+    case FIREBUGHEAD: return new FireBugHeadView(static_cast<BugPart&>(object), context);
+    case FIREBUGBODY: return new FireBugBodyView(static_cast<BugPart&>(object), context);
+    case BERRYROOT: return new BerryRootView(static_cast<BerryRoot&>(object), context);
+    case VENTIPANE: return new VentipaneView(static_cast<Ventipane&>(object), context);
+    case VENTIDUCT: return new VentiductView(static_cast<Ventiduct&>(object), context);
+    case REDBUGFEEDER:
+    case GREENBUGFEEDER:
+    case GREENAPHIDFEEDER:
+    case REDAPHIDFEEDER:
+    case WHITEAPHIDFEEDER:
+    case FLEAFEEDER: return new FeederView(static_cast<Feeder&>(object), context);
+    case TRIGGERFEEDER: return new TriggerFeederView(object, context);
+    case LAMP: return new LampView(static_cast<Lamp&>(object), context);
+    case LIGHT: return new LightView(static_cast<Light&>(object), context);
+    case DISPLAY: return new DisplayView(static_cast<Display&>(object), context);
+    case DISPLAYSTAND: return new DisplayStandView(static_cast<DisplayStand&>(object), context);
+    case STAIN: return new StainView(static_cast<Stain&>(object), context);
+    case RAMPLAMP: return new RampLampView(object, context, "lamp");
+    case HUMIDIFIER: return new HumidifierView(object, context, "humidifier");
+    case VAPOR: return new VaporView(static_cast<Vapor&>(object), context, std::rand() % 4);
+    case TREE: return new TreeView(static_cast<Tree&>(object), context);
+    case BLOB: return new BlobView(static_cast<Blob&>(object), context);
+    case SPRAYER: return new SprayerView(object, context);
+    case DUST: return new DustView(static_cast<Dust&>(object), context, std::rand() % 4);
+    case FLOORREEL: return new FloorReelView(static_cast<FloorReel&>(object), context);
+    case FLOORTUBE: return new FloorTubeView(static_cast<FloorTube&>(object), context);
+    case FLOORHUMIDIFIER: return new FloorHumidifierView(static_cast<FloorHumidifier&>(object), context);
+    case BLOBDROP: return new BlobDropView(static_cast<BlobDrop&>(object), context);
+    default: return nullptr;
+    }
+}
+} // namespace Vermora::Render

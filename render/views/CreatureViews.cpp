@@ -1,0 +1,372 @@
+#include "render/views/CreatureViews.h"
+
+#include "DrawEngine/SpriteBatcher.h"
+#include "game/objects/Aphid.h"
+#include "game/objects/Berry.h"
+#include "game/objects/Blob.h"
+#include "game/objects/BlobDrop.h"
+#include "game/objects/Bug.h"
+#include "game/objects/BugBody.h"
+#include "game/objects/BugHead.h"
+#include "game/objects/FireBugBody.h"
+#include "game/objects/FireBugHead.h"
+#include "game/objects/Flea.h"
+#include "game/objects/Fly.h"
+#include "game/objects/GreenBugHead.h"
+#include "game/objects/Light.h"
+#include "game/objects/RedBugHead.h"
+#include "render/WorldFloat.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Vermora::Render
+{
+namespace
+{
+constexpr Graphics::Colour White{1, 1, 1, 1};
+constexpr Graphics::Colour ShadowColour{0, 0, 0, 0.627451f};
+
+// A pivot forward f and sideways w of (x, y) along d; the left one first.
+void Pivots(float x, float y, float d, float f, float w, float* px, float* py)
+{
+    const float c = std::cos(d), s = std::sin(d);
+    px[0] = x + f * c + w * s;
+    py[0] = y + f * s - w * c;
+    px[1] = x + f * c - w * s;
+    py[1] = y + f * s + w * c;
+}
+
+const BugPartView::Pieces GreenHeadPieces{"green_bug_jaw_left", "green_bug_jaw_right", -33, 40};
+const BugPartView::Pieces RedHeadPieces{"red_bug_mustache_left", "red_bug_mustache_right", 35, 22};
+const BugPartView::Pieces FireHeadPieces{"firebug_mustache_left", "firebug_mustache_right", 40, 20};
+const BugPartView::Pieces FireBodyPieces{"firebug_wing_left", "firebug_wing_right", 90, 0};
+} // namespace
+
+AphidView::AphidView(Game::Aphid& aphid, SceneViewContext& context) : ObjectView(aphid, context), aphid(aphid)
+{
+    const char* name = aphid.GetKind() == Game::REDAPHID     ? "red_aphid"
+                       : aphid.GetKind() == Game::WHITEAPHID ? "white_aphid"
+                                                             : "green_aphid";
+    plain = name;
+    bleat = plain + "_bleat";
+    parameterC = aphid.GetKind() == Game::WHITEAPHID ? 0.25f : 0.0f;
+}
+
+void AphidView::Draw(int32_t layer)
+{
+    SetParameters(1.0f, parameterC);
+    SetMaturityTint(0.38f, 4.0f);
+    const int32_t sprite = Sprite("creatures", aphid.IsBleating() ? bleat : plain);
+    if (layer == 4)
+        DrawShadow(sprite);
+    else
+        DrawAtObject(sprite, White);
+    RestoreParameters();
+}
+
+FleaView::FleaView(Game::Flea& flea, SceneViewContext& context, int32_t variant)
+    : ObjectView(flea, context), variant(variant), flea(flea)
+{
+}
+
+void FleaView::Draw(int32_t layer)
+{
+    SetMaturityTint(0.1f, 3.0f);
+    const int32_t sprite = Sprite("creatures", flea.IsBleating() ? "flea_bleat" : "flea");
+    if (layer == 18)
+        DrawShadowPair(0.02f * Z(), Sprite("top_shadows", "flea_faded_shadow"), Sprite("top_shadows", "flea_shadow"), 1);
+    else if (layer == 4)
+        DrawShadow(sprite);
+    else
+        DrawAtObject(sprite, White);
+}
+
+FlyView::FlyView(Game::Fly& fly, SceneViewContext& context) : ObjectView(fly, context), fly(fly) {}
+
+void FlyView::Update()
+{
+    const float d = Direction();
+    const float sk = Size() * (1.0f + Z() / 70.0f);
+    const float forward = (110.0f - 30.0f * ToFloat(fly.GetStretch())) * sk;
+    noseX = X() + forward * std::cos(d);
+    noseY = Y() + forward * std::sin(d);
+    if (fly.IsFlying())
+        return;
+    const float opening = ToFloat(fly.GetWingSpread());
+    wingAngles[0] = d - opening * 1.4f + 1.6f;
+    wingAngles[1] = d + opening * 1.4f - 1.6f;
+    Pivots(X(), Y(), d, 29 * sk, 18 * sk, wingX, wingY);
+}
+
+void FlyView::Draw(int32_t layer)
+{
+    SetMaturityTint(0.38f, 4.0f);
+    const Graphics::Colour body{0.8275f, 0.2667f, 1, 1};
+    const float e = Size() * context.zoom * (1.0f + Z() / 70.0f);
+    const float d = Direction();
+    const bool flying = fly.IsFlying();
+    if (flying && layer == 18)
+    {
+        const std::string v = std::to_string(fly.GetShadowVariant() + 1);
+        DrawShadowPair(std::min(1.0f, Z() * 0.05f), Sprite("top_shadows", "fly_shadow_" + v),
+                       Sprite("top_shadows", "fly_faded_shadow_" + v), 2);
+        return;
+    }
+    if (!flying && layer == 4)
+    {
+        const float h = ShadowOffset();
+        const Graphics::Colour shadow{0, 0, 0, std::clamp((160.0f - Z()) / 255.0f, 0.0f, 1.0f)};
+        DrawRotated(noseX - h, noseY + h, Sprite("creatures", "fly_nose"), e, d, shadow, Graphics::BlendMode::Alpha);
+        DrawShadow(Sprite("creatures", "fly_head"));
+        DrawShadow(Sprite("creatures", "fly_body"));
+        DrawRotated(wingX[0] - h, wingY[0] + h, Sprite("creatures", "fly_left_wing"), e, wingAngles[0], shadow,
+                    Graphics::BlendMode::Alpha);
+        DrawRotated(wingX[1] - h, wingY[1] + h, Sprite("creatures", "fly_right_wing"), e, wingAngles[1], shadow,
+                    Graphics::BlendMode::Alpha);
+        return;
+    }
+    DrawRotated(noseX, noseY, Sprite("creatures", "fly_nose"), e, d, White, Graphics::BlendMode::Alpha);
+    DrawAtObject(Sprite("creatures", "fly_head"), White);
+    DrawAtObject(Sprite("creatures", "fly_body"), body);
+    if (flying)
+    {
+        const int32_t state = fly.GetWingFrame() & 3;
+        const float value = ToFloat(fly.GetWingPhase());
+        if (context.batcher)
+            context.batcher->parameterA = state < 2 ? value : 1.0f - value;
+        DrawAtObject(Sprite("creatures", state % 2 == 0 ? "fly_wings_1" : "fly_wings_2"), White);
+        return;
+    }
+    DrawRotated(wingX[0], wingY[0], Sprite("creatures", "fly_left_wing"), e, wingAngles[0], White,
+                Graphics::BlendMode::Alpha);
+    DrawRotated(wingX[1], wingY[1], Sprite("creatures", "fly_right_wing"), e, wingAngles[1], White,
+                Graphics::BlendMode::Alpha);
+}
+
+BerryView::BerryView(Game::Berry& berry, SceneViewContext& context) : ObjectView(berry, context), berry(berry) {}
+
+void BerryView::Draw(int32_t)
+{
+    SetParameters(0.0f, 0.0f);
+    const int32_t sprite = Sprite("creatures", berry.GetType() != 0 ? "blackberry" : "redberry");
+    const float scale = ToFloat(berry.GetShownWobble()) * Size() * context.zoom;
+    const float h = ShadowOffset();
+    DrawRotated(X() - h, Y() + h, sprite, scale, Direction(), ShadowColour, Graphics::BlendMode::Alpha);
+    DrawRotated(X(), Y(), sprite, scale, Direction(), White, Graphics::BlendMode::Alpha);
+    RestoreParameters();
+}
+
+BugPartView::BugPartView(Game::BugPart& part, SceneViewContext& context, std::string sprite, const Pieces* pieces)
+    : ObjectView(part, context), part(part), sprite(std::move(sprite)), pieces(pieces)
+{
+}
+
+void BugPartView::Update()
+{
+    if (!part.GetBug())
+        UpdateAsPart();
+}
+
+void BugPartView::UpdateAsPart()
+{
+    if (!pieces)
+        return;
+    const float sk = Size() * (1.0f + Z() / 70.0f);
+    Pivots(X(), Y(), Direction(), pieces->forward * sk, pieces->side * sk, pivotX, pivotY);
+    PieceAngles(Direction(), Opening());
+}
+
+void BugPartView::PieceAngles(float d, float) { angles[0] = angles[1] = d; }
+
+void BugPartView::Draw(int32_t layer)
+{
+    SetMaturityTint(0.38f, 4.0f);
+    const int32_t own = Sprite("creatures", PartSprite());
+    const float scale = Size() * context.zoom;
+    if (layer == 4)
+    {
+        if (pieces)
+        {
+            const float h = ShadowOffset();
+            for (int i = 0; i < 2; ++i)
+                DrawRotated(pivotX[i] - h, pivotY[i] + h, Sprite("creatures", i == 0 ? pieces->left : pieces->right),
+                            scale, angles[i], ShadowColour, Graphics::BlendMode::Alpha);
+        }
+        DrawShadow(own);
+        return;
+    }
+    if (pieces)
+        for (int i = 0; i < 2; ++i)
+            DrawRotated(pivotX[i], pivotY[i], Sprite("creatures", i == 0 ? pieces->left : pieces->right), scale,
+                        angles[i], White, Graphics::BlendMode::Alpha);
+    DrawAtObject(own, White);
+}
+
+GreenBugHeadView::GreenBugHeadView(Game::BugPart& part, SceneViewContext& context)
+    : BugPartView(part, context, "green_bug_head", &GreenHeadPieces)
+{
+}
+
+float GreenBugHeadView::Opening() const { return ToFloat(static_cast<Game::GreenBugHead&>(part).GetShownMouth()); }
+
+void GreenBugHeadView::PieceAngles(float d, float o)
+{
+    angles[0] = d + 0.8f * o - 0.4f;
+    angles[1] = d - 0.8f * o + 0.4f;
+}
+
+std::string GreenBugHeadView::PartSprite() const
+{
+    return static_cast<Game::GreenBugHead&>(part).IsHissing() ? "green_bug_head_angry" : "green_bug_head";
+}
+
+RedBugHeadView::RedBugHeadView(Game::BugPart& part, SceneViewContext& context)
+    : BugPartView(part, context, "red_bug_head", &RedHeadPieces)
+{
+}
+
+float RedBugHeadView::Opening() const { return ToFloat(static_cast<Game::RedBugHead&>(part).GetBreath()); }
+
+void RedBugHeadView::PieceAngles(float d, float o)
+{
+    angles[0] = d - o + 0.2f;
+    angles[1] = d + o - 0.2f;
+}
+
+FireBugHeadView::FireBugHeadView(Game::BugPart& part, SceneViewContext& context)
+    : BugPartView(part, context, "firebug_head", &FireHeadPieces)
+{
+}
+
+float FireBugHeadView::Opening() const { return ToFloat(static_cast<Game::FireBugHead&>(part).GetBreath()); }
+
+void FireBugHeadView::PieceAngles(float d, float o)
+{
+    angles[0] = d - o + 0.8f;
+    angles[1] = d + o - 0.8f;
+}
+
+BugBodyView::BugBodyView(Game::BugPart& part, SceneViewContext& context, std::string sprite)
+    : BugPartView(part, context, std::move(sprite), nullptr)
+{
+}
+
+FireBugBodyView::FireBugBodyView(Game::BugPart& part, SceneViewContext& context)
+    : BugPartView(part, context, "firebug_body", &FireBodyPieces)
+{
+}
+
+float FireBugBodyView::Opening() const { return ToFloat(static_cast<Game::FireBugBody&>(part).GetShownShade()); }
+
+void FireBugBodyView::PieceAngles(float d, float o)
+{
+    const float o2 = o * o;
+    angles[0] = d - 0.7f * o2 * o2 + 0.7f;
+    angles[1] = d + 0.7f * o2 * o2 - 0.7f;
+    shardAngles[0] = d - (0.5f * o2 - 0.5f);
+    shardAngles[1] = d + (0.5f * o2 - 0.5f);
+}
+
+void FireBugBodyView::Draw(int32_t layer)
+{
+    SetMaturityTint(0.38f, 4.0f);
+    const float e = Size() * context.zoom * (1.0f + Z() / 70.0f);
+    const bool shadow = layer == 4;
+    const float h = shadow ? ShadowOffset() : 0.0f;
+    const Graphics::Colour colour = shadow ? ShadowColour : White;
+    if (shadow)
+        DrawShadow(Sprite("creatures", "firebug_body"));
+    else
+    {
+        DrawAtObject(Sprite("creatures", "firebug_body"), White);
+        const Game::Light* light = static_cast<Game::FireBugBody&>(part).GetLight();
+        const float v = light ? ToFloat(light->GetBrightness()) : 0.0f;
+        if (v > 0)
+        {
+            SetParameters(0.0f, 0.0f);
+            DrawAtObject(Sprite("creatures", "firebug_body_light"), {1, 1, 1, std::clamp((2 - 2 * v) * 2 * v, 0.0f, 1.0f)});
+            RestoreParameters();
+        }
+    }
+    for (int i = 0; i < 2; ++i)
+    {
+        DrawRotated(pivotX[i] - h, pivotY[i] + h, Sprite("creatures", i == 0 ? "firebug_wing_left" : "firebug_wing_right"),
+                    0.9f * e, angles[i], colour, Graphics::BlendMode::Alpha);
+        DrawRotated(pivotX[i] - h, pivotY[i] + h, Sprite("creatures", i == 0 ? "firebug_sherd_left" : "firebug_sherd_right"),
+                    e, shardAngles[i], colour, Graphics::BlendMode::Alpha);
+    }
+}
+
+BugView::BugView(Game::Bug& bug, SceneViewContext& context) : ObjectView(bug, context), bug(bug) {}
+
+namespace
+{
+// The view of a part that exists and is not being eaten, else null.
+BugPartView* PartView(Game::BugPart* part)
+{
+    if (!part || part->IsInMouth() || part->IsEaten())
+        return nullptr;
+    return dynamic_cast<BugPartView*>(part->view);
+}
+} // namespace
+
+void BugView::Update()
+{
+    for (Game::BugPart* part : {static_cast<Game::BugPart*>(bug.GetHead()), static_cast<Game::BugPart*>(bug.GetBody())})
+        if (BugPartView* view = PartView(part))
+            view->UpdateAsPart();
+}
+
+void BugView::Draw(int32_t layer)
+{
+    for (Game::BugPart* part : {static_cast<Game::BugPart*>(bug.GetHead()), static_cast<Game::BugPart*>(bug.GetBody())})
+        if (BugPartView* view = PartView(part))
+            view->Draw(layer);
+}
+
+BlobView::BlobView(Game::Blob& blob, SceneViewContext& context) : ObjectView(blob, context), blob(blob) {}
+
+void BlobView::Draw(int32_t)
+{
+    const int32_t sprite = Sprite("blob", "blob");
+    const float s = Size();
+    const float scale = (s + ToFloat(blob.GetSquash()) * s * 0.1f) * context.zoom;
+    const float alpha = std::clamp(ToFloat(blob.GetBirthGrowth()), 0.0f, 1.0f);
+    float ox = 0, oy = 0;
+    const float dx = ToFloat(blob.GetTailX()) - X(), dy = ToFloat(blob.GetTailY()) - Y();
+    const float m = std::sqrt(dx * dx + dy * dy);
+    if (m > 0)
+    {
+        const float pi = 3.14159265f;
+        const float a = std::atan2(dy, dx);
+        float difference = std::remainder(a - 3 * pi / 4, 2 * pi);
+        const float q = std::fabs((pi - std::fabs(difference)) / pi - 0.4f) * 1.75f;
+        const float n = ToFloat(object.GetNormalisedSize());
+        const float length = m * 0.225f * n * n * q * q + m * 0.025f * n * n;
+        ox = length * std::cos(a);
+        oy = length * std::sin(a);
+    }
+    const float c = ToFloat(object.GetBoundsBaseSize()) * s * 0.01f;
+    DrawRotated(X() + ox - c, Y() + oy + c, sprite, scale, 0, {0, 0, 0, alpha * 0.15f}, Graphics::BlendMode::Alpha);
+    DrawRotated(X(), Y(), sprite, scale, ToFloat(blob.GetBodyHeading()), {1, 1, 1, alpha}, Graphics::BlendMode::Alpha);
+}
+
+BlobDropView::BlobDropView(Game::BlobDrop& drop, SceneViewContext& context) : ObjectView(drop, context), drop(drop) {}
+
+void BlobDropView::Draw(int32_t layer)
+{
+    SetParameters(1.0f, 0.35f);
+    const int32_t sprite = Sprite("creatures", "blob_drop");
+    const float alpha = ToFloat(drop.GetPopIn());
+    if (layer == 4)
+    {
+        const float h = ShadowOffset();
+        DrawRotated(X() - h, Y() + h, sprite, Size() * context.zoom * (1.0f + Z() / 140.0f), Direction(),
+                    {0, 0, 0, alpha * 0.15f}, Graphics::BlendMode::Alpha);
+    }
+    else
+        DrawAtObject(sprite, {1, 1, 1, alpha * 0.35f});
+    RestoreParameters();
+}
+} // namespace Vermora::Render

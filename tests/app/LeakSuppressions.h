@@ -1,0 +1,5 @@
+#pragma once
+
+// The desktop libraries that SDL's X11 driver loads keep allocations past exit.
+inline constexpr const char* DesktopLeakSuppressions =
+    "leak:libdbus-1.so\nleak:libX11.so\nleak:libGLX_mesa.so\nleak:swrast_dri.so\nleak:libLLVM\n";

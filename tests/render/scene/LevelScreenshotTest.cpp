@@ -1,0 +1,220 @@
+#include "DrawEngine/DrawEngine.h"
+#include "DrawEngine/Drawing.h"
+#include "DrawEngine/SpriteBatcher.h"
+#include "common/GameFiles.h"
+#include "engine/graphics/Adapter.h"
+#include "engine/graphics/gl/GlDevice.h"
+#include "engine/graphics/gl/GlFrameBuffer.h"
+#include "engine/graphics/gl/GlSystem.h"
+#include "game/Box.h"
+#include "game/Viewport.h"
+#include "render/ObjectView.h"
+#include "render/PresentationSwitches.h"
+#include "render/SceneRenderer.h"
+#include "render/WorldFloat.h"
+#include "tests/game/support/LevelPlayer.h"
+#include "tests/render/scene/support/SceneViewer.h"
+
+#include <GL/glew.h>
+#include <Win32ShimTesting.h>
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <link.h>
+#include <png.h>
+
+#include <cstdio>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Vermora::Render
+{
+namespace
+{
+using namespace Corvane::Graphics;
+using Corvane::ptr;
+
+// Keeps the OpenGL driver libraries loaded at exit, so that the leak check can name their leaks.
+int Pin(dl_phdr_info* info, size_t, void*)
+{
+    const char* name = info->dlpi_name;
+    if (name && (std::strstr(name, "_dri.so") || std::strstr(name, "libGLX_mesa") || std::strstr(name, "libLLVM")))
+        dlopen(name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    return 0;
+}
+
+// The kinds whose drawing must show at their place: worms, creatures and devices.
+const std::set<Game::ObjectKind> CheckedKinds = {
+    Game::BLACKWORMHEAD, Game::GREENWORMHEAD, Game::REDWORMHEAD, Game::WORMSEGMENT, Game::GREENAPHID,
+    Game::REDAPHID,      Game::WHITEAPHID,    Game::FLEA,        Game::FLY,         Game::GREENBUG,
+    Game::REDBUG,        Game::FIREBUG,       Game::BERRY,       Game::REDBUGFEEDER, Game::GREENBUGFEEDER,
+    Game::GREENAPHIDFEEDER, Game::REDAPHIDFEEDER, Game::WHITEAPHIDFEEDER, Game::FLEAFEEDER, Game::LAMP,
+    Game::TREE,          Game::BLOB,          Game::REDEGG,      Game::GREENEGG,    Game::WHITEEGG};
+
+// Each level of the data set drawn on Mesa at its start and after ten seconds of play.
+class LevelScreenshotTest : public ::testing::TestWithParam<std::string>
+{
+protected:
+    static constexpr int32_t Width = 960;
+    static constexpr int32_t Height = 720;
+
+    LevelScreenshotTest() : system(new GlSystem())
+    {
+        Win32Shim::Testing::SetMessageBoxesEnabled(false);
+        ptr<Adapter> adapter = system->GetAdapters().at(0);
+        window = adapter->CreateOptimizedWindow("Scene", 0, 0, Width, Height);
+        device = system->CreateDevice(adapter);
+        engine = std::make_unique<Graphics::DrawEngine>(system, device, window, files);
+        scene = std::make_unique<SceneRenderer>(engine.get(), nullptr);
+        viewer = std::make_unique<Testing::SceneViewer>(scene->GetViewFactory());
+    }
+
+    ~LevelScreenshotTest() override
+    {
+        Switches.objectDrawing = true;
+        player.reset();
+        viewer.reset();
+        scene.reset();
+        engine.reset();
+        device = nullptr;
+        window = nullptr;
+        system = nullptr;
+        dl_iterate_phdr(&Pin, nullptr);
+    }
+
+    std::vector<uint8_t> ReadScene()
+    {
+        std::vector<uint8_t> pixels(size_t(Width * Height * 4));
+        glBindFramebuffer(GL_FRAMEBUFFER, engine->GetSceneTarget().frameBuffer.DynamicCast<GlFrameBuffer>()->GetName());
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, Width, Height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        std::vector<uint8_t> flipped(pixels.size());
+        for (int32_t row = 0; row < Height; ++row)
+            std::memcpy(&flipped[size_t(row * Width * 4)], &pixels[size_t((Height - 1 - row) * Width * 4)],
+                        size_t(Width * 4));
+        return flipped;
+    }
+
+    std::vector<uint8_t> Frame(bool objects)
+    {
+        Switches.objectDrawing = objects;
+        {
+            Graphics::SceneDrawing frame(*engine);
+            scene->DrawFrontLayer(false);
+        }
+        return ReadScene();
+    }
+
+    // Opaque, as the window shows the scene (the scene target's alpha is a working channel).
+    void WritePng(const std::string& path, std::vector<uint8_t> pixels)
+    {
+        for (size_t index = 3; index < pixels.size(); index += 4)
+            pixels[index] = 255;
+        png_image image;
+        std::memset(&image, 0, sizeof image);
+        image.version = PNG_IMAGE_VERSION;
+        image.width = png_uint_32(Width);
+        image.height = png_uint_32(Height);
+        image.format = PNG_FORMAT_RGBA;
+        png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr);
+    }
+
+    // Draws the level and checks that every checked object on screen changes pixels near its place.
+    void CheckFrame(const std::string& name)
+    {
+        Game::GameEngine& world = player->Engine();
+        // Centring places the view with the zoom it had before it sets the start zoom: twice settles it.
+        world.GetViewport().CenterOnPlayer(0);
+        world.GetViewport().CenterOnPlayer(0);
+        const std::vector<uint8_t> empty = Frame(false);
+        const std::vector<uint8_t> shown = Frame(true);
+        WritePng(std::string(VERMORA_BINARY_DIR) + "/scene-" + name + ".png", shown);
+        const SceneViewContext& context = scene->GetContext();
+        int32_t checked = 0;
+        for (Game::Object* object : world.GetBox()->front.objects)
+        {
+            if (!CheckedKinds.count(object->GetKind()))
+                continue;
+            const float x = context.ScreenX(ToFloat(object->GetX())), y = context.ScreenY(ToFloat(object->GetY()));
+            const float reach =
+                std::max(4.0f, 0.5f * context.zoom * ToFloat(object->GetDisplayBaseSize()) * ToFloat(object->GetSize()));
+            if (x - reach < 0 || y - reach < 0 || x + reach >= Width || y + reach >= Height)
+                continue;
+            bool differs = false;
+            for (int32_t py = int32_t(y - reach); py <= int32_t(y + reach) && !differs; ++py)
+                for (int32_t px = int32_t(x - reach); px <= int32_t(x + reach) && !differs; ++px)
+                    differs = std::memcmp(&empty[size_t((py * Width + px) * 4)], &shown[size_t((py * Width + px) * 4)], 4) != 0;
+            EXPECT_TRUE(differs) << name << ": nothing drawn near " << Game::ObjectKindName(object->GetKind()) << " "
+                                 << object->GetName() << " at (" << x << ", " << y << ")";
+            ++checked;
+        }
+        const Game::Box& box = *world.GetBox();
+        if (box.player1 && box.player1->object)
+        {
+            EXPECT_GT(checked, 0) << name << ": no worm, creature or device on screen";
+        }
+        std::printf("%s: %d objects checked on screen, player %s\n", name.c_str(), checked,
+                    box.player1 && box.player1->object ? "present" : "absent");
+    }
+
+    GameFiles files{"", VERMORA_BINARY_DIR "/Vermora.dat"};
+    ptr<GlSystem> system;
+    ptr<Corvane::Platform::Window> window;
+    ptr<Device> device;
+    std::unique_ptr<Graphics::DrawEngine> engine;
+    std::unique_ptr<SceneRenderer> scene;
+    std::unique_ptr<Testing::SceneViewer> viewer;
+    std::unique_ptr<Game::Testing::LevelPlayer> player;
+};
+
+TEST_P(LevelScreenshotTest, ShowsTheWorldAtTheStartAndAfterTenSeconds)
+{
+    player = std::make_unique<Game::Testing::LevelPlayer>("Levels/" + GetParam(), viewer.get());
+    Game::GameEngine& world = player->Engine();
+    scene->SetGameEngine(&world);
+    scene->SetBox(world.GetBox());
+    engine->OnOutputResized(world.GetViewport());
+    scene->Resize();
+    // The first tick files the level's objects in the grids.
+    player->Play(Game::Testing::IdlePilot(), 1);
+    CheckFrame(GetParam() + "-start");
+    player->Play(Game::Testing::IdlePilot(), 499);
+    CheckFrame(GetParam() + "-10s");
+}
+
+TEST_P(LevelScreenshotTest, EveryViewDrawsEveryLayerAndRestoresParametersBAndC)
+{
+    player = std::make_unique<Game::Testing::LevelPlayer>("Levels/" + GetParam(), viewer.get());
+    Game::GameEngine& world = player->Engine();
+    scene->SetGameEngine(&world);
+    scene->SetBox(world.GetBox());
+    engine->OnOutputResized(world.GetViewport());
+    scene->Resize();
+    player->Play(Game::Testing::IdlePilot(), 250);
+    Graphics::SpriteBatcher& batcher = engine->GetBatcher();
+    Graphics::SceneDrawing frame(*engine);
+    std::set<Game::ObjectKind> kinds;
+    for (const Game::Layer* layer : {&world.GetBox()->front, &world.GetBox()->back})
+        for (Game::Object* object : layer->objects)
+        {
+            auto* view = static_cast<ObjectView*>(object->view);
+            if (!view)
+                continue;
+            kinds.insert(object->GetKind());
+            view->Update();
+            for (int32_t index = 0; index < LayersView::LayerCount; ++index)
+            {
+                batcher.parameterB = 1;
+                batcher.parameterC = 0;
+                view->Draw(index);
+                EXPECT_EQ(batcher.parameterB, 1.0f) << Game::ObjectKindName(object->GetKind()) << " layer " << index;
+                EXPECT_EQ(batcher.parameterC, 0.0f) << Game::ObjectKindName(object->GetKind()) << " layer " << index;
+            }
+        }
+    std::printf("%s: %zu kinds drawn\n", GetParam().c_str(), kinds.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(DataSet, LevelScreenshotTest, ::testing::Values("demo", "level1", "level2", "level3"));
+} // namespace
+} // namespace Vermora::Render

@@ -1,0 +1,176 @@
+#include "render/HudView.h"
+#include "render/sound/SoundCatalogue.h"
+#include "tests/render/views/ViewFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace Vermora::Render::Testing
+{
+namespace
+{
+class HudViewTest : public ViewFixture
+{
+protected:
+    HudViewTest()
+    {
+        for (const char* key : {"Win!", "Failed!", "Start", "Space", "- next level", "- credits", "- replay",
+                                "Shrinking"})
+            texts[key] = key;
+        texts["Win!"] = "win";
+        texts["Failed!"] = "failed";
+        texts["Start"] = "start";
+        texts["Space"] = "space";
+        texts["- replay"] = "replay";
+        texts["- next level"] = "next";
+        texts["- credits"] = "credits";
+        texts["Shrinking"] = "shrink";
+        sprites.strip = MakeSprite(40, 10);
+        sprites.stripEmpty = MakeSprite(40, 10);
+        sprites.worm = MakeSprite(30, 30);
+        sprites.wormEmpty = MakeSprite(30, 30);
+        sprites.hbarLeft = MakeSprite(3, 6);
+        sprites.hbarMiddle = MakeSprite(2, 6);
+        sprites.hbarRight = MakeSprite(3, 6);
+        context.sprites.whitePixel = MakeSprite(1, 1);
+        context.screenMetrics[2] = 10;
+        SoundCatalogue::Win = 7;
+        SoundCatalogue::Defeat = 8;
+        state.hasCreature = true;
+        state.inGame = true;
+        state.worm.isWormHead = true;
+        state.worm.playerDriven = true;
+        state.worm.size = 0.175f + 0.004605f * 12.5f;
+        state.worm.targetSize = state.worm.size;
+        state.worm.bodySegments = 12;
+    }
+
+    HudSprites sprites;
+    int covers = 0;
+    int closes = 0;
+    HudView view{context, sprites, [this] { ++covers; }, [this] { ++closes; }};
+    HudState state;
+};
+
+TEST_F(HudViewTest, FirstEndOfLevelEventHoldsUntilTheNextBox)
+{
+    view.OnGameEvent("fail", true);
+    view.OnGameEvent("win", true);
+    EXPECT_TRUE(view.IsFailed());
+    EXPECT_FALSE(view.IsWon());
+    EXPECT_EQ(played, (std::vector<int>{SoundCatalogue::Defeat}));
+    EXPECT_EQ(covers + closes, 0) << "a replay is offered";
+
+    view.SetBox();
+    view.OnGameEvent("won", false);
+    view.OnGameEvent("win", false);
+    EXPECT_TRUE(view.IsWon());
+    EXPECT_FALSE(view.IsFailed());
+
+    view.SetBox();
+    view.OnGameEvent("fail", false);
+    EXPECT_EQ(covers, 1);
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(HudViewTest, ValueTexts)
+{
+    struct Case
+    {
+        float value;
+        const char* acceleration;
+        const char* length;
+    };
+    for (const Case& c : {Case{1.05f, "1.05", "190.0"}, Case{-0.5f, "-0.50", "0.0"}, Case{0.004f, "0.00", "0.0"},
+                          Case{2.999f, "3.00", "613.2"}})
+    {
+        EXPECT_EQ(HudView::AccelerationText(c.value), c.acceleration) << c.value;
+        EXPECT_EQ(HudView::LengthText(c.value), c.length) << c.value;
+    }
+    HudWorm worm;
+    worm.speed = 37.9f;
+    worm.baseSpeed = 48.2f;
+    worm.mass = {1.005f, 0.125f};
+    EXPECT_EQ(HudView::SpeedText(worm), "37/48");
+    EXPECT_EQ(HudView::MassText(worm), "1.00/0.13") << "1.005f lies below 1.005";
+}
+
+TEST_F(HudViewTest, LengthColoursFollowTheWormState)
+{
+    struct Case
+    {
+        int32_t headSegments;
+        float targetChange;
+        Graphics::Colour colour;
+        size_t shrinkQuads;
+    };
+    for (const Case& c : {Case{12, 0, ViewColours::White, 0}, Case{60, 0, ViewColours::Gold, 0},
+                          Case{60, -0.01f, ViewColours::DarkRed, 6}})
+    {
+        state.worm.headSegments = c.headSegments;
+        state.worm.targetSize = state.worm.size + c.targetChange;
+        view.Draw(state);
+        std::vector<DrawnQuad> quads = DrawnQuads();
+        // "12.5" in the length colour, plus "shrink" while shrinking.
+        size_t coloured = OfColour(quads, c.colour).size();
+        if (SameColour(c.colour, ViewColours::White))
+            coloured -= 1 + 2; // the worm icon and the segment count
+        if (SameColour(c.colour, ViewColours::Gold))
+            coloured -= 2;
+        EXPECT_EQ(coloured, 4 + c.shrinkQuads) << c.headSegments;
+    }
+}
+
+TEST_F(HudViewTest, ContinueLineBlinksAndNamesTheDevicesKey)
+{
+    view.OnGameEvent("win", false);
+    view.Draw(state);
+    EXPECT_TRUE(OfColour(DrawnQuads(), ViewColours::Red).empty()) << "blink off";
+
+    context.slowBlink = true;
+    state.gamepad = true;
+    view.Draw(state);
+    EXPECT_EQ(OfColour(DrawnQuads(), ViewColours::Red).size(), 5u) << "start";
+    state.gamepad = false;
+    state.nextLevelKey = "credits";
+    view.Draw(state);
+    EXPECT_EQ(OfColour(DrawnQuads(), ViewColours::Red).size(), 5u) << "space";
+
+    state.glassLevel = 0.5f;
+    view.Draw(state);
+    size_t underGlass = DrawnQuads().size();
+    view.SetBox();
+    state.glassLevel = 0;
+    view.Draw(state);
+    EXPECT_EQ(underGlass, DrawnQuads().size()) << "no caption under the glass";
+}
+
+TEST_F(HudViewTest, GoneItemsLeadingTheStomachSlideTheBarsDown)
+{
+    state.worm.stomach = {{false, 0.5f, 0}, {true, 0.5f, 0}, {false, 0.5f, 0}, {true, 0.5f, 0}};
+    view.Draw(state);
+    // Row step: the middle frame's height plus floor(0.2 M).
+    EXPECT_FLOAT_EQ(view.slideOffset, 6 + 2);
+    view.slideOffset = 0;
+    state.worm.stomach.erase(state.worm.stomach.begin());
+    view.Draw(state);
+    EXPECT_FLOAT_EQ(view.slideOffset, 0);
+}
+
+TEST_F(HudViewTest, BossBarHidesDuringDialoguesAndCountsTheOthers)
+{
+    state.hasCreature = false;
+    state.boss = {true, 0.5f, false, 0};
+    view.Draw(state);
+    EXPECT_EQ(OfColour(DrawnQuads(), ViewColours::Red).size(), 1u) << "the fill";
+    state.boss.others = 3;
+    state.boss.reproducing = true;
+    view.Draw(state);
+    std::vector<DrawnQuad> quads = DrawnQuads();
+    EXPECT_EQ(OfColour(quads, ViewColours::Green).size(), 1u);
+    EXPECT_EQ(OfColour(quads, ViewColours::White).size(), 3u + 2u) << "the frame and \"+3\"";
+    state.dialogueActive = true;
+    view.Draw(state);
+    EXPECT_TRUE(DrawnQuads().empty());
+}
+} // namespace
+} // namespace Vermora::Render::Testing
