@@ -3,11 +3,12 @@
 #include "app/AppGlobals.h"
 #include "app/AppMain.h"
 #include "app/AppWindow.h"
-#include "app/PlainPresentation.h"
+#include "core/Core.h"
 #include "common/GameFiles.h"
 #include "engine/graphics/Device.h"
 #include "engine/platform/Win32Window.h"
 #include "input/IVibrationFeedback.h"
+#include "render/Renderer.h"
 #include "render/sound/VibrationRenderer.h"
 #include "tests/game/support/DataFolder.h"
 
@@ -66,7 +67,8 @@ TEST(StartUp, TheStepsRunInOrderAndABlankNameSavesNothingAtExit)
                    EXPECT_TRUE(globals.forceOpenGl);
                    EXPECT_NE(globals.device, nullptr) << "OpenGL system, adapter and device";
                    EXPECT_NE(globals.drawEngine, nullptr);
-                   EXPECT_NE(globals.presentation, nullptr);
+                   EXPECT_NE(globals.renderer, nullptr);
+                   EXPECT_NE(globals.core, nullptr);
                    EXPECT_EQ(globals.dataFolder, "");
                    auto* window = dynamic_cast<Corvane::Platform::Win32Window*>(globals.window->GetWindow().get());
                    ASSERT_NE(window, nullptr);
