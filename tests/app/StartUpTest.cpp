@@ -75,11 +75,11 @@ TEST(StartUp, TheStepsRunInOrderAndABlankNameSavesNothingAtExit)
                    EXPECT_EQ(window->GetClientWidth(), 1024);
                    EXPECT_EQ(window->GetClientHeight(), 650);
                    EXPECT_FALSE(globals.window->fullscreen);
+                   EXPECT_TRUE(window->cursorVisible) << "outside a level the input layer frees the cursor";
+                   EXPECT_FALSE(window->clipCursor);
+                   globals.window->CaptureCursor();
                    EXPECT_FALSE(window->cursorVisible);
                    EXPECT_TRUE(window->clipCursor);
-                   globals.window->ReleaseCursor();
-                   EXPECT_TRUE(window->cursorVisible);
-                   EXPECT_FALSE(window->clipCursor);
                    settingsAtStart = ReadAll("Settings.xml");
                    globals.settings->login = " \xE3\x80\x80\t";
                    globals.window->fullscreen = true;
