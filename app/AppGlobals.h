@@ -26,7 +26,9 @@ class GameFiles;
 class InputDeviceIndicator;
 class LevelSet;
 class LocalizedConstants;
-class PlainPresentation;
+class DrawEngineForCore;
+class MusicForCore;
+class SoundEngineForCore;
 class SoundEngine;
 class UserSettings;
 
@@ -50,6 +52,12 @@ namespace Graphics
 class DrawEngine;
 } // namespace Graphics
 
+namespace Virevoru
+{
+class Core;
+class ScriptService;
+} // namespace Virevoru
+
 namespace Menus
 {
 class Menu;
@@ -57,12 +65,14 @@ class Menu;
 
 namespace Render
 {
+class FadeView;
 class MusicPlayer;
+class Renderer;
+class SceneRenderer;
 class SoundRenderer;
 } // namespace Render
 
-// Every top-level object of the run, from start-up to shut-down. The slots of the renderer, the fade view, the script
-// service and the Core join as those parts do; until the renderer's, the plain presentation shows each frame.
+// Every top-level object of the run, from start-up to shut-down.
 struct AppGlobals
 {
     AppGlobals();
@@ -85,7 +95,14 @@ struct AppGlobals
     std::unique_ptr<SoundEngine> soundEngine;
     std::unique_ptr<Render::VibrationRenderer> vibrationRenderer;
     std::unique_ptr<Render::SoundRenderer> soundRenderer;
-    std::unique_ptr<PlainPresentation> presentation;
+    std::unique_ptr<Render::Renderer> renderer;
+    std::unique_ptr<Render::FadeView> fadeView;
+    std::unique_ptr<Render::SceneRenderer> sceneRenderer;
+    std::unique_ptr<Virevoru::ScriptService> scriptService;
+    std::unique_ptr<Virevoru::Core> core;
+    std::unique_ptr<DrawEngineForCore> drawEngineForCore;
+    std::unique_ptr<SoundEngineForCore> soundEngineForCore;
+    std::unique_ptr<MusicForCore> musicForCore;
     std::unique_ptr<LevelSet> levelSet;
     std::unique_ptr<Dialogues::DialogueEngine> dialogueEngine;
     std::unique_ptr<Render::MusicPlayer> musicPlayer;

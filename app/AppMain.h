@@ -17,6 +17,8 @@ void StartUp(AppGlobals& globals, const std::vector<std::string>& arguments);
 void CreateUserSettings(AppGlobals& globals);
 void CreateInputManager(AppGlobals& globals);
 void CreateGlobalObjects(AppGlobals& globals);
+// Hands the objects to one another: the renderer's peers, the viewer, the dialogue engine, the input layer.
+void WireGlobalObjects(AppGlobals& globals);
 // Runs the window's loop with the frame until the message queue yields WM_QUIT.
 void RunMainLoop(AppGlobals& globals);
 // Saves the settings (only with a visible player name) and deletes every object, users before what they use.

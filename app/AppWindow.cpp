@@ -104,4 +104,9 @@ void AppWindow::WantCursor(bool visible, bool clipped)
         native->UpdateCursorClip();
     }
 }
+
+void AppWindow::Close()
+{
+    window->Close();
+}
 } // namespace Vermora

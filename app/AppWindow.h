@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/ptr.h"
+#include "core/IMainWindow4Core.h"
 #include "engine/platform/Window.h"
 #include "input/IAppWindow4Input.h"
 
@@ -24,7 +25,7 @@ class GameFiles;
 class UserSettings;
 
 // The game's one window with its two cursors, windowed or full screen as the settings say.
-class AppWindow : public UserInput::IAppWindow4Input
+class AppWindow : public UserInput::IAppWindow4Input, public Virevoru::IMainWindow4Core
 {
 public:
     // Without an adapter (no graphics backend built in) the window is made for OpenGL directly.
@@ -41,6 +42,7 @@ public:
     void ShowSelectionCursor(bool selected) override;
     bool IsFullScreen() const override { return fullscreen; }
     void SetFullScreen(bool on) override;
+    void Close() override;
 
     // True while the window is full screen; its users switch it together with Window::SetFullScreen.
     bool fullscreen = false;

@@ -1,13 +1,14 @@
 #include "app/Frame.h"
 
 #include "app/AppGlobals.h"
-#include "app/PlainPresentation.h"
 #include "app/Steam.h"
+#include "core/Core.h"
 #include "dialogues/DialogueEngine.h"
 #include "engine/input/Frame.h"
 #include "engine/input/Win32RawManager.h"
 #include "game/GameEngine.h"
 #include "input/Input.h"
+#include "render/Renderer.h"
 #include "zloat/Zloat.h"
 
 #include <bit>
@@ -30,9 +31,8 @@ void TickFrame(FrameState& state)
         globals.gameEngine->Tick(zloat::FromBits(std::bit_cast<uint32_t>(dt)));
     if (globals.dialogueEngine->IsActive())
         globals.dialogueEngine->Update(dt);
-    // Here the Core runs the current mode's logic; the renderer will draw and present the frame.
-    if (globals.presentation)
-        globals.presentation->Render();
+    globals.core->Update(dt);
+    globals.renderer->Render(dt);
     if (state.clock.CountFrame(dt, globals.fps))
         globals.input->RefreshDefaultDevice();
 }

@@ -14,6 +14,6 @@ struct FrameState
 };
 
 // One frame: the time step, Steam's callbacks, the input events, the world (unless a modal dialogue
-// runs), the dialogue, the frame count.
+// runs), the dialogue, the Core, the renderer, the frame count.
 void TickFrame(FrameState& state);
 } // namespace Vermora

@@ -2,6 +2,7 @@
 #include "app/AppMain.h"
 #include "app/AppWindow.h"
 #include "app/Frame.h"
+#include "core/Core.h"
 #include "engine/base/Handler.h"
 #include "engine/platform/Window.h"
 
@@ -9,7 +10,7 @@ namespace Vermora
 {
 void RunMainLoop(AppGlobals& globals)
 {
-    // The Core switches to its start mode here.
+    globals.core->SetMode(Virevoru::ModeStart);
     FrameState state{FrameClock(), &globals};
     auto tick = [&state] { TickFrame(state); };
     Corvane::ptr<Corvane::Handler> frame(new Corvane::Handler::CallDelegate<decltype(tick)>(tick));

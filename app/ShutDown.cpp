@@ -5,7 +5,9 @@
 #include "app/AppMain.h"
 #include "app/AppWindow.h"
 #include "app/CrashReporter.h"
-#include "app/PlainPresentation.h"
+#include "app/CoreServices.h"
+#include "core/Core.h"
+#include "core/ScriptService.h"
 #include "common/GameFiles.h"
 #include "common/Log.h"
 #include "core/LevelSet.h"
@@ -16,9 +18,13 @@
 #include "engine/graphics/System.h"
 #include "engine/input/Win32RawManager.h"
 #include "game/GameEngine.h"
+#include "game/LevelScript.h"
 #include "input/Input.h"
 #include "input/InputDeviceIndicator.h"
 #include "menus/Menu.h"
+#include "render/FadeView.h"
+#include "render/Renderer.h"
+#include "render/SceneRenderer.h"
 #include "render/sound/MusicPlayer.h"
 #include "render/sound/SoundEngine.h"
 #include "render/sound/SoundRenderer.h"
@@ -48,14 +54,19 @@ void ShutDown(AppGlobals& globals)
     globals.menu.reset();
     globals.dialogueEngine.reset();
     globals.gameEngine.reset();
-    // The renderer and the fade view go here.
-    globals.presentation.reset();
+    globals.renderer.reset();
+    globals.sceneRenderer.reset();
+    globals.fadeView.reset();
     globals.vibrationRenderer.reset();
     globals.input.reset();
-    // The script service goes here.
+    Game::LevelScript::SetServices({});
+    globals.scriptService.reset();
     globals.drawEngine.reset();
     globals.soundRenderer.reset();
-    // The Core goes here.
+    globals.core.reset();
+    globals.drawEngineForCore.reset();
+    globals.soundEngineForCore.reset();
+    globals.musicForCore.reset();
     globals.musicPlayer.reset();
     globals.soundEngine.reset();
     globals.indicator.reset();

@@ -8,7 +8,9 @@
 #include "app/CrashReporter.h"
 #include "app/DataFolder.h"
 #include "app/GraphicsSystem.h"
-#include "app/PlainPresentation.h"
+#include "app/CoreServices.h"
+#include "core/Core.h"
+#include "core/ScriptService.h"
 #include "app/SettingsBridge.h"
 #include "app/Steam.h"
 #include "common/GameFiles.h"
@@ -23,9 +25,15 @@
 #include "engine/input/Win32RawManager.h"
 #include "engine/platform/Win32Window.h"
 #include "game/GameEngine.h"
+#include "game/LevelScript.h"
+#include "game/Viewport.h"
+#include "input/Gamepads.h"
 #include "input/Input.h"
 #include "input/InputDeviceIndicator.h"
 #include "menus/Menu.h"
+#include "render/FadeView.h"
+#include "render/Renderer.h"
+#include "render/SceneRenderer.h"
 #include "render/sound/MusicPlayer.h"
 #include "render/sound/SoundEngine.h"
 #include "render/sound/SoundRenderer.h"
@@ -85,9 +93,8 @@ void CreateGlobalObjects(AppGlobals& globals)
     globals.vibrationPreferences = VibrationPreferencesOf(globals.settings->player1Gamepad);
     globals.musicPlayer = std::make_unique<Render::MusicPlayer>(*globals.soundEngine, globals.settings->audio);
     globals.indicator = std::make_unique<InputDeviceIndicator>();
-    // The renderer joins here (files, game engine, draw engine, sound engine, settings); until then a plain
-    // picture is presented.
-    globals.presentation = std::make_unique<PlainPresentation>(*globals.drawEngine);
+    globals.renderer = std::make_unique<Render::Renderer>(files, *globals.drawEngine, globals.soundEngine.get(),
+                                                          *globals.gameEngine, *globals.settings);
     globals.levelSet = std::make_unique<LevelSet>();
     globals.dialogueEngine = std::make_unique<Dialogues::DialogueEngine>(files);
     globals.input = std::make_unique<UserInput::Input>();
@@ -95,12 +102,46 @@ void CreateGlobalObjects(AppGlobals& globals)
         std::make_unique<Render::VibrationRenderer>(*globals.input, globals.vibrationPreferences);
     globals.soundRenderer = std::make_unique<Render::SoundRenderer>(
         *globals.soundEngine, globals.settings->audio, globals.gameEngine->GetViewport(), *globals.gameEngine);
-    // The script service joins here.
+    globals.scriptService = std::make_unique<Virevoru::ScriptService>(
+        *globals.renderer, globals.settings->login, *globals.dialogueEngine, *globals.indicator);
+    Game::LevelScript::SetServices({globals.gameEngine.get(), globals.scriptService.get(), &files,
+                                    globals.constants.get()});
     globals.menu = std::make_unique<Menus::Menu>(files);
-    // The fade view and the Core join here. Then the wiring: the renderer becomes the game engine's viewer
-    // and makes its views, the dialogue engine gets the renderer and the settings, and last the input layer
-    // is initialised with the window holder, the Core, the renderer, the game engine, the settings, the
-    // menu, the indicator and the pads; until then it passes every event by.
+    globals.fadeView = std::make_unique<Render::FadeView>(*globals.drawEngine->drawer, *globals.drawEngine->metrics,
+                                                          globals.gameEngine->GetViewport(),
+                                                          globals.soundRenderer.get());
+    globals.drawEngineForCore = std::make_unique<DrawEngineForCore>(*globals.drawEngine);
+    globals.soundEngineForCore = std::make_unique<SoundEngineForCore>(*globals.soundEngine);
+    globals.musicForCore = std::make_unique<MusicForCore>(*globals.musicPlayer);
+    globals.core = std::make_unique<Virevoru::Core>(
+        *globals.window, globals.inputManager, *globals.fadeView, *globals.menu, *globals.renderer,
+        *globals.gameEngine, *globals.drawEngineForCore, *globals.soundEngineForCore, *globals.settings,
+        *globals.dialogueEngine, *globals.musicForCore, *globals.levelSet, *globals.constants, files,
+        *globals.indicator);
+    WireGlobalObjects(globals);
+}
+
+void WireGlobalObjects(AppGlobals& globals)
+{
+    globals.sceneRenderer =
+        std::make_unique<Render::SceneRenderer>(globals.drawEngine.get(), globals.gameEngine.get());
+    Render::Renderer::Peers peers;
+    peers.core = globals.core.get();
+    peers.constants = globals.constants.get();
+    peers.soundRenderer = globals.soundRenderer.get();
+    peers.vibrationRenderer = globals.vibrationRenderer.get();
+    peers.fadeView = globals.fadeView.get();
+    peers.sceneRenderer = globals.sceneRenderer.get();
+    globals.renderer->CreateRenderers(peers);
+    Render::SceneRenderer& scene = *globals.sceneRenderer;
+    globals.renderer->SetObjectViewFactory(
+        [&scene](Game::Object& object) { return scene.GetViewFactory().CreateObjectView(object); });
+    globals.gameEngine->SetViewer(globals.renderer.get());
+    globals.dialogueEngine->Init(*globals.renderer, *globals.settings);
+    globals.input->Init(UserInput::InputServices{*globals.window, *globals.core, *globals.renderer,
+                                                 *globals.gameEngine, *globals.settings, *globals.menu,
+                                                 *globals.indicator},
+                        UserInput::MakeGamepads());
 }
 
 } // namespace Vermora

@@ -25,7 +25,9 @@ std::string ReadAll(const fs::path& path)
 
 // The real program, copied into a game folder of its own with the data archive and started from another
 // folder that holds a broken archive: it must read its own. It runs frames until the session asks it to
-// end (SIGTERM arrives as a quit request to the window) and must then shut down cleanly.
+// end (SIGTERM arrives as a quit request to the window) and must then shut down cleanly. A first run has no
+// player name, so the frames take the Core from its start mode to the launch screen, which preloads its
+// pictures and sounds.
 TEST(Program, RunsInARealWindowAndEndsCleanlyWhenAskedToQuit)
 {
     Vermora::Testing::DataFolder folders;
@@ -51,7 +53,8 @@ TEST(Program, RunsInARealWindowAndEndsCleanlyWhenAskedToQuit)
         _exit(127);
     }
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (ReadAll(game / "Log.txt").find("SoundEngine::Init") == std::string::npos &&
+    const std::string launchScreenLoaded = "Sounds for screen resources loading";
+    while (ReadAll(game / "Log.txt").find(launchScreenLoaded) == std::string::npos &&
            std::chrono::steady_clock::now() < deadline && waitpid(child, nullptr, WNOHANG) == 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -62,6 +65,9 @@ TEST(Program, RunsInARealWindowAndEndsCleanlyWhenAskedToQuit)
     EXPECT_EQ(WEXITSTATUS(status), 0);
 
     std::string log = ReadAll(game / "Log.txt");
+    size_t launch = log.find(launchScreenLoaded);
+    EXPECT_NE(launch, std::string::npos) << log;
+    EXPECT_LT(log.find("SoundEngine::Init"), launch) << log;
     EXPECT_NE(log.find("Global objects removing"), std::string::npos) << log;
     EXPECT_TRUE(fs::exists(game / "Settings.xml"));
     EXPECT_FALSE(fs::exists(elsewhere / "Log.txt"));

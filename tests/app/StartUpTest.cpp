@@ -3,11 +3,12 @@
 #include "app/AppGlobals.h"
 #include "app/AppMain.h"
 #include "app/AppWindow.h"
-#include "app/PlainPresentation.h"
+#include "core/Core.h"
 #include "common/GameFiles.h"
 #include "engine/graphics/Device.h"
 #include "engine/platform/Win32Window.h"
 #include "input/IVibrationFeedback.h"
+#include "render/Renderer.h"
 #include "render/sound/VibrationRenderer.h"
 #include "tests/game/support/DataFolder.h"
 
@@ -66,18 +67,19 @@ TEST(StartUp, TheStepsRunInOrderAndABlankNameSavesNothingAtExit)
                    EXPECT_TRUE(globals.forceOpenGl);
                    EXPECT_NE(globals.device, nullptr) << "OpenGL system, adapter and device";
                    EXPECT_NE(globals.drawEngine, nullptr);
-                   EXPECT_NE(globals.presentation, nullptr);
+                   EXPECT_NE(globals.renderer, nullptr);
+                   EXPECT_NE(globals.core, nullptr);
                    EXPECT_EQ(globals.dataFolder, "");
                    auto* window = dynamic_cast<Corvane::Platform::Win32Window*>(globals.window->GetWindow().get());
                    ASSERT_NE(window, nullptr);
                    EXPECT_EQ(window->GetClientWidth(), 1024);
                    EXPECT_EQ(window->GetClientHeight(), 650);
                    EXPECT_FALSE(globals.window->fullscreen);
+                   EXPECT_TRUE(window->cursorVisible) << "outside a level the input layer frees the cursor";
+                   EXPECT_FALSE(window->clipCursor);
+                   globals.window->CaptureCursor();
                    EXPECT_FALSE(window->cursorVisible);
                    EXPECT_TRUE(window->clipCursor);
-                   globals.window->ReleaseCursor();
-                   EXPECT_TRUE(window->cursorVisible);
-                   EXPECT_FALSE(window->clipCursor);
                    settingsAtStart = ReadAll("Settings.xml");
                    globals.settings->login = " \xE3\x80\x80\t";
                    globals.window->fullscreen = true;
