@@ -20,12 +20,12 @@
 #include "render/LoadingScreenView.h"
 #include "render/PresentationSwitches.h"
 #include "render/TerrainTiles.h"
+#include "render/WorldFloat.h"
 #include "render/sound/ISoundEngine.h"
 #include "render/sound/SoundRenderer.h"
 #include "render/sound/VibrationRenderer.h"
 #include "common/TaskQueue.h"
 
-#include <bit>
 
 namespace Vermora::Render
 {
@@ -276,21 +276,27 @@ void Renderer::InstallMouseHandlers(int mode)
         // The aim point and the world click; neither counts as handled.
         mouseMoveHandler = [this](int x, int y) {
             if (auto* player = dynamic_cast<Game::Creature*>(PlayerCreature()))
-                player->SetMouseTarget(float(x) / viewport.GetZoom() + viewport.GetLeft(),
-                                       float(y) / viewport.GetZoom() + viewport.GetTop());
+                player->SetMouseTarget(ToWorld(ScreenToWorldX(x)), ToWorld(ScreenToWorldY(y)));
             return false;
         };
         mouseDownHandler = [this](int x, int y, bool) {
-            float worldX = float(x) / viewport.GetZoom() + viewport.GetLeft();
-            float worldY = float(y) / viewport.GetZoom() + viewport.GetTop();
-            gameEngine.ActOnObjectsAt(zloat::FromBits(std::bit_cast<uint32_t>(worldX)),
-                                      zloat::FromBits(std::bit_cast<uint32_t>(worldY)));
+            gameEngine.ActOnObjectsAt(ToWorld(ScreenToWorldX(x)), ToWorld(ScreenToWorldY(y)));
             return false;
         };
         break;
     default:
         break;
     }
+}
+
+float Renderer::ScreenToWorldX(int x) const
+{
+    return float(x) / viewport.GetZoom() + viewport.GetLeft();
+}
+
+float Renderer::ScreenToWorldY(int y) const
+{
+    return float(y) / viewport.GetZoom() + viewport.GetTop();
 }
 
 Game::Object* Renderer::PlayerCreature() const

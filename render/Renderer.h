@@ -144,6 +144,9 @@ private:
     bool IsFrontEditing() const;
 
     Game::Object* PlayerCreature() const;
+    // A point of the output in world units, through the camera.
+    float ScreenToWorldX(int x) const;
+    float ScreenToWorldY(int y) const;
 
     ICore4Renderer* core = nullptr;
     GameFiles& files;

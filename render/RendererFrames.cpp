@@ -8,6 +8,7 @@
 #include "render/FadeView.h"
 #include "render/FontSet.h"
 #include "render/ISceneRenderer.h"
+#include "render/WorldFloat.h"
 #include "render/IScreenViews.h"
 #include "render/LaunchScreenView.h"
 #include "render/LoadingScreenView.h"
@@ -17,7 +18,6 @@
 #include "render/sound/VibrationRenderer.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 namespace Vermora::Render
@@ -26,11 +26,6 @@ namespace
 {
 constexpr float TwoPi = 6.2831855f;
 constexpr float LoadingFrameTime = 0.018181818f; // 1/55 s
-
-float ToFloat(zloat value)
-{
-    return std::bit_cast<float>(value.Bits());
-}
 } // namespace
 
 void Renderer::MenuCamera(float dt, bool turning)

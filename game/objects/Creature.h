@@ -30,13 +30,13 @@ public:
     virtual void OnPlayerDetached();
 
     // Where the player's mouse points in world units; written by the presentation, never read by the world.
-    void SetMouseTarget(float x, float y)
+    void SetMouseTarget(zloat x, zloat y)
     {
         mouseTargetX = x;
         mouseTargetY = y;
     }
-    float GetMouseTargetX() const { return mouseTargetX; }
-    float GetMouseTargetY() const { return mouseTargetY; }
+    zloat GetMouseTargetX() const { return mouseTargetX; }
+    zloat GetMouseTargetY() const { return mouseTargetY; }
 
     // Makes the engine's player attach and detach reach creatures.
     static void Register(ObjectFactory& factory);
@@ -45,7 +45,7 @@ public:
     const Corvane::Timer& GetFrightTimer() const { return frightTimer; }
 
 private:
-    float mouseTargetX = 0, mouseTargetY = 0;
+    zloat mouseTargetX, mouseTargetY;
 
 protected:
     // Advances the fright timer; the fright ends when it fires.
