@@ -17,12 +17,14 @@ if [ -z "${DISPLAY:-}" ]; then
     for _ in $(seq 50); do [ -e /tmp/.X11-unix/X97 ] && break; sleep 0.1; done
 fi
 export SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+# The sanitizer's own record of dynamic TLS guesses block sizes from a header that this C library
+# does not write, and a block that happens to sit 16 bytes into a page becomes a wild range for the
+# leak scan. The blocks are heap chunks reachable from the thread's vector anyway.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 jobs=$(nproc)
-# A test that fails is run again, up to three times in all: under full load LeakSanitizer's tracer
-# can crash at the exit of a program that used the desktop libraries, and window focus can lag.
+# A test that fails is run again, up to three times in all: under full load window focus can lag.
 echo "== optimised build"
 ctest --test-dir build/release --output-on-failure -j "$jobs" --repeat until-pass:3
 echo "== sanitizer build"
