@@ -25,7 +25,8 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 jobs=$(nproc)
 # A test that fails is run again, up to three times in all: under full load window focus can lag.
+# The ten-minute soak runs on its own (ctest -L soak).
 echo "== optimised build"
-ctest --test-dir build/release --output-on-failure -j "$jobs" --repeat until-pass:3
+ctest --test-dir build/release --output-on-failure -j "$jobs" --repeat until-pass:3 -LE soak
 echo "== sanitizer build"
-ctest --test-dir build/sanitize --output-on-failure -j "$jobs" --repeat until-pass:3
+ctest --test-dir build/sanitize --output-on-failure -j "$jobs" --repeat until-pass:3 -LE soak

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Vermora::Testing
+{
+class GameFolder;
+
+// How a program run ended.
+struct ProgramEnd
+{
+    bool exited = false; // false: ended by a signal
+    int code = 0;        // the exit status, or the signal
+};
+
+// The game folder's program started from another working directory, with SDL's dummy audio and the
+// folder's leak suppressions. The destructor ends a program still running.
+class ProgramProcess
+{
+public:
+    ProgramProcess(const GameFolder& folder, const std::filesystem::path& workingFolder,
+                   const std::vector<std::string>& arguments);
+    ProgramProcess(const ProgramProcess&) = delete;
+    ProgramProcess& operator=(const ProgramProcess&) = delete;
+    ~ProgramProcess();
+
+    pid_t GetPid() const { return pid; }
+    bool IsRunning();
+    // Asks the program to quit as the session does (SIGTERM reaches it as a quit request).
+    void RequestQuit() const;
+    // Waits for the program to end; nothing when it still runs after the timeout.
+    std::optional<ProgramEnd> WaitForEnd(std::chrono::seconds timeout);
+    // The program's resident memory in kB (VmRSS), or -1 when it has ended.
+    long ResidentKilobytes() const;
+
+private:
+    pid_t pid = -1;
+    std::optional<ProgramEnd> end;
+};
+} // namespace Vermora::Testing
