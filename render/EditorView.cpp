@@ -141,8 +141,8 @@ void EditorView::Layout()
     if (modeListOpen)
         for (int32_t id = 0; id <= EditorIds::Save; ++id)
             Append(id, 40, ToolListTop + ToolListStep * id, EditorButton::Tool);
-    const float width = context.Width();
-    const float height = context.Height();
+    const float width = viewport.GetWidth();
+    const float height = viewport.GetHeight();
     const auto bottom = int32_t(height - 40);
     Append(EditorIds::ZoomOut, int32_t(width - 110), bottom, EditorButton::Tool);
     Append(EditorIds::ZoomIn, int32_t(width - 180), bottom, EditorButton::Tool);

@@ -87,7 +87,7 @@ void EditorView::Draw()
         viewport.LeaveBorderView();
     const float margin = context.Metric(2);
     if (hint)
-        context.DrawShadowedText(margin, context.Height() - margin - context.LineHeight(context.fonts.text),
+        context.DrawShadowedText(margin, viewport.GetHeight() - margin - context.LineHeight(context.fonts.text),
                                  context.fonts.text, *hint, ViewColours::White);
     for (size_t index = 0; index < buttons.size(); ++index)
         if (buttons[index].visible)
@@ -97,8 +97,8 @@ void EditorView::Draw()
     {
         const std::string text = constants.Get("Map saved");
         const int32_t font = context.fonts.large;
-        context.drawer.DrawTextScaled(std::floor(context.Width() / 2 - context.TextWidth(font, text) / 2),
-                                      std::floor(context.Height() / 2 - context.LineHeight(font) / 2), font, text, 1,
+        context.drawer.DrawTextScaled(std::floor(viewport.GetWidth() / 2 - context.TextWidth(font, text) / 2),
+                                      std::floor(viewport.GetHeight() / 2 - context.LineHeight(font) / 2), font, text, 1,
                                       {1, 1, 1, savedAlpha});
     }
 }
@@ -154,8 +154,8 @@ void EditorView::DrawSelection(const Game::Object& object)
 void EditorView::PlaceObjectButtons(float cx, float cy, float ringRadius)
 {
     const float step = RingSpacing / ringRadius;
-    const float width = context.Width();
-    const float height = context.Height();
+    const float width = viewport.GetWidth();
+    const float height = viewport.GetHeight();
     auto onScreen = [&](float angle) {
         const float x = cx + ringRadius * std::cos(angle);
         const float y = cy + ringRadius * std::sin(angle);
