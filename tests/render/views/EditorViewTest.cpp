@@ -4,7 +4,6 @@
 #include "game/objects/WormHead.h"
 #include "render/EditorObjectButtons.h"
 #include "render/EditorTables.h"
-#include "render/PresentationSwitches.h"
 #include "render/WorldFloat.h"
 #include "tests/render/views/EditorViewFixture.h"
 
