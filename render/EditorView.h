@@ -101,7 +101,7 @@ private:
     const ViewContext& context;
     ConstantsAccessor constants;
     CircleDrawer drawCircle;
-    // The world point of the last mouse move, under the normal camera.
+    // The edited layer's world point under the pointer at the last mouse move: the tool's point.
     float mouseX = 0;
     float mouseY = 0;
     float savedAlpha = 0;

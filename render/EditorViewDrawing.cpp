@@ -73,11 +73,12 @@ void EditorView::Draw()
 {
     if (!context.interfaceOn)
         return;
-    DrawGridCursor();
     for (int32_t k = 0; k < EditorIds::ObjectButtons; ++k)
         buttons[size_t(k)].visible = false;
     if (!frontEditing)
         viewport.EnterBorderView();
+    // Under the edited layer's camera, so that the cursor marks the cell the tool acts on.
+    DrawGridCursor();
     const Game::Object* selected = editor.GetSelected();
     if (selected && editor.GetTool() == Game::ToolObjects && viewport.IsObjectVisible(*selected))
         DrawSelection(*selected);

@@ -43,8 +43,7 @@ void EditorView::ToolPoint(int32_t x, int32_t y, float& px, float& py) const
 
 bool EditorView::OnMouseMove(int32_t x, int32_t y)
 {
-    mouseX = float(x) / viewport.GetZoom() + viewport.GetLeft();
-    mouseY = float(y) / viewport.GetZoom() + viewport.GetTop();
+    ToolPoint(x, y, mouseX, mouseY);
     const int32_t index = HitTest(x, y);
     if (index >= 0)
     {
@@ -65,12 +64,10 @@ bool EditorView::OnMouseMove(int32_t x, int32_t y)
     hovered = -1;
     if (editor.GetDragMode() == Game::DragNone)
         hint.reset();
-    float px = 0, py = 0;
-    ToolPoint(x, y, px, py);
     if (editor.GetTool() == Game::ToolTerrain)
-        editor.PaintAt(ToWorld(px), ToWorld(py));
+        editor.PaintAt(ToWorld(mouseX), ToWorld(mouseY));
     else
-        editor.DragTo(ToWorld(px), ToWorld(py));
+        editor.DragTo(ToWorld(mouseX), ToWorld(mouseY));
     return false;
 }
 
@@ -78,9 +75,7 @@ bool EditorView::OnMouseDown(int32_t x, int32_t y, bool)
 {
     if (!OnMouseMove(x, y))
     {
-        float px = 0, py = 0;
-        ToolPoint(x, y, px, py);
-        editor.MouseDown(ToWorld(px), ToWorld(py));
+        editor.MouseDown(ToWorld(mouseX), ToWorld(mouseY));
         return false;
     }
     pressed = hovered;

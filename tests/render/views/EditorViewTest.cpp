@@ -384,6 +384,31 @@ TEST_F(EditorViewTest, GridCursorMarksCornerOrCellAndRefusedRampCells)
     }
 }
 
+TEST_F(EditorViewTest, OnTheBackLayerTheCursorMarksTheCornerTheBrushPaints)
+{
+    Click(8);
+    ASSERT_FALSE(Editor().IsFrontLayer());
+    Editor().SetTool(ToolTerrain);
+    Editor().SetBrush(3);
+    view->Update(0);
+    view->OnMouseMove(130, 250);
+    circles.clear();
+    view->Draw();
+    // The back layer is drawn under the border view, which shows more of the world.
+    Camera().EnterBorderView();
+    const float zoom = Camera().GetZoom();
+    const float cornerX = std::floor((130 / zoom + Camera().GetLeft() + 120) / 240) * 240;
+    const float cornerY = std::floor((250 / zoom + Camera().GetTop() + 120) / 240) * 240;
+    const float x = (cornerX - Camera().GetLeft()) * zoom;
+    const float y = (cornerY - Camera().GetTop()) * zoom;
+    Camera().LeaveBorderView();
+    ASSERT_LT(zoom, Camera().GetZoom());
+    ASSERT_EQ(circles.size(), 1u);
+    EXPECT_FLOAT_EQ(circles[0].x, x);
+    EXPECT_FLOAT_EQ(circles[0].y, y);
+    EXPECT_FLOAT_EQ(circles[0].r, 120 * zoom);
+}
+
 TEST_F(EditorViewTest, WithTheInterfaceOffNothingIsDrawnButTheMouseWorks)
 {
     SetTool(ToolTerrain);
