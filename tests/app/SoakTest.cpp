@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <iostream>
 
-// The running game left to run: half the time the demo level behind the main menu, half the time level 1
-// with the worm steered now and then. Its resident memory is sampled; once each part has settled it must
+// The running game left to run: two fifths of the time the demo level behind the main menu, the rest
+// level 1 with the worm turned now and then (the ten-minute form plays it past its time limit: lost and retried). Its resident memory is sampled; once each part has settled it must
 // stay within a bound, and the log must name no error. VERMORA_SOAK_SECONDS sets the length (30 s by
 // default; the "soak" test runs ten minutes).
 namespace
@@ -22,6 +22,8 @@ const std::string ShotFolder = VERMORA_BINARY_DIR "/whole-game";
 constexpr double WarmUpShare = 0.25;
 // Growth after the warm-up that still is no leak: the allocator's and drivers' caches.
 constexpr long AllowedGrowthKilobytes = 48 * 1024;
+// With a margin for the briefing and the frames' lag behind the clock.
+constexpr std::chrono::seconds LevelOneTimeLimit{300 + 15};
 
 int SoakSeconds()
 {
@@ -37,6 +39,14 @@ struct MemoryTrace
     long last = -1;
 };
 
+// Turns the worm without sending it forward: it eats nothing, so the level runs to its time limit.
+void TurnAround(GameSession& game)
+{
+    game.Window().PressKey("d");
+    Settle(800ms);
+    game.Window().ReleaseKey("d");
+}
+
 MemoryTrace RunFor(GameSession& game, std::chrono::seconds length, bool steer)
 {
     MemoryTrace trace;
@@ -45,7 +55,7 @@ MemoryTrace RunFor(GameSession& game, std::chrono::seconds length, bool steer)
     for (int sample = 0; std::chrono::steady_clock::now() - start < length && game.Process().IsRunning(); ++sample)
     {
         if (steer && sample % 5 == 0)
-            Steer(game);
+            TurnAround(game);
         Settle(1000ms);
         long resident = game.Process().ResidentKilobytes();
         if (std::chrono::steady_clock::now() < settledAt || resident < 0)
@@ -72,13 +82,22 @@ TEST(Soak, TheRunningGameKeepsItsMemoryAndItsLogClean)
     ASSERT_TRUE(BecomeReturningPlayer(folder, ShotFolder));
     GameSession game(folder, ShotFolder, "soak");
     ASSERT_TRUE(ReachMainMenu(game));
-    auto half = std::chrono::seconds(SoakSeconds() / 2);
+    auto menuPart = std::chrono::seconds(SoakSeconds() * 2 / 5);
+    auto levelPart = std::chrono::seconds(SoakSeconds()) - menuPart;
 
-    MemoryTrace menu = RunFor(game, half, false);
+    MemoryTrace menu = RunFor(game, menuPart, false);
     game.ShootAs("demo-after");
     ASSERT_TRUE(StartLevelOne(game));
-    MemoryTrace level = RunFor(game, half, true);
+    MemoryTrace level = RunFor(game, levelPart, true);
     game.ShootAs("level1-after");
+    // Level 1 is lost once its five minutes are over; the confirm key then starts it again.
+    if (levelPart > LevelOneTimeLimit)
+    {
+        game.Window().TapKey("Return");
+        EXPECT_TRUE(WaitForCount(game, "Loading box 'Levels/level1.xml'", 2)) << "the lost level did not start again";
+        Settle(2000ms);
+        game.ShootAs("level1-retried");
+    }
     Report("Menu", menu);
     Report("Level", level);
     ASSERT_TRUE(game.Process().IsRunning());

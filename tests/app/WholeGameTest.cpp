@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 // The whole game as a player meets it: the built program in a game folder of its own, driven through
 // its window with real key presses and clicks, watched through screenshots and its log. Screenshots and
@@ -48,111 +50,127 @@ protected:
     GameFolder folder{VERMORA_BINARY_DIR};
 };
 
-// First run: the launch page (another language, then Go!), the loading screen and the welcome with the
-// demo level behind it; its dialogue moves on with a click and a key. A run that ends before a name is
-// given keeps the default settings file, without a name.
-TEST_F(WholeGame, FirstRunChoosesALanguageAndMeetsTheWelcome)
+// The launch page is in once its fade-in is over: "Go!" shows white.
+bool LaunchPageShown(const Screenshot& shot)
 {
-    std::unique_ptr<GameSession> game = Start("first-run");
-    ASSERT_TRUE(game->HasWindow());
-    EXPECT_EQ(game->Window().GetTitle().rfind("Vermora ", 0), 0u) << game->Window().GetTitle();
-    ASSERT_TRUE(game->WaitForLog("Sounds for screen resources loading", StateWait));
-    ASSERT_TRUE(WaitForPicture(*game, "launch"));
-    Screenshot launch = game->Window().Shoot();
-
-    // The language item comes first; the languages list Russian before English.
-    game->Window().TapKey("Left");
-    EXPECT_TRUE(game->WaitForLog("Fonts/rus/", StateWait));
-    game->ShootAs("language");
-    ChooseItem(*game, 4);
-    ASSERT_TRUE(game->WaitForLog("Level set loading", StateWait));
-    EXPECT_TRUE(WaitForPicture(*game, "loading"));
-
-    ASSERT_TRUE(game->WaitForLog("First run, entering player name typing mode...", StateWait));
-    Screenshot welcome;
-    EXPECT_TRUE(game->WaitForScreen([&](const Screenshot& shot)
-                                    { return IsDrawn(shot) && shot.ShareDifferentFrom(launch, shot.Whole(), 16) > 0.5; },
-                                    StateWait, welcome));
-    game->ShootAs("welcome");
-    game->Window().Click(512, 325);
-    Settle(1000ms);
-    game->Window().TapKey("space");
-    Settle(1000ms);
-    game->Window().Type("tester");
-    game->Window().TapKey("Return");
-    Settle(500ms);
-    game->ShootAs("welcome-name");
-
-    ASSERT_NO_FATAL_FAILURE(ExpectCleanEnd(*game, game->Quit(StateWait)));
-    std::string settings = folder.Read("Settings.xml");
-    EXPECT_NE(settings.find("<user login=\"\">"), std::string::npos) << settings;
+    return shot.ShareBrighterThan({520, 355, 90, 40}, 230) > 0.05;
 }
 
-// A returning player goes from the main menu to level 1, steers, wins it, retries it from the pause menu,
-// goes back to the main menu, watches the credits and quits through the exit page. The settings file then
-// keeps the name, and a second start reads it and goes straight to the main menu.
-TEST_F(WholeGame, ReturningPlayerPlaysLevelOneRetriesSeesTheCreditsAndQuits)
+// First run: the launch page (another language, then Go!), the loading screen, the welcome with the demo
+// level behind it, where the name is typed; the main menu, then every level in turn, each won with the
+// game's win key, to the credits and back to the main menu, and out through the exit page. The settings
+// file then holds the name and the language, and a second start reads them.
+TEST_F(WholeGame, FirstRunPlaysEveryLevelToTheCreditsAndExits)
 {
-    ASSERT_TRUE(BecomeReturningPlayer(folder, ShotFolder));
     {
-        std::unique_ptr<GameSession> game = Start("play");
-        ASSERT_TRUE(ReachMainMenu(*game));
-        EXPECT_EQ(game->LogOfThisRun().find("First run"), std::string::npos);
+        std::unique_ptr<GameSession> game = Start("first-run");
+        ASSERT_TRUE(game->HasWindow());
+        EXPECT_EQ(game->Window().GetTitle().rfind("Vermora ", 0), 0u) << game->Window().GetTitle();
+        ASSERT_TRUE(game->WaitForLog("Sounds for screen resources loading", StateWait));
+        Screenshot launch;
+        ASSERT_TRUE(game->WaitForScreen(LaunchPageShown, StateWait, launch));
+        game->ShootAs("launch");
+
+        // The language item comes first; the languages list Russian before English.
+        game->Window().TapKey("Left");
+        const Region languageValue{500, 160, 260, 45};
+        Screenshot language;
+        EXPECT_TRUE(game->WaitForScreen([&](const Screenshot& shot)
+                                        { return shot.ShareDifferentFrom(launch, languageValue, 32) > 0.02; },
+                                        StateWait, language));
+        game->ShootAs("language");
+        ChooseItem(*game, 4);
+        ASSERT_TRUE(game->WaitForLog("Level set loading", StateWait));
+        EXPECT_TRUE(WaitForPicture(*game, "loading"));
+
+        ASSERT_TRUE(game->WaitForLog("First run, entering player name typing mode...", StateWait));
+        Screenshot welcome;
+        EXPECT_TRUE(game->WaitForScreen(
+            [&](const Screenshot& shot) { return IsDrawn(shot) && shot.ShareDifferentFrom(launch, shot.Whole(), 16) > 0.5; },
+            StateWait, welcome));
+        game->ShootAs("welcome");
+        // The welcome dialogue moves on with a click and a key, then asks for the name.
+        size_t menuMusic = CountInLog(*game, "'Music/menu.mp3'");
+        game->Window().Click(512, 325);
+        Settle(1500ms);
+        game->Window().TapKey("space");
+        Settle(1500ms);
+        game->ShootAs("welcome-asks");
+        game->Window().Type("tester");
+        game->ShootAs("welcome-name");
+        game->Window().TapKey("Return");
+        ASSERT_TRUE(WaitForCount(*game, "'Music/menu.mp3'", menuMusic + 1)) << "no main menu after the name";
+        EXPECT_TRUE(WaitForPicture(*game, "main-menu"));
+
         ASSERT_TRUE(StartLevelOne(*game));
         SteerAndSee(*game, "level1");
-        game->Window().TapKey("F11");
-        Settle(500ms);
-        game->ShootAs("level1-won");
-
-        // The pause menu's second item starts the level again.
-        game->Window().TapKey("Escape");
-        Settle(500ms);
-        game->ShootAs("pause-menu");
-        ChooseItem(*game, 1);
-        for (int wait = 0; wait < 900 && CountInLog(*game, "Loading box 'Levels/level1.xml'") < 2; ++wait)
-            Settle(100ms);
-        EXPECT_EQ(CountInLog(*game, "Loading box 'Levels/level1.xml'"), 2u);
-        SteerAndSee(*game, "level1-retried");
-
-        // The pause menu's last item: back to the main menu, which loads the demo level again.
-        game->Window().TapKey("Escape");
-        Settle(500ms);
-        ChooseItem(*game, 3);
-        for (int wait = 0; wait < 900 && CountInLog(*game, "Loading box 'Levels/demo.xml'") < 2; ++wait)
-            Settle(100ms);
-        ASSERT_EQ(CountInLog(*game, "Loading box 'Levels/demo.xml'"), 2u);
-        EXPECT_TRUE(WaitForPicture(*game, "main-menu-again"));
-
-        // Authors: the credits play over the demo level; Escape ends them.
-        ChooseItem(*game, 4);
-        EXPECT_TRUE(game->WaitForLog("'Music/eda.mp3'", StateWait));
+        ASSERT_TRUE(WinAndGoOn(*game, "Loading box 'Levels/level2.xml'"));
+        game->ShootAs("level2-briefing");
+        ASSERT_TRUE(PassBriefing(*game, "'Music/level_calm.mp3'", CountInLog(*game, "'Music/level_calm.mp3'")));
+        SteerAndSee(*game, "level2");
+        ASSERT_TRUE(WinAndGoOn(*game, "Loading box 'Levels/level3.xml'"));
+        ASSERT_TRUE(PassBriefing(*game, "'Music/level_tense.mp3'", 0));
+        SteerAndSee(*game, "level3");
+        ASSERT_TRUE(WinAndGoOn(*game, "'Music/eda.mp3'"));
         EXPECT_TRUE(WaitForPicture(*game, "credits"));
-        size_t menuMusic = CountInLog(*game, "'Music/menu.mp3'");
-        game->Window().TapKey("Escape");
-        for (int wait = 0; wait < 900 && CountInLog(*game, "'Music/menu.mp3'") == menuMusic; ++wait)
-            Settle(100ms);
-        EXPECT_GT(CountInLog(*game, "'Music/menu.mp3'"), menuMusic) << "the credits did not end";
-        Settle(1000ms);
 
-        // Main menu: Escape opens the exit page, whose first item quits.
+        // The credits end on Escape, back to the main menu; there Escape opens the exit page, whose first
+        // item quits.
+        menuMusic = CountInLog(*game, "'Music/menu.mp3'");
         game->Window().TapKey("Escape");
-        Settle(500ms);
+        EXPECT_TRUE(WaitForCount(*game, "'Music/menu.mp3'", menuMusic + 1)) << "the credits did not end";
+        Settle(1500ms);
+        game->ShootAs("main-menu-after-credits");
+        game->Window().TapKey("Escape");
+        Settle(1000ms);
         game->ShootAs("exit-page");
         game->Window().TapKey("Return");
         ASSERT_NO_FATAL_FAILURE(ExpectCleanEnd(*game, game->Process().WaitForEnd(StateWait)));
     }
     std::string settings = folder.Read("Settings.xml");
-    EXPECT_NE(settings.find("<user login=\"Tester\">"), std::string::npos) << settings;
+    EXPECT_NE(settings.find("<user login=\"tester\">"), std::string::npos) << settings;
+    EXPECT_NE(settings.find(">rus<"), std::string::npos) << settings;
 
+    // A second start knows the player and the language: no launch page, Russian fonts, the main menu.
     std::unique_ptr<GameSession> second = Start("second-start");
     ASSERT_TRUE(ReachMainMenu(*second));
-    EXPECT_EQ(second->LogOfThisRun().find("First run"), std::string::npos);
+    std::string log = second->LogOfThisRun();
+    EXPECT_EQ(log.find("First run"), std::string::npos);
+    EXPECT_EQ(log.find("Menus/LaunchMenu.xml"), std::string::npos);
+    EXPECT_NE(log.find("'Fonts/rus/"), std::string::npos);
     ASSERT_NO_FATAL_FAILURE(ExpectCleanEnd(*second, second->Quit(StateWait)));
-    EXPECT_NE(folder.Read("Settings.xml").find("<user login=\"Tester\">"), std::string::npos);
 }
 
-// The editor: level 1 opened from the main menu's editor page, a creature placed, saved into the game
-// folder, left through the editor menu, and the saved level then played.
+// A returning player goes from the main menu to level 1, steers, retries it from the pause menu and goes
+// back to the main menu from the pause menu.
+TEST_F(WholeGame, ReturningPlayerRetriesLevelOneFromThePauseMenu)
+{
+    ASSERT_TRUE(BecomeReturningPlayer(folder, ShotFolder));
+    std::unique_ptr<GameSession> game = Start("retry");
+    ASSERT_TRUE(ReachMainMenu(*game));
+    EXPECT_EQ(game->LogOfThisRun().find("First run"), std::string::npos);
+    ASSERT_TRUE(StartLevelOne(*game));
+    SteerAndSee(*game, "level1");
+
+    // The pause menu's second item starts the level again.
+    game->Window().TapKey("Escape");
+    Settle(1000ms);
+    game->ShootAs("pause-menu");
+    ChooseItem(*game, 1);
+    EXPECT_TRUE(WaitForCount(*game, "Loading box 'Levels/level1.xml'", 2));
+    SteerAndSee(*game, "level1-retried");
+
+    // The pause menu's last item: back to the main menu, which loads the demo level again.
+    game->Window().TapKey("Escape");
+    Settle(1000ms);
+    ChooseItem(*game, 3);
+    ASSERT_TRUE(WaitForCount(*game, "Loading box 'Levels/demo.xml'", 2));
+    EXPECT_TRUE(WaitForPicture(*game, "main-menu-again"));
+    ASSERT_NO_FATAL_FAILURE(ExpectCleanEnd(*game, game->Quit(StateWait)));
+}
+
+// The editor: level 1 opened from the main menu's editor page, saved into the game folder with the save
+// key, left through the editor menu, and the saved level then played.
 TEST_F(WholeGame, EditorSavesALevelThatIsThenPlayed)
 {
     ASSERT_TRUE(BecomeReturningPlayer(folder, ShotFolder));
@@ -165,15 +183,22 @@ TEST_F(WholeGame, EditorSavesALevelThatIsThenPlayed)
     ASSERT_TRUE(game->WaitForLog("'Music/eggmans.mp3'", StateWait));
     ASSERT_TRUE(WaitForPicture(*game, "editor"));
 
-    game->Window().TapKey("F2");
-    game->Window().Click(400, 300);
-    game->ShootAs("editor-placed");
     game->Window().TapKey("F6");
     std::filesystem::path saved = folder.GetRoot() / "Levels" / "level1.xml";
     for (int wait = 0; wait < 900 && !std::filesystem::exists(saved); ++wait)
         Settle(100ms);
     ASSERT_TRUE(std::filesystem::exists(saved));
-    EXPECT_NE(folder.Read("Levels/level1.xml").find("<map"), std::string::npos);
+    // The saved level keeps every object of the data set's.
+    auto objects = [](const std::string& level)
+    {
+        size_t count = 0;
+        for (size_t at = level.find("<object "); at != std::string::npos; at = level.find("<object ", at + 1))
+            ++count;
+        return count;
+    };
+    std::ifstream shipped(VERMORA_SOURCE_DIR "/data/Levels/level1.xml", std::ios::binary);
+    std::string original{std::istreambuf_iterator<char>(shipped), {}};
+    EXPECT_EQ(objects(folder.Read("Levels/level1.xml")), objects(original));
 
     // The editor menu's third item leaves without saving again: back to the main menu.
     game->Window().TapKey("Escape");

@@ -10,21 +10,6 @@ namespace Vermora::Testing
 namespace
 {
 const std::string LevelOneMusic = "'Music/level_calm.mp3'";
-
-// The briefing dialogue moves on with clicks and the space key.
-bool PassBriefing(GameSession& game)
-{
-    for (int press = 0; press < 20; ++press)
-    {
-        if (press % 2 == 0)
-            game.Window().Click(512, 325);
-        else
-            game.Window().TapKey("space");
-        if (game.WaitForLog(LevelOneMusic, std::chrono::seconds(2)))
-            return true;
-    }
-    return false;
-}
 } // namespace
 
 bool IsDrawn(const Screenshot& shot)
@@ -81,16 +66,49 @@ void ChooseItem(GameSession& game, int index)
 
 bool StartLevelOne(GameSession& game)
 {
-    size_t loads = CountInLog(game, "Loading box 'Levels/level1.xml'");
+    const std::string loaded = "Loading box 'Levels/level1.xml'";
+    size_t loads = CountInLog(game, loaded);
+    size_t music = CountInLog(game, LevelOneMusic);
     ChooseItem(game, 1);
     Settle(std::chrono::milliseconds(300));
     ChooseItem(game, 0);
-    for (int wait = 0; wait < 900 && CountInLog(game, "Loading box 'Levels/level1.xml'") == loads; ++wait)
+    return WaitForCount(game, loaded, loads + 1) && PassBriefing(game, LevelOneMusic, music);
+}
+
+bool PassBriefing(GameSession& game, const std::string& music, size_t musicBefore)
+{
+    for (int press = 0; press < 20; ++press)
+    {
+        if (CountInLog(game, music) > musicBefore)
+            return true;
+        if (press % 2 == 0)
+            game.Window().Click(512, 325);
+        else
+            game.Window().TapKey("space");
+        Settle(std::chrono::milliseconds(1500));
+    }
+    return CountInLog(game, music) > musicBefore;
+}
+
+bool WinAndGoOn(GameSession& game, const std::string& next)
+{
+    size_t before = CountInLog(game, next);
+    game.Window().TapKey("F11");
+    for (int press = 0; press < 20 && CountInLog(game, next) == before; ++press)
+    {
+        Settle(std::chrono::milliseconds(1500));
+        game.Window().TapKey("Return");
+    }
+    return WaitForCount(game, next, before + 1);
+}
+
+bool WaitForCount(GameSession& game, const std::string& text, size_t count)
+{
+    auto deadline = std::chrono::steady_clock::now() + StateWait;
+    while (CountInLog(game, text) < count && std::chrono::steady_clock::now() < deadline &&
+           game.Process().IsRunning())
         Settle(std::chrono::milliseconds(100));
-    if (CountInLog(game, "Loading box 'Levels/level1.xml'") == loads)
-        return false;
-    // The level's music starts once the briefing is over (the first time it is heard).
-    return game.WaitForLog(LevelOneMusic, std::chrono::seconds(3)) || PassBriefing(game);
+    return CountInLog(game, text) >= count;
 }
 
 void Steer(GameSession& game)

@@ -27,6 +27,12 @@ bool ReachMainMenu(GameSession& game);
 void ChooseItem(GameSession& game, int index);
 // From the main menu: Play, then level 1, through its briefing into play.
 bool StartLevelOne(GameSession& game);
+// Once a level has loaded: its briefing is clicked and tapped through until its music starts.
+bool PassBriefing(GameSession& game, const std::string& music, size_t musicBefore);
+// Wins the level with the game's win key, then confirms the won level until the log holds `next` once more.
+bool WinAndGoOn(GameSession& game, const std::string& next);
+// Waits until this run's log holds the text at least `count` times.
+bool WaitForCount(GameSession& game, const std::string& text, size_t count);
 // Holds forward and turns for a while: the worm goes somewhere.
 void Steer(GameSession& game);
 // How many times this run's log holds the text.

@@ -71,7 +71,9 @@ void Pause(std::chrono::milliseconds time)
 ProgramWindow::ProgramWindow()
 {
     XSetErrorHandler(&IgnoreError);
-    display = XOpenDisplay(nullptr);
+    // A busy server may turn a connection away for a moment.
+    for (int attempt = 0; attempt < 50 && (display = XOpenDisplay(nullptr)) == nullptr; ++attempt)
+        Pause(std::chrono::milliseconds(100));
     if (display == nullptr)
         throw std::runtime_error("No X display");
     int event = 0;
