@@ -78,6 +78,10 @@ void Report(const std::string& part, const MemoryTrace& trace)
 
 TEST(Soak, TheRunningGameKeepsItsMemoryAndItsLogClean)
 {
+    // A sanitizer build of the program holds freed memory back in its quarantine, up to 256 MB by default:
+    // a small one keeps that from passing for growth. The program started next inherits the setting.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    setenv("ASAN_OPTIONS", (std::string(sanitizer ? sanitizer : "") + ":quarantine_size_mb=8").c_str(), 1);
     GameFolder folder(VERMORA_BINARY_DIR);
     ASSERT_TRUE(BecomeReturningPlayer(folder, ShotFolder));
     GameSession game(folder, ShotFolder, "soak");
