@@ -134,6 +134,7 @@ void WireGlobalObjects(AppGlobals& globals)
     peers.sceneRenderer = globals.sceneRenderer.get();
     globals.renderer->CreateRenderers(peers);
     Render::SceneRenderer& scene = *globals.sceneRenderer;
+    scene.SetTerrainTiles(&globals.renderer->GetTerrainTiles());
     globals.renderer->SetObjectViewFactory(
         [&scene](Game::Object& object) { return scene.GetViewFactory().CreateObjectView(object); });
     globals.gameEngine->SetViewer(globals.renderer.get());

@@ -178,11 +178,11 @@ void Viewport::CenterOnPlayer(float dt)
         centreX = ToFloat(box->front.width) * 0.5f;
         centreY = ToFloat(box->front.height) * 0.5f;
     }
-    left = centreX - screenWidth * (1 / zoom) * 0.5f;
-    top = centreY - screenHeight * (1 / zoom) * 0.5f;
-
+    // The start zoom first, so that the centre is placed with the zoom the view will have.
     zoomFactor = 0.85f;
     zoom = screenHeight * 0.85f * userScale * (1 / ReferenceSize);
+    left = centreX - screenWidth * (1 / zoom) * 0.5f;
+    top = centreY - screenHeight * (1 / zoom) * 0.5f;
     Update(dt);
 }
 
@@ -245,6 +245,13 @@ void Viewport::PlaceAt(float newLeft, float newTop, float newZoomFactor)
     top = newTop;
     zoomFactor = targetZoomFactor = newZoomFactor;
     zoom = screenHeight * zoomFactor * userScale * (1 / ReferenceSize);
+}
+
+void Viewport::MoveCorner(float newLeft, float newTop)
+{
+    left = newLeft;
+    top = newTop;
+    UpdateVisibleRectangle();
 }
 
 void Viewport::SetTarget(float newLeft, float newTop)

@@ -27,6 +27,8 @@ public:
     // The menus' demo camera: the view's top-left corner and the zoom factor, taken at once.
     void PlaceAt(float newLeft, float newTop, float newZoomFactor);
     void SetTarget(float newLeft, float newTop);
+    // Puts the view's top-left corner there, keeping the zoom (the back layer's narrowed camera).
+    void MoveCorner(float newLeft, float newTop);
     // Lowers the zoom so that 480 more world units fit, keeping the top-left corner.
     void EnterBorderView();
     void LeaveBorderView();

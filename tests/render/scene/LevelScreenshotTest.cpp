@@ -2,15 +2,18 @@
 #include "DrawEngine/Drawing.h"
 #include "DrawEngine/SpriteBatcher.h"
 #include "common/GameFiles.h"
+#include "common/TaskQueue.h"
 #include "engine/graphics/Adapter.h"
 #include "engine/graphics/gl/GlDevice.h"
 #include "engine/graphics/gl/GlFrameBuffer.h"
 #include "engine/graphics/gl/GlSystem.h"
 #include "game/Box.h"
 #include "game/Viewport.h"
+#include "render/GraphicsPreloader.h"
 #include "render/ObjectView.h"
 #include "render/PresentationSwitches.h"
 #include "render/SceneRenderer.h"
+#include "render/TerrainTiles.h"
 #include "render/WorldFloat.h"
 #include "tests/game/support/LevelPlayer.h"
 #include "tests/render/scene/support/SceneViewer.h"
@@ -66,7 +69,14 @@ protected:
         window = adapter->CreateOptimizedWindow("Scene", 0, 0, Width, Height);
         device = system->CreateDevice(adapter);
         engine = std::make_unique<Graphics::DrawEngine>(system, device, window, files);
+        tiles = std::make_unique<TerrainTiles>(*engine, files);
+        Common::TaskQueue tasks;
+        GraphicsPreloader(*engine->registry, *tiles).RegisterTasks(tasks);
+        while (tasks.RunFront())
+        {
+        }
         scene = std::make_unique<SceneRenderer>(engine.get(), nullptr);
+        scene->SetTerrainTiles(tiles.get());
         viewer = std::make_unique<Testing::SceneViewer>(scene->GetViewFactory());
     }
 
@@ -76,6 +86,7 @@ protected:
         player.reset();
         viewer.reset();
         scene.reset();
+        tiles.reset();
         engine.reset();
         device = nullptr;
         window = nullptr;
@@ -101,6 +112,7 @@ protected:
         Switches.objectDrawing = objects;
         {
             Graphics::SceneDrawing frame(*engine);
+            scene->DrawBackLayer(true);
             scene->DrawFrontLayer(false);
         }
         return ReadScene();
@@ -124,8 +136,6 @@ protected:
     void CheckFrame(const std::string& name)
     {
         Game::GameEngine& world = player->Engine();
-        // Centring places the view with the zoom it had before it sets the start zoom: twice settles it.
-        world.GetViewport().CenterOnPlayer(0);
         world.GetViewport().CenterOnPlayer(0);
         const std::vector<uint8_t> empty = Frame(false);
         const std::vector<uint8_t> shown = Frame(true);
@@ -163,6 +173,7 @@ protected:
     ptr<Corvane::Platform::Window> window;
     ptr<Device> device;
     std::unique_ptr<Graphics::DrawEngine> engine;
+    std::unique_ptr<TerrainTiles> tiles;
     std::unique_ptr<SceneRenderer> scene;
     std::unique_ptr<Testing::SceneViewer> viewer;
     std::unique_ptr<Game::Testing::LevelPlayer> player;
