@@ -14,6 +14,7 @@
 #include "render/PresentationSwitches.h"
 #include "render/SceneRenderer.h"
 #include "render/TerrainTiles.h"
+#include "render/TerrainView.h"
 #include "render/WorldFloat.h"
 #include "tests/game/support/LevelPlayer.h"
 #include "tests/render/scene/support/SceneViewer.h"
@@ -107,15 +108,26 @@ protected:
         return flipped;
     }
 
-    std::vector<uint8_t> Frame(bool objects)
+    std::vector<uint8_t> Frame(bool objects, bool backLayer = true)
     {
         Switches.objectDrawing = objects;
         {
             Graphics::SceneDrawing frame(*engine);
-            scene->DrawBackLayer(true);
+            if (backLayer)
+                scene->DrawBackLayer(true);
             scene->DrawFrontLayer(false);
         }
         return ReadScene();
+    }
+
+    void Start(const std::string& level)
+    {
+        player = std::make_unique<Game::Testing::LevelPlayer>("Levels/" + level, viewer.get());
+        Game::GameEngine& world = player->Engine();
+        scene->SetGameEngine(&world);
+        scene->SetBox(world.GetBox());
+        engine->OnOutputResized(world.GetViewport());
+        scene->Resize();
     }
 
     // Opaque, as the window shows the scene (the scene target's alpha is a working channel).
@@ -140,6 +152,11 @@ protected:
         const std::vector<uint8_t> empty = Frame(false);
         const std::vector<uint8_t> shown = Frame(true);
         WritePng(std::string(VERMORA_BINARY_DIR) + "/scene-" + name + ".png", shown);
+        // The terrain fills the view (the camera never leaves the level): hardly a black pixel without objects.
+        int32_t dark = 0;
+        for (size_t at = 0; at < empty.size(); at += 4)
+            dark += empty[at] + empty[at + 1] + empty[at + 2] < 24 ? 1 : 0;
+        EXPECT_LT(dark, Width * Height / 20) << name << ": the terrain does not cover the view";
         const SceneViewContext& context = scene->GetContext();
         int32_t checked = 0;
         for (Game::Object* object : world.GetBox()->front.objects)
@@ -181,12 +198,7 @@ protected:
 
 TEST_P(LevelScreenshotTest, ShowsTheWorldAtTheStartAndAfterTenSeconds)
 {
-    player = std::make_unique<Game::Testing::LevelPlayer>("Levels/" + GetParam(), viewer.get());
-    Game::GameEngine& world = player->Engine();
-    scene->SetGameEngine(&world);
-    scene->SetBox(world.GetBox());
-    engine->OnOutputResized(world.GetViewport());
-    scene->Resize();
+    Start(GetParam());
     // The first tick files the level's objects in the grids.
     player->Play(Game::Testing::IdlePilot(), 1);
     CheckFrame(GetParam() + "-start");
@@ -194,14 +206,57 @@ TEST_P(LevelScreenshotTest, ShowsTheWorldAtTheStartAndAfterTenSeconds)
     CheckFrame(GetParam() + "-10s");
 }
 
+// The back layer goes first and shows only inside the window of the front terrain's see-through cells; the
+// camera is the front one again afterwards.
+TEST_P(LevelScreenshotTest, BackLayerShowsOnlyThroughTheFrontTerrainsHoles)
+{
+    Start(GetParam());
+    player->Play(Game::Testing::IdlePilot(), 1);
+    Game::Viewport& viewport = player->Engine().GetViewport();
+    viewport.CenterOnPlayer(0);
+    const float left = viewport.GetLeft(), top = viewport.GetTop(), zoom = viewport.GetZoom();
+    const std::vector<uint8_t> front = Frame(true, false);
+    const std::vector<uint8_t> both = Frame(true, true);
+    {
+        Graphics::SceneDrawing frame(*engine);
+        scene->DrawBackLayer(false);
+    }
+    WritePng(std::string(VERMORA_BINARY_DIR) + "/scene-" + GetParam() + "-back.png", ReadScene());
+    EXPECT_EQ(viewport.GetLeft(), left);
+    EXPECT_EQ(viewport.GetTop(), top);
+    EXPECT_EQ(viewport.GetZoom(), zoom);
+    EXPECT_EQ(viewport.GetWidth(), float(Width));
+    EXPECT_EQ(viewport.GetHeight(), float(Height));
+
+    TerrainView terrain(*tiles, *engine, viewport);
+    terrain.SetBox(player->Engine().GetBox());
+    Graphics::Rect window;
+    const bool holes = terrain.GetTransparentBounds(window);
+    const float x0 = holes ? (window.left - left) * zoom - 2 : 0, x1 = holes ? (window.right - left) * zoom + 2 : 0;
+    const float y0 = holes ? (window.top - top) * zoom - 2 : 0, y1 = holes ? (window.bottom - top) * zoom + 2 : 0;
+    int32_t outside = 0, inside = 0;
+    for (int32_t y = 0; y < Height; ++y)
+        for (int32_t x = 0; x < Width; ++x)
+        {
+            const size_t at = size_t((y * Width + x) * 4);
+            if (std::memcmp(&front[at], &both[at], 3) == 0)
+                continue;
+            const bool inWindow = float(x) >= x0 && float(x) <= x1 && float(y) >= y0 && float(y) <= y1;
+            ++(inWindow ? inside : outside);
+        }
+    EXPECT_EQ(outside, 0) << GetParam() << ": the back layer shows outside the front terrain's holes";
+    if (!holes)
+    {
+        EXPECT_EQ(inside, 0) << GetParam();
+    }
+    std::printf("%s: see-through window %s, %d pixels of the back layer shown\n", GetParam().c_str(),
+                holes ? "present" : "absent", inside);
+}
+
 TEST_P(LevelScreenshotTest, EveryViewDrawsEveryLayerAndRestoresParametersBAndC)
 {
-    player = std::make_unique<Game::Testing::LevelPlayer>("Levels/" + GetParam(), viewer.get());
+    Start(GetParam());
     Game::GameEngine& world = player->Engine();
-    scene->SetGameEngine(&world);
-    scene->SetBox(world.GetBox());
-    engine->OnOutputResized(world.GetViewport());
-    scene->Resize();
     player->Play(Game::Testing::IdlePilot(), 250);
     Graphics::SpriteBatcher& batcher = engine->GetBatcher();
     Graphics::SceneDrawing frame(*engine);
