@@ -307,6 +307,7 @@ void Viewport::EnterBorderView()
     savedTop = top;
     savedScreenWidth = screenWidth;
     savedScreenHeight = screenHeight;
+    savedTargetZoomFactor = targetZoomFactor;
     const float r = landscape ? screenWidth : screenHeight;
     const float g = r / (120 * 4 * zoom + r);
     targetZoomFactor *= g;
@@ -320,6 +321,7 @@ void Viewport::LeaveBorderView()
         return;
     borderView = false;
     zoom = savedZoom;
+    targetZoomFactor = savedTargetZoomFactor;
     left = savedLeft;
     top = savedTop;
     Resize(savedScreenWidth, savedScreenHeight);

@@ -31,6 +31,7 @@ public:
     void MoveCorner(float newLeft, float newTop);
     // Lowers the zoom so that 480 more world units fit, keeping the top-left corner.
     void EnterBorderView();
+    // Back to the camera as it was before EnterBorderView, its target zoom included.
     void LeaveBorderView();
     // Whether the object's bounding circle meets the visible rectangle.
     bool IsObjectVisible(const Object& object) const;
@@ -74,6 +75,7 @@ private:
     float zoom = 1.0f;               // pixels per world unit
     float savedZoom = 1.0f;
     float targetZoomFactor = 1.0f;
+    float savedTargetZoomFactor = 1.0f;
     float savedScreenWidth = 0, savedScreenHeight = 0;
     float visibleLeft = 0, visibleTop = 0, visibleRight = 0, visibleBottom = 0;
     bool borderView = false;

@@ -215,5 +215,22 @@ TEST(Viewport, BorderViewShowsFourMoreCellsAndRestores)
     EXPECT_FLOAT_EQ(camera.viewport.GetLeft(), left);
 }
 
+// The back layer is drawn through the border view every frame: the camera's easing (the pause menu's glide)
+// must not drift toward the reduced zoom.
+TEST(Viewport, BorderViewLeavesTheTargetZoomAsItWas)
+{
+    Camera camera(20);
+    camera.viewport.CenterOnPlayer(0);
+    camera.viewport.PlaceAt(600, 600, 1.1f);
+    for (int frame = 0; frame < 60; ++frame)
+    {
+        camera.viewport.EnterBorderView();
+        camera.viewport.LeaveBorderView();
+        camera.viewport.MoveTowardTarget(1.0f / 60);
+    }
+    EXPECT_FLOAT_EQ(camera.viewport.GetTargetZoomFactor(), 1.1f);
+    EXPECT_FLOAT_EQ(camera.viewport.GetZoomFactor(), 1.1f);
+}
+
 } // namespace
 } // namespace Vermora::Game::Testing
