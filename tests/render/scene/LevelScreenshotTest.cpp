@@ -8,6 +8,8 @@
 #include "engine/graphics/gl/GlFrameBuffer.h"
 #include "engine/graphics/gl/GlSystem.h"
 #include "game/Box.h"
+#include "game/Ramp.h"
+#include "game/editor/BoxEditor.h"
 #include "game/Viewport.h"
 #include "render/GraphicsPreloader.h"
 #include "render/ObjectView.h"
@@ -251,6 +253,32 @@ TEST_P(LevelScreenshotTest, BackLayerShowsOnlyThroughTheFrontTerrainsHoles)
     }
     std::printf("%s: see-through window %s, %d pixels of the back layer shown\n", GetParam().c_str(),
                 holes ? "present" : "absent", inside);
+}
+
+// At the level's top-left corner the raised ramp frames the level: its corner piece covers the corner of the
+// terrain, and the view's middle shows the terrain as without the ramp.
+TEST_P(LevelScreenshotTest, RampFramesTheLevelAtItsCorner)
+{
+    Start(GetParam());
+    player->Play(Game::Testing::IdlePilot(), 1);
+    Game::Viewport& viewport = player->Engine().GetViewport();
+    viewport.PlaceAt(0, 0, 0.85f);
+    viewport.Update(0);
+    const std::vector<uint8_t> framed = Frame(false, false);
+    WritePng(std::string(VERMORA_BINARY_DIR) + "/scene-" + GetParam() + "-corner.png", framed);
+    Game::Ramp& ramp = *player->Engine().GetBoxEditor().GetRamp();
+    ramp.Clear();
+    const std::vector<uint8_t> bare = Frame(false, false);
+    auto differing = [&](int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+        int32_t count = 0;
+        for (int32_t y = y0; y < y1; ++y)
+            for (int32_t x = x0; x < x1; ++x)
+                count += std::memcmp(&framed[size_t((y * Width + x) * 4)], &bare[size_t((y * Width + x) * 4)], 3) != 0;
+        return count;
+    };
+    EXPECT_GT(differing(0, 0, 40, 40), 40 * 40 * 9 / 10) << GetParam() << ": the ramp's corner is missing";
+    EXPECT_EQ(differing(Width / 2 - 40, Height / 2 - 40, Width / 2 + 40, Height / 2 + 40), 0)
+        << GetParam() << ": the ramp reaches into the middle of the view";
 }
 
 TEST_P(LevelScreenshotTest, EveryViewDrawsEveryLayerAndRestoresParametersBAndC)
