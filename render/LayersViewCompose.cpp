@@ -87,10 +87,9 @@ void LayersView::DrawPuddles(DrawingLayer& drawing, float alpha)
     ClampRect();
     if (rectLeft >= rectRight || rectTop >= rectBottom)
         return;
-    const int32_t puddleTexture = Preloaded.puddle;
     const float textureWidth = std::max(context.TextureWidth(Preloaded.puddle), 1.0f);
     const float w = float(context.OutputWidth()), h = float(context.OutputHeight());
-    context.engine->BindSecondTexture(puddleTexture);
+    context.engine->BindSecondTexture(Preloaded.puddle);
     context.batcher->SetPixelShading(Graphics::PixelShading::Puddle);
     DrawCanvasRegion(puddleCanvas,
                      {4 * w / (textureWidth * context.zoom), context.viewLeft * context.zoom / w,

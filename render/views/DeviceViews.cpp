@@ -1,7 +1,6 @@
 #include "render/views/DeviceViews.h"
 
 #include "DrawEngine/SpriteDrawer.h"
-#include "render/FontSet.h"
 #include "game/objects/Display.h"
 #include "game/objects/DisplayStand.h"
 #include "game/objects/Feeder.h"
@@ -17,10 +16,12 @@
 #include "game/objects/Vapor.h"
 #include "game/objects/Ventiduct.h"
 #include "game/objects/Ventipane.h"
+#include "render/FontSet.h"
 #include "render/WorldFloat.h"
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace Vermora::Render
 {
@@ -319,14 +320,15 @@ void TreeView::DrawLeaves(int32_t type) const
     const auto* tree = dynamic_cast<const Game::LiveTree*>(&this->tree);
     if (!tree)
         return;
-    const Leaf* begin = type == 3 ? std::begin(LiveTree1Leaves) : type == 4 ? std::begin(LiveTree2Leaves) : std::begin(LiveTree3Leaves);
-    const Leaf* end = type == 3 ? std::end(LiveTree1Leaves) : type == 4 ? std::end(LiveTree2Leaves) : std::end(LiveTree3Leaves);
+    const std::span<const Leaf> leaves = type == 3   ? std::span<const Leaf>(LiveTree1Leaves)
+                                         : type == 4 ? std::span<const Leaf>(LiveTree2Leaves)
+                                                     : std::span<const Leaf>(LiveTree3Leaves);
     const float s = Size();
-    for (const Leaf* leaf = begin; leaf != end; ++leaf)
+    for (const Leaf& leaf : leaves)
     {
-        const float v = ToFloat(tree->GetBranchValue(size_t(leaf->branch)));
-        DrawRotated(X() + leaf->dx * s, Y() + leaf->dy * s, Preloaded.TreeLeavesSprites[leaf->sprite],
-                    leaf->k * s * context.zoom, 0.2f * v + leaf->c, White, Graphics::BlendMode::Alpha);
+        const float v = ToFloat(tree->GetBranchValue(size_t(leaf.branch)));
+        DrawRotated(X() + leaf.dx * s, Y() + leaf.dy * s, Preloaded.TreeLeavesSprites[leaf.sprite],
+                    leaf.k * s * context.zoom, 0.2f * v + leaf.c, White, Graphics::BlendMode::Alpha);
     }
 }
 

@@ -2,8 +2,6 @@
 
 #include "render/ObjectView.h"
 
-#include <iterator>
-
 namespace Vermora::Game
 {
 class Feeder;
