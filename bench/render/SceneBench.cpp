@@ -37,7 +37,8 @@ void SceneFrameOfTheBusyLevel(benchmark::State& state)
     Graphics::DrawEngine engine(system, device, window, files);
     TerrainTiles tiles(engine, files);
     Common::TaskQueue tasks;
-    GraphicsPreloader(*engine.registry, tiles).RegisterTasks(tasks);
+    GraphicsPreloader preloader(*engine.registry, tiles);
+    preloader.RegisterTasks(tasks);
     while (tasks.RunFront())
     {
     }

@@ -13,6 +13,7 @@
 #include "game/Viewport.h"
 #include "render/GraphicsPreloader.h"
 #include "render/ObjectView.h"
+#include "render/PreloadedSprites.h"
 #include "render/PresentationSwitches.h"
 #include "render/SceneRenderer.h"
 #include "render/TerrainTiles.h"
@@ -65,7 +66,7 @@ protected:
     static constexpr int32_t Width = 960;
     static constexpr int32_t Height = 720;
 
-    LevelScreenshotTest() : system(new GlSystem())
+    LevelScreenshotTest() : savedSprites(Preloaded), system(new GlSystem())
     {
         Win32Shim::Testing::SetMessageBoxesEnabled(false);
         ptr<Adapter> adapter = system->GetAdapters().at(0);
@@ -74,7 +75,8 @@ protected:
         engine = std::make_unique<Graphics::DrawEngine>(system, device, window, files);
         tiles = std::make_unique<TerrainTiles>(*engine, files);
         Common::TaskQueue tasks;
-        GraphicsPreloader(*engine->registry, *tiles).RegisterTasks(tasks);
+        GraphicsPreloader preloader(*engine->registry, *tiles);
+        preloader.RegisterTasks(tasks);
         while (tasks.RunFront())
         {
         }
@@ -95,6 +97,7 @@ protected:
         window = nullptr;
         system = nullptr;
         dl_iterate_phdr(&Pin, nullptr);
+        Preloaded = savedSprites;
     }
 
     std::vector<uint8_t> ReadScene()
@@ -187,6 +190,7 @@ protected:
                     box.player1 && box.player1->object ? "present" : "absent");
     }
 
+    PreloadedSprites savedSprites;
     GameFiles files{"", VERMORA_BINARY_DIR "/Vermora.dat"};
     ptr<GlSystem> system;
     ptr<Corvane::Platform::Window> window;
