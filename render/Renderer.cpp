@@ -144,6 +144,9 @@ void Renderer::SetObjectViewFactory(std::function<Game::IObjectView*(Game::Objec
 
 void Renderer::Render(float dt)
 {
+    // Paused: the pad goes quiet, and the game frame resumes the effects it keeps.
+    if (vibrationRenderer && core && core->GetMode() != ModeGame)
+        vibrationRenderer->Silence();
     CheckResize();
     if (frameFunction)
         frameFunction(dt);
