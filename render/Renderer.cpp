@@ -22,8 +22,10 @@
 #include "render/TerrainTiles.h"
 #include "render/WorldFloat.h"
 #include "render/sound/ISoundEngine.h"
+#include "render/sound/SoundCatalogueLoader.h"
 #include "render/sound/SoundRenderer.h"
 #include "render/sound/VibrationRenderer.h"
+#include "common/Log.h"
 #include "common/TaskQueue.h"
 
 
@@ -113,16 +115,32 @@ void Renderer::CreateRenderers(const Peers& peers)
         tutorialView = peers.tutorialView;
     if (peers.wrigglingHelper)
         wrigglingHelper = peers.wrigglingHelper;
+    // The camera knows the output size before any view is made.
+    drawEngine.OnOutputResized(viewport);
+    LogMessage("Creating renderers...");
     terrainTiles = std::make_unique<TerrainTiles>(drawEngine, files);
 }
 
 void Renderer::RegisterLoadingTasks(Common::TaskQueue& tasks)
 {
     preloader = std::make_unique<GraphicsPreloader>(*drawEngine.registry, *terrainTiles);
+    tasks.Push([] { LogMessage("Sprites loading"); });
     preloader->RegisterTasks(tasks);
     // The fonts and the sized interface sprites, once the sprites they pick from are loaded.
     tasks.Push([this] { fontSet->ApplyScreenClass(); });
-    tasks.Push([this] { preloader.reset(); });
+    // Without a sound engine there is nothing to load the sounds into.
+    if (soundEngine)
+    {
+        soundLoader = std::make_unique<SoundCatalogueLoader>(files, *soundEngine, tasks);
+        tasks.Push([] { LogMessage("Sounds loading"); });
+        soundLoader->QueueCreatureSounds();
+        soundLoader->QueueDeviceSounds();
+        soundLoader->QueueInterfaceSounds();
+    }
+    tasks.Push([this] {
+        preloader.reset();
+        soundLoader.reset();
+    });
 }
 
 Dialogues::ITutorialHint& Renderer::GetTutorialView() { return *tutorialView; }
