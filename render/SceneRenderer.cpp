@@ -9,29 +9,42 @@
 namespace Vermora::Render
 {
 SceneRenderer::SceneRenderer(Graphics::DrawEngine* engine, Game::GameEngine* gameEngine)
-    : context(engine), factory(context), layersView(context, gameEngine), gameEngine(gameEngine)
+    : context(engine), factory(context), effectsView(context, gameEngine), layersView(context, gameEngine),
+      debugView(context, gameEngine), overlayView(context, gameEngine), gameEngine(gameEngine)
 {
 }
 
 void SceneRenderer::SetGameEngine(Game::GameEngine* engine)
 {
     gameEngine = engine;
+    effectsView.SetGameEngine(engine);
     layersView.SetGameEngine(engine);
+    debugView.SetGameEngine(engine);
+    overlayView.SetGameEngine(engine);
 }
 
 void SceneRenderer::SetBox(Game::Box* newBox)
 {
     box = newBox;
+    effectsView.SetBox(newBox);
     layersView.SetBox(newBox);
+    debugView.SetBox(newBox);
+    overlayView.SetBox(newBox);
     if (newBox)
         layersView.SetCellRange(&newBox->front, 0, 0, -1, -1);
 }
 
-void SceneRenderer::Resize() { layersView.Resize(); }
+void SceneRenderer::Resize()
+{
+    effectsView.Resize();
+    layersView.Resize();
+}
 
 void SceneRenderer::SetCellRange(Game::Layer* layer, float left, float top, float right, float bottom)
 {
-    layersView.SetCellRange(layer, left / CellSize, top / CellSize, right / CellSize, bottom / CellSize);
+    const VisibleCells cells{layer, left / CellSize, top / CellSize, right / CellSize, bottom / CellSize};
+    layersView.SetCellRange(layer, cells.x0, cells.y0, cells.x1, cells.y1);
+    debugView.SetCellRange(cells);
 }
 
 void SceneRenderer::DrawFrontLayer(bool rampTool)
@@ -44,8 +57,12 @@ void SceneRenderer::DrawFrontLayer(bool rampTool)
         SetCellRange(&box->front, viewport.GetVisibleLeft(), viewport.GetVisibleTop(), viewport.GetVisibleRight(),
                      viewport.GetVisibleBottom());
     }
+    debugView.DrawCellNumbers();
     layersView.Draw();
+    debugView.Draw();
     DrawParallaxLayer(rampTool);
+    overlayView.Draw();
+    effectsView.Draw();
 }
 
 void SceneRenderer::DrawParallaxLayer(bool)
