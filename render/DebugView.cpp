@@ -49,8 +49,14 @@ bool IsSwallowed(const Game::Object& object)
     return food && food->IsInMouth();
 }
 
-float X(const Game::Object& object) { return ToFloat(object.GetX()); }
-float Y(const Game::Object& object) { return ToFloat(object.GetY()); }
+float X(const Game::Object& object)
+{
+    return ToFloat(object.GetX());
+}
+float Y(const Game::Object& object)
+{
+    return ToFloat(object.GetY());
+}
 } // namespace
 
 DebugView::DebugView(SceneViewContext& context, Game::GameEngine* engine) : context(context), engine(engine) {}
@@ -85,11 +91,14 @@ void DebugView::DrawCellNumbers()
     if (!engine || !context.drawer || !Switches.debug[8])
         return;
     const float lineHeight = context.engine->metrics->GetLineHeight(Fonts.SmallFont);
-    cells.ForEachCell([&](int column, int row, Game::MapCell& cell) {
-        const float x = context.ScreenX(float(column) * CellSize), y = context.ScreenY(float(row) * CellSize);
-        context.drawer->DrawText(x, y, Fonts.SmallFont, std::to_string(cell.boundsCount), Green);
-        context.drawer->DrawText(x, y + 0.7f * lineHeight, Fonts.SmallFont, std::to_string(cell.displayCount), White);
-    });
+    cells.ForEachCell(
+        [&](int column, int row, Game::MapCell& cell)
+        {
+            const float x = context.ScreenX(float(column) * CellSize), y = context.ScreenY(float(row) * CellSize);
+            context.drawer->DrawText(x, y, Fonts.SmallFont, std::to_string(cell.boundsCount), Green);
+            context.drawer->DrawText(x, y + 0.7f * lineHeight, Fonts.SmallFont, std::to_string(cell.displayCount),
+                                     White);
+        });
     DrawGrid(CellSize, Black);
 }
 

@@ -6,8 +6,8 @@
 
 namespace Vermora::Render
 {
-void DrawDottedCircle(Graphics::SpriteDrawer& drawer, int32_t dash, const Graphics::Colour& colour, float cx,
-                      float cy, float r)
+void DrawDottedCircle(Graphics::SpriteDrawer& drawer, int32_t dash, const Graphics::Colour& colour, float cx, float cy,
+                      float r)
 {
     // A negative radius would step backwards for ever, a NaN or infinite one never step.
     if (!(r > 0) || !std::isfinite(r))

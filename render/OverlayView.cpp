@@ -84,9 +84,9 @@ void OverlayView::DrawTrackArrow(const Game::Object& object, Graphics::Colour fi
                                  bool point, float scale)
 {
     const Game::Viewport& viewport = engine->GetViewport();
-    const TrackArrowView view{viewport.GetVisibleLeft(),  viewport.GetVisibleTop(), viewport.GetVisibleRight(),
-                              viewport.GetVisibleBottom(), viewport.GetZoom(),      viewport.GetWidth(),
-                              ScreenMetrics[13]};
+    const TrackArrowView view{
+        viewport.GetVisibleLeft(), viewport.GetVisibleTop(), viewport.GetVisibleRight(), viewport.GetVisibleBottom(),
+        viewport.GetZoom(),        viewport.GetWidth(),      ScreenMetrics[13]};
     const TrackArrow arrow = PlaceTrackArrow(view, ToFloat(object.GetX()), ToFloat(object.GetY()), scale);
     Graphics::SpriteDrawer& drawer = *context.drawer;
     fill.a *= arrow.alpha;
@@ -94,11 +94,11 @@ void OverlayView::DrawTrackArrow(const Game::Object& object, Graphics::Colour fi
     using Graphics::BlendMode;
     drawer.DrawSpriteRotated(arrow.x, arrow.y, context.sprites.Get("gui", "track_arrow"), 0.9f * arrow.size,
                              arrow.angle, fill, BlendMode::Alpha);
-    drawer.DrawSpriteRotated(arrow.x, arrow.y, context.sprites.Get("gui", "track_arrow_frame"), arrow.size,
-                             arrow.angle, outline, BlendMode::Alpha);
+    drawer.DrawSpriteRotated(arrow.x, arrow.y, context.sprites.Get("gui", "track_arrow_frame"), arrow.size, arrow.angle,
+                             outline, BlendMode::Alpha);
     if (point)
-        drawer.DrawSpriteRotated(arrow.x, arrow.y, context.sprites.Get("gui", "track_point"), arrow.size,
-                                 arrow.angle, outline, BlendMode::Alpha);
+        drawer.DrawSpriteRotated(arrow.x, arrow.y, context.sprites.Get("gui", "track_point"), arrow.size, arrow.angle,
+                                 outline, BlendMode::Alpha);
 }
 
 void OverlayView::DrawPlayerAids()
@@ -145,7 +145,7 @@ void OverlayView::DrawFleaGauge(const Game::Object& flea, float value)
     const float x = context.ScreenX(ToFloat(flea.GetX())) - 1.2f * ToFloat(flea.GetRadius()) * zoom -
                     context.sprites.Height(GuiSprites.hbar_frame_middle);
     const float y = context.ScreenY(ToFloat(flea.GetY())) - 15;
-    DrawVerticalGauge(*context.drawer, *context.engine->metrics, VerticalGaugeSprites::Current(), x, y, 30, value,
-                      0.1f, 0.5f, {1, 0.8f, 0, 1});
+    DrawVerticalGauge(*context.drawer, *context.engine->metrics, VerticalGaugeSprites::Current(), x, y, 30, value, 0.1f,
+                      0.5f, {1, 0.8f, 0, 1});
 }
 } // namespace Vermora::Render

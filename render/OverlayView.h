@@ -35,8 +35,8 @@ public:
     static std::optional<float> FleaGaugeValue(const Game::Object& creature);
 
 private:
-    void DrawTrackArrow(const Game::Object& object, Graphics::Colour fill, const Graphics::Colour& frame,
-                        bool point, float scale);
+    void DrawTrackArrow(const Game::Object& object, Graphics::Colour fill, const Graphics::Colour& frame, bool point,
+                        float scale);
     void DrawBlobArrow(const Game::Object& blob);
     void DrawFleaGauge(const Game::Object& flea, float value);
 

@@ -20,7 +20,8 @@ TrackArrow PlaceTrackArrow(const TrackArrowView& view, float x, float y, float s
     const float dx = x - cx, dy = y - cy;
     // The first edge the segment from the centre to the object crosses: the smallest parameter in 0..1.
     float first = 2;
-    auto cross = [&](float edge, float from, float delta, float otherFrom, float otherDelta, float low, float high) {
+    auto cross = [&](float edge, float from, float delta, float otherFrom, float otherDelta, float low, float high)
+    {
         if (delta == 0)
             return;
         const float t = (edge - from) / delta;

@@ -5,10 +5,10 @@ namespace Vermora::Render
 // Where and how big the edge arrow toward an off-screen object is drawn.
 struct TrackArrow
 {
-    float x = 0, y = 0;  // the arrow point on the screen, pixels
-    float size = 0;      // scale of the frame sprite; the fill is drawn at 0.9 of it
-    float alpha = 0;     // factor on the colours' alpha
-    float angle = 0;     // radians; the sprites point left at angle 0
+    float x = 0, y = 0; // the arrow point on the screen, pixels
+    float size = 0;     // scale of the frame sprite; the fill is drawn at 0.9 of it
+    float alpha = 0;    // factor on the colours' alpha
+    float angle = 0;    // radians; the sprites point left at angle 0
 };
 
 // The camera the arrow is placed for: its visible world rectangle, zoom (pixels per world unit), output

@@ -25,7 +25,8 @@ void DrawVerticalGauge(Graphics::SpriteDrawer& drawer, const Graphics::SpriteMet
     const float m = height - 2 * h;
     const Graphics::Colour shadow{0, 0, 0, frameAlpha}, frame{1, 1, 1, frameAlpha};
     fill.a = fillAlpha;
-    auto drawFrame = [&](float left, float top, const Graphics::Colour& colour) {
+    auto drawFrame = [&](float left, float top, const Graphics::Colour& colour)
+    {
         drawer.DrawSpriteRotated(left, top, sprites.top, 1, 0, colour, BlendMode::Alpha);
         drawer.DrawSpriteInRect(sprites.middle, {left, top + h, left + w, top + h + m}, colour, BlendMode::Alpha);
         drawer.DrawSpriteRotated(left, top + h + m, sprites.bottom, 1, 0, colour, BlendMode::Alpha);

@@ -24,13 +24,15 @@ void VisibleCells::ForEachObject(const std::function<void(Game::Object&)>& visit
         return;
     for (Game::Object* object : layer->objects)
         object->gathered = false;
-    ForEachCell([&visit](int, int, Game::MapCell& cell) {
-        for (Game::Object* object : cell.displayObjects)
-            if (object && !object->gathered)
-            {
-                object->gathered = true;
-                visit(*object);
-            }
-    });
+    ForEachCell(
+        [&visit](int, int, Game::MapCell& cell)
+        {
+            for (Game::Object* object : cell.displayObjects)
+                if (object && !object->gathered)
+                {
+                    object->gathered = true;
+                    visit(*object);
+                }
+        });
 }
 } // namespace Vermora::Render

@@ -15,8 +15,8 @@ struct WriggleWorm
     float screenX = 0, screenY = 0; // the head on the screen, pixels
     float scaledSize = 0;           // bounds base size x size, world units
     float speed = 0;
-    float baseSpeed = 0;            // the body's top speed
-    float jumpSpeed = 0;            // the jump's take-off speed
+    float baseSpeed = 0; // the body's top speed
+    float jumpSpeed = 0; // the jump's take-off speed
     bool jumpPreparing = false;
     bool forward = false;
 };

@@ -23,8 +23,13 @@ constexpr Graphics::Colour Red = ViewColours::Red;
 
 WriggleSprites WriggleSprites::Current()
 {
-    return {GuiSprites.help_arrow_left, GuiSprites.help_arrow_right, GuiSprites.help_arrow_ring,
-            GuiSprites.hbar_frame_middle, Preloaded.light, Preloaded.dot, VerticalGaugeSprites::Current()};
+    return {GuiSprites.help_arrow_left,
+            GuiSprites.help_arrow_right,
+            GuiSprites.help_arrow_ring,
+            GuiSprites.hbar_frame_middle,
+            Preloaded.light,
+            Preloaded.dot,
+            VerticalGaugeSprites::Current()};
 }
 
 WrigglingHelperView::WrigglingHelperView(const ViewContext& context) : context(context)

@@ -1,6 +1,6 @@
+#include "DrawEngine/SpriteRegistry.h"
 #include "game/GameEngine.h"
 #include "game/objects/WormHead.h"
-#include "DrawEngine/SpriteRegistry.h"
 #include "render/FontSet.h"
 #include "render/PresentationSwitches.h"
 #include "tests/game/support/EngineFixture.h"

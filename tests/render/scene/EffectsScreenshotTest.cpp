@@ -123,10 +123,10 @@ TEST_F(EffectsScreenshotTest, TrackArrowsPointToOffScreenWormsUnlessTheInterface
     Switches.interface = false;
     const std::vector<uint8_t> hidden = Frame();
 
-    const TrackArrow arrow = PlaceTrackArrow({viewport.GetVisibleLeft(), viewport.GetVisibleTop(),
-                                              viewport.GetVisibleRight(), viewport.GetVisibleBottom(),
-                                              viewport.GetZoom(), viewport.GetWidth(), ScreenMetrics[13]},
-                                             ToFloat(rival->GetX()), ToFloat(rival->GetY()), 1);
+    const TrackArrow arrow =
+        PlaceTrackArrow({viewport.GetVisibleLeft(), viewport.GetVisibleTop(), viewport.GetVisibleRight(),
+                         viewport.GetVisibleBottom(), viewport.GetZoom(), viewport.GetWidth(), ScreenMetrics[13]},
+                        ToFloat(rival->GetX()), ToFloat(rival->GetY()), 1);
     int32_t changed = 0, elsewhere = 0;
     for (int32_t y = 0; y < Height; ++y)
         for (int32_t x = 0; x < Width; ++x)

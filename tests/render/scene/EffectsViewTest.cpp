@@ -1,5 +1,6 @@
-#include "game/GameEngine.h"
 #include "render/EffectsView.h"
+
+#include "game/GameEngine.h"
 #include "render/SceneViewContext.h"
 #include "render/WorldFloat.h"
 #include "tests/game/support/EngineFixture.h"

@@ -1,5 +1,6 @@
-#include "game/objects/Flea.h"
 #include "render/OverlayView.h"
+
+#include "game/objects/Flea.h"
 #include "render/TrackArrow.h"
 #include "render/WorldFloat.h"
 #include "tests/game/objects/CreatureScene.h"

@@ -1,5 +1,6 @@
-#include "render/DottedCircle.h"
 #include "render/VerticalGauge.h"
+
+#include "render/DottedCircle.h"
 #include "tests/render/views/ViewFixture.h"
 
 #include <gtest/gtest.h>

@@ -80,8 +80,7 @@ std::vector<uint8_t> MesaScene::Frame()
     glReadPixels(0, 0, Width, Height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     std::vector<uint8_t> rows(pixels.size());
     for (int32_t row = 0; row < Height; ++row)
-        std::memcpy(&rows[size_t(row * Width * 4)], &pixels[size_t((Height - 1 - row) * Width * 4)],
-                    size_t(Width * 4));
+        std::memcpy(&rows[size_t(row * Width * 4)], &pixels[size_t((Height - 1 - row) * Width * 4)], size_t(Width * 4));
     return rows;
 }
 
