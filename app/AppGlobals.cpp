@@ -21,6 +21,7 @@
 #include "render/FadeView.h"
 #include "render/Renderer.h"
 #include "render/SceneRenderer.h"
+#include "render/ScreenViews.h"
 #include "render/sound/MusicPlayer.h"
 #include "render/sound/SoundEngine.h"
 #include "render/sound/SoundRenderer.h"

@@ -69,6 +69,7 @@ class FadeView;
 class MusicPlayer;
 class Renderer;
 class SceneRenderer;
+class ScreenViews;
 class SoundRenderer;
 } // namespace Render
 
@@ -98,6 +99,7 @@ struct AppGlobals
     std::unique_ptr<Render::Renderer> renderer;
     std::unique_ptr<Render::FadeView> fadeView;
     std::unique_ptr<Render::SceneRenderer> sceneRenderer;
+    std::unique_ptr<Render::ScreenViews> screens;
     std::unique_ptr<Virevoru::ScriptService> scriptService;
     std::unique_ptr<Virevoru::Core> core;
     std::unique_ptr<DrawEngineForCore> drawEngineForCore;

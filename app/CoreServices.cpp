@@ -2,6 +2,7 @@
 
 #include "DrawEngine/DrawEngine.h"
 #include "DrawEngine/SpriteMetrics.h"
+#include "render/FontSet.h"
 #include "render/sound/MusicPlayer.h"
 #include "render/sound/SoundEngine.h"
 
@@ -11,6 +12,8 @@ namespace Vermora
 {
 bool DrawEngineForCore::HasGlyph(char16_t code)
 {
+    // The text font of the moment: the launch screen's own while it shows, else the font set's.
+    drawEngine.metrics->SetTextFont(Render::Fonts.TextFont);
     return drawEngine.metrics->HasGlyph(code);
 }
 

@@ -25,6 +25,7 @@
 #include "render/FadeView.h"
 #include "render/Renderer.h"
 #include "render/SceneRenderer.h"
+#include "render/ScreenViews.h"
 #include "render/sound/MusicPlayer.h"
 #include "render/sound/SoundEngine.h"
 #include "render/sound/SoundRenderer.h"
@@ -55,6 +56,7 @@ void ShutDown(AppGlobals& globals)
     globals.dialogueEngine.reset();
     globals.gameEngine.reset();
     globals.renderer.reset();
+    globals.screens.reset();
     globals.sceneRenderer.reset();
     globals.fadeView.reset();
     globals.vibrationRenderer.reset();

@@ -34,6 +34,7 @@
 #include "render/FadeView.h"
 #include "render/Renderer.h"
 #include "render/SceneRenderer.h"
+#include "render/ScreenViews.h"
 #include "render/sound/MusicPlayer.h"
 #include "render/sound/SoundEngine.h"
 #include "render/sound/SoundRenderer.h"
@@ -125,6 +126,10 @@ void WireGlobalObjects(AppGlobals& globals)
 {
     globals.sceneRenderer =
         std::make_unique<Render::SceneRenderer>(globals.drawEngine.get(), globals.gameEngine.get());
+    globals.screens = std::make_unique<Render::ScreenViews>(Render::ScreenViews::Sources{
+        *globals.drawEngine, *globals.gameEngine, *globals.core, *globals.constants, *globals.menu,
+        *globals.settings, *globals.levelSet, *globals.dialogueEngine, *globals.indicator,
+        globals.soundRenderer.get(), *globals.fadeView, globals.renderer->GetBlinkTimers(), globals.fps});
     Render::Renderer::Peers peers;
     peers.core = globals.core.get();
     peers.constants = globals.constants.get();
@@ -132,6 +137,9 @@ void WireGlobalObjects(AppGlobals& globals)
     peers.vibrationRenderer = globals.vibrationRenderer.get();
     peers.fadeView = globals.fadeView.get();
     peers.sceneRenderer = globals.sceneRenderer.get();
+    peers.screens = globals.screens.get();
+    peers.tutorialView = &globals.screens->GetTutorialView();
+    peers.wrigglingHelper = &globals.screens->GetWrigglingHelper();
     globals.renderer->CreateRenderers(peers);
     Render::SceneRenderer& scene = *globals.sceneRenderer;
     Render::Renderer& renderer = *globals.renderer;

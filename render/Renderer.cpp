@@ -24,7 +24,9 @@
 #include "render/sound/ISoundEngine.h"
 #include "render/sound/SoundRenderer.h"
 #include "render/sound/VibrationRenderer.h"
+#include "common/Log.h"
 #include "common/TaskQueue.h"
+#include "render/sound/SoundCatalogueLoader.h"
 
 
 namespace Vermora::Render
@@ -114,16 +116,30 @@ void Renderer::CreateRenderers(const Peers& peers)
         tutorialView = peers.tutorialView;
     if (peers.wrigglingHelper)
         wrigglingHelper = peers.wrigglingHelper;
+    drawEngine.OnOutputResized(viewport);
+    LogMessage("Creating renderers...");
     terrainTiles = std::make_unique<TerrainTiles>(drawEngine, files);
 }
 
 void Renderer::RegisterLoadingTasks(Common::TaskQueue& tasks)
 {
     preloader = std::make_unique<GraphicsPreloader>(*drawEngine.registry, *terrainTiles);
+    tasks.Push([] { LogMessage("Sprites loading"); });
     preloader->RegisterTasks(tasks);
     // The fonts and the sized interface sprites, once the sprites they pick from are loaded.
     tasks.Push([this] { fontSet->ApplyScreenClass(); });
-    tasks.Push([this] { preloader.reset(); });
+    if (soundEngine)
+    {
+        soundLoader = std::make_unique<SoundCatalogueLoader>(files, *soundEngine, tasks);
+        tasks.Push([] { LogMessage("Sounds loading"); });
+        soundLoader->QueueCreatureSounds();
+        soundLoader->QueueDeviceSounds();
+        soundLoader->QueueInterfaceSounds();
+    }
+    tasks.Push([this] {
+        preloader.reset();
+        soundLoader.reset();
+    });
 }
 
 Dialogues::ITutorialHint& Renderer::GetTutorialView() { return *tutorialView; }

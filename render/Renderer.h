@@ -42,6 +42,7 @@ class ISceneRenderer;
 class IScreenViews;
 class LaunchScreenView;
 class LoadingScreenView;
+class SoundCatalogueLoader;
 class SoundRenderer;
 class TerrainTiles;
 class VibrationRenderer;
@@ -169,6 +170,7 @@ private:
     Virevoru::IWrigglingHelper* wrigglingHelper;
     std::unique_ptr<TerrainTiles> terrainTiles;
     std::unique_ptr<GraphicsPreloader> preloader;
+    std::unique_ptr<SoundCatalogueLoader> soundLoader;
     std::function<Game::IObjectView*(Game::Object&)> objectViewFactory;
     std::function<void(float)> frameFunction;
     std::function<bool(int, int)> mouseMoveHandler;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogues/IDialogueRenderer.h"
+#include "core/IWrigglingHelper.h"
 
 #include <array>
 #include <cstdint>
@@ -25,7 +25,7 @@ struct WriggleInputs
 
 // The wriggling lesson's state: two sides that fill while their turn is held, the fade, and the rating over the
 // last 75 intervals of 0.2 s.
-class WriggleHelper : public Dialogues::IWriggleHint
+class WriggleHelper : public Virevoru::IWrigglingHelper
 {
 public:
     static constexpr int32_t HistorySize = 75;
@@ -50,7 +50,9 @@ public:
     float GetLeftProgress() const { return leftProgress; }
     float GetRightProgress() const { return rightProgress; }
     float GetGlow() const { return glow; }
-    float GetRating() const { return rating; }
+    float GetRating() const override { return rating; }
+    // The level script reads the rating while the hint is visible.
+    bool IsRating() const override { return visible; }
     int32_t GetPressedSide() const { return pressedSide; }
     const std::array<uint8_t, HistorySize>& GetHistory() const { return history; }
 

@@ -40,9 +40,11 @@ vermora_module_tests(DrawEngine LOCK display vermora_drawengine corvane_recordin
 vermora_module_tests(render/renderer LOCK display vermora_render corvane_recording vermora_pack png vermora_test_display
     vermora_test_DesktopLibraryLeaks)
 # The screen views draw through the draw engine over the recording backend; the screenshots use Mesa.
-vermora_module_tests(render/views LOCK display vermora_render corvane_recording vermora_pack png vermora_test_display
-    vermora_test_DesktopLibraryLeaks)
+vermora_module_tests(render/views LOCK display vermora_render vermora_game_test_support corvane_recording vermora_pack png
+    vermora_test_display vermora_test_DesktopLibraryLeaks)
 if(TARGET tests_render_views)
+    # The editor view's tests read the data set's texts and levels.
+    add_dependencies(tests_render_views vermora_data)
     file(GLOB drawing_support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/DrawEngine/support/*.cpp)
     target_sources(tests_render_views PRIVATE ${drawing_support})
 endif()

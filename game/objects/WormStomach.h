@@ -30,15 +30,18 @@ public:
     // Moves the other stomach's foods into this one, restarting their swallow.
     void TakeOver(WormStomach& other);
 
-    bool IsChewing() const { return chewing; }
-    size_t GetEntryCount() const { return entries.size(); }
-
-private:
+    // A swallowed food, in swallow order; its watcher is empty once the food is gone.
     struct Entry
     {
         std::shared_ptr<Object::Watcher> link;
         zloat mass;
     };
+
+    bool IsChewing() const { return chewing; }
+    size_t GetEntryCount() const { return entries.size(); }
+    const std::vector<Entry>& GetEntries() const { return entries; }
+
+private:
 
     bool chewing = false;
     WormHead& head;

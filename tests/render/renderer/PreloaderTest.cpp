@@ -26,7 +26,7 @@ protected:
         renderer.CreateRenderers(peers);
         Common::TaskQueue tasks;
         renderer.RegisterLoadingTasks(tasks);
-        EXPECT_EQ(tasks.GetSize(), 1u + 20u + 7u + 1u);
+        EXPECT_EQ(tasks.GetSize(), 1u + 1u + 20u + 7u + 1u);
         while (tasks.RunFront())
         {
         }
