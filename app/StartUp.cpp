@@ -144,7 +144,8 @@ void WireGlobalObjects(AppGlobals& globals)
     Render::SceneRenderer& scene = *globals.sceneRenderer;
     Render::Renderer& renderer = *globals.renderer;
     Render::SoundRenderer* sound = globals.soundRenderer.get();
-    scene.SetEffectsPeers({[&renderer] { return renderer.IsLevelWon(); }, [&renderer] { return renderer.IsLevelFailed(); },
+    scene.SetEffectsPeers({[&renderer] { return renderer.IsLevelWon(); },
+                           [&renderer] { return renderer.IsLevelFailed(); },
                            [sound](const std::string& name, float value) { sound->OnStaticEvent(name, value); }});
     globals.renderer->SetObjectViewFactory(
         [&scene](Game::Object& object) { return scene.GetViewFactory().CreateObjectView(object); });

@@ -9,6 +9,7 @@
 #include "game/objects/Flea.h"
 #include "render/FontSet.h"
 #include "render/PresentationSwitches.h"
+#include "render/PresentationTables.h"
 #include "render/SceneViewContext.h"
 #include "render/TrackArrow.h"
 #include "render/VerticalGauge.h"
@@ -145,7 +146,8 @@ void OverlayView::DrawFleaGauge(const Game::Object& flea, float value)
     const float x = context.ScreenX(ToFloat(flea.GetX())) - 1.2f * ToFloat(flea.GetRadius()) * zoom -
                     context.sprites.Height(GuiSprites.hbar_frame_middle);
     const float y = context.ScreenY(ToFloat(flea.GetY())) - 15;
-    DrawVerticalGauge(*context.drawer, *context.engine->metrics, VerticalGaugeSprites::Current(), x, y, 30, value, 0.1f,
-                      0.5f, {1, 0.8f, 0, 1});
+    VerticalGaugeSprites gauge;
+    ApplyPresentationTables(gauge);
+    DrawVerticalGauge(*context.drawer, *context.engine->metrics, gauge, x, y, 30, value, 0.1f, 0.5f, {1, 0.8f, 0, 1});
 }
 } // namespace Vermora::Render

@@ -2,19 +2,11 @@
 
 #include "DrawEngine/SpriteDrawer.h"
 #include "DrawEngine/SpriteMetrics.h"
-#include "render/FontSet.h"
-#include "render/PreloadedSprites.h"
 
 #include <algorithm>
 
 namespace Vermora::Render
 {
-VerticalGaugeSprites VerticalGaugeSprites::Current()
-{
-    return {GuiSprites.vbar_frame_top, GuiSprites.vbar_frame_middle, GuiSprites.vbar_frame_bottom,
-            Preloaded.white_pixel};
-}
-
 void DrawVerticalGauge(Graphics::SpriteDrawer& drawer, const Graphics::SpriteMetrics& metrics,
                        const VerticalGaugeSprites& sprites, float x, float y, float height, float value,
                        float frameAlpha, float fillAlpha, Graphics::Colour fill)

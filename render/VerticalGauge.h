@@ -19,9 +19,6 @@ struct VerticalGaugeSprites
     int32_t middle = 0;
     int32_t bottom = 0;
     int32_t whitePixel = 0;
-
-    // The screen class's frame pieces (chosen by the font set) and the preloaded white pixel.
-    static VerticalGaugeSprites Current();
 };
 
 // A vertical gauge whose top-left corner is (x, y), height pixels high, filled from the bottom by value (0 to 1;

@@ -2,8 +2,6 @@
 
 #include "DrawEngine/SpriteDrawer.h"
 #include "common/NumberText.h"
-#include "render/FontSet.h"
-#include "render/PreloadedSprites.h"
 #include "render/ViewContext.h"
 #include "render/WriggleWorm.h"
 #include "render/sound/SoundCatalogue.h"
@@ -20,17 +18,6 @@ using Graphics::BlendMode;
 constexpr Graphics::Colour Green = ViewColours::Green;
 constexpr Graphics::Colour Red = ViewColours::Red;
 } // namespace
-
-WriggleSprites WriggleSprites::Current()
-{
-    return {GuiSprites.help_arrow_left,
-            GuiSprites.help_arrow_right,
-            GuiSprites.help_arrow_ring,
-            GuiSprites.hbar_frame_middle,
-            Preloaded.light,
-            Preloaded.dot,
-            VerticalGaugeSprites::Current()};
-}
 
 WrigglingHelperView::WrigglingHelperView(const ViewContext& context) : context(context)
 {

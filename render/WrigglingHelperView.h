@@ -21,9 +21,6 @@ struct WriggleSprites
     int32_t light = 0;
     int32_t dot = 0;
     VerticalGaugeSprites gauge;
-
-    // The screen class's arrows and bar pieces (chosen by the font set) and the preloaded light and dot.
-    static WriggleSprites Current();
 };
 
 // Owns the wriggling lesson's state, advances it with the game's time, plays the sides' sounds and draws
