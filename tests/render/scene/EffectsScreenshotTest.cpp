@@ -1,3 +1,4 @@
+#include "DrawEngine/SpriteBatcher.h"
 #include "game/Box.h"
 #include "game/GameEngine.h"
 #include "game/Viewport.h"
@@ -101,7 +102,10 @@ TEST_F(EffectsScreenshotTest, FailedLevelFadesThroughAndEndsGrey)
     Load("level1");
     failed = true;
     Run(0.3f);
+    Graphics::SpriteBatcher& batcher = engine->GetBatcher();
+    batcher.parameterB = 1;
     WritePng("effects-fail-transition", Frame());
+    EXPECT_EQ(batcher.parameterB, 1.0f) << "the transition leaves parameter B as it found it";
     Run(30);
     EXPECT_GT(ToneOf(Frame()).greyShare, 0.95);
 }
