@@ -49,6 +49,7 @@ public:
     void DrawBackLayer(bool) override {}
     void DrawFrontLayer(bool) override {}
     void DrawParallaxLayer(bool) override {}
+    void UpdateEffects(float) override {}
 };
 NoSceneRenderer NoScene;
 

@@ -193,7 +193,7 @@ void Renderer::FrameLevelIntro(float dt)
 void Renderer::FrameGame(float dt)
 {
     viewport.FollowPlayer(dt);
-    screens->EffectsUpdate(dt);
+    sceneRenderer->UpdateEffects(dt);
     if (vibrationRenderer)
         vibrationRenderer->Update(dt);
     fadeView->Update(dt);

@@ -16,7 +16,8 @@
 namespace Vermora::Render
 {
 SceneRenderer::SceneRenderer(Graphics::DrawEngine* engine, Game::GameEngine* gameEngine)
-    : context(engine), factory(context), layersView(context, gameEngine), parallaxView(context), gameEngine(gameEngine)
+    : context(engine), factory(context), effectsView(context, gameEngine), layersView(context, gameEngine),
+      parallaxView(context), debugView(context, gameEngine), overlayView(context, gameEngine), gameEngine(gameEngine)
 {
 }
 
@@ -29,7 +30,10 @@ SceneRenderer::~SceneRenderer()
 void SceneRenderer::SetGameEngine(Game::GameEngine* engine)
 {
     gameEngine = engine;
+    effectsView.SetGameEngine(engine);
     layersView.SetGameEngine(engine);
+    debugView.SetGameEngine(engine);
+    overlayView.SetGameEngine(engine);
     MakeTerrainView();
 }
 
@@ -52,7 +56,10 @@ void SceneRenderer::MakeTerrainView()
 void SceneRenderer::SetBox(Game::Box* newBox)
 {
     box = newBox;
+    effectsView.SetBox(newBox);
     layersView.SetBox(newBox);
+    debugView.SetBox(newBox);
+    overlayView.SetBox(newBox);
     if (terrainView)
         terrainView->SetBox(newBox);
     parallaxView.SetBox(newBox);
@@ -62,6 +69,7 @@ void SceneRenderer::SetBox(Game::Box* newBox)
 
 void SceneRenderer::Resize()
 {
+    effectsView.Resize();
     layersView.Resize();
     if (!context.engine)
         return;
@@ -74,9 +82,11 @@ void SceneRenderer::Resize()
 
 void SceneRenderer::SetCellRange(Game::Layer* layer, float left, float top, float right, float bottom)
 {
-    layersView.SetCellRange(layer, left / CellSize, top / CellSize,
-                            std::min(right / CellSize, float(layer->columns - 1)),
-                            std::min(bottom / CellSize, float(layer->rows - 1)));
+    const VisibleCells cells{layer, left / CellSize, top / CellSize,
+                             std::min(right / CellSize, float(layer->columns - 1)),
+                             std::min(bottom / CellSize, float(layer->rows - 1))};
+    layersView.SetCellRange(layer, cells.x0, cells.y0, cells.x1, cells.y1);
+    debugView.SetCellRange(cells);
 }
 
 void SceneRenderer::SetCellRangeFromCamera(Game::Layer& layer)
@@ -100,8 +110,12 @@ void SceneRenderer::DrawFrontLayer(bool rampFull)
     SetCellRangeFromCamera(box->front);
     if (terrainView)
         terrainView->Draw();
+    debugView.DrawCellNumbers();
     layersView.Draw();
+    debugView.Draw();
     DrawParallaxLayer(rampFull);
+    overlayView.Draw();
+    effectsView.Draw();
 }
 
 void SceneRenderer::DrawBackLayer(bool clipped)
@@ -149,6 +163,8 @@ void SceneRenderer::DrawBackLayerContent()
     terrainView->DrawBackground();
     terrainView->DrawTiles();
     layersView.Draw();
+    debugView.DrawObjectDetails();
+    debugView.DrawRoutes();
 }
 
 void SceneRenderer::DrawParallaxLayer(bool rampFull)

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "render/DebugView.h"
+#include "render/EffectsView.h"
 #include "render/ISceneRenderer.h"
 #include "render/LayersView.h"
 #include "render/ObjectViewFactory.h"
+#include "render/OverlayView.h"
 #include "render/ParallaxLayerView.h"
 #include "render/SceneViewContext.h"
 
@@ -21,8 +24,9 @@ class TerrainTiles;
 class TerrainView;
 
 // Draws the box's scene each frame: the back layer through the front terrain's holes, then the front
-// terrain, the front layer's objects, the ramp and the vapour clouds. The renderer calls it through
-// ISceneRenderer and takes its views from GetViewFactory (Renderer::SetObjectViewFactory).
+// terrain, the front layer's objects with the debug overlays around them, the ramp and the vapour clouds,
+// the player's aids and the full-screen effects. The renderer calls it through ISceneRenderer and takes its
+// views from GetViewFactory (Renderer::SetObjectViewFactory).
 class SceneRenderer : public ISceneRenderer
 {
 public:
@@ -40,13 +44,17 @@ public:
     void Resize() override;
     // The visible cells of the object layer for the world rectangle (left, top)-(right, bottom).
     void SetCellRange(Game::Layer* layer, float left, float top, float right, float bottom);
-    // Front terrain, the front layer's objects, then the ramp and the vapour clouds.
+    // Front terrain, the front layer's objects with the debug overlays around them, the ramp and the vapour
+    // clouds, the player's aids, then the full-screen effects.
     void DrawFrontLayer(bool rampFull) override;
     // The back layer seen farther away; clipped: only through the front terrain's see-through cells, drawn at
     // 0.3 of the output's resolution and stretched back.
     void DrawBackLayer(bool clipped) override;
     // The ramp and the vapour clouds.
     void DrawParallaxLayer(bool rampFull) override;
+    void UpdateEffects(float dt) override { effectsView.Update(dt); }
+    // How the level ended and where the static's sound goes.
+    void SetEffectsPeers(EffectsView::Peers peers) { effectsView.SetPeers(std::move(peers)); }
 
     // The game engine whose camera the scene follows (null: the camera stays as set in the context).
     void SetGameEngine(Game::GameEngine* engine);
@@ -56,6 +64,9 @@ public:
     ObjectViewFactory& GetViewFactory() { return factory; }
     LayersView& GetLayersView() { return layersView; }
     int32_t GetBackCanvas() const { return backCanvas; }
+    EffectsView& GetEffectsView() { return effectsView; }
+    OverlayView& GetOverlayView() { return overlayView; }
+    DebugView& GetDebugView() { return debugView; }
 
 private:
     void SetCellRangeFromCamera(Game::Layer& layer);
@@ -65,9 +76,12 @@ private:
 
     SceneViewContext context;
     ObjectViewFactory factory;
+    EffectsView effectsView;
     LayersView layersView;
     ParallaxLayerView parallaxView;
     std::unique_ptr<TerrainView> terrainView;
+    DebugView debugView;
+    OverlayView overlayView;
     Game::GameEngine* gameEngine;
     TerrainTiles* terrainTiles = nullptr;
     Game::Box* box = nullptr;

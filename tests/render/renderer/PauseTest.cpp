@@ -28,6 +28,7 @@ public:
     void DrawBackLayer(bool) override {}
     void DrawFrontLayer(bool) override {}
     void DrawParallaxLayer(bool) override {}
+    void UpdateEffects(float) override {}
 };
 
 class ModeCore : public ICore4Renderer

@@ -30,6 +30,7 @@ public:
     void DrawBackLayer(bool reduced) override { calls.push_back(reduced ? "back(true)" : "back(false)"); }
     void DrawFrontLayer(bool rampTool) override { calls.push_back(rampTool ? "front(true)" : "front(false)"); }
     void DrawParallaxLayer(bool) override { calls.push_back("parallax"); }
+    void UpdateEffects(float) override { calls.push_back("effects"); }
 
     void MenuOnMenuEvents() override { calls.push_back("menuEvents"); }
     void MenuDraw() override { calls.push_back("menu"); }
@@ -87,7 +88,7 @@ TEST_F(RendererFrameTest, EachModeDrawsItsPassesInOrderAndPresentsOnce)
         {ModeCredits, {"dialogueUpdate", "back(true)", "front(false)", "dialogue"}},
         {ModeLevelIntro, {"dialogueUpdate", "back(true)", "front(false)", "corners", "dialogue"}},
         {ModeGame,
-         {"dialogueUpdate", "back(true)", "front(false)", "corners", "hud", "dialogue", "tutorial", "wriggle",
+         {"effects", "dialogueUpdate", "back(true)", "front(false)", "corners", "hud", "dialogue", "tutorial", "wriggle",
           "notice"}},
         {ModeGameMenu,
          {"menuEvents", "dialogueUpdate", "back(true)", "front(false)", "corners", "header", "menu", "dialogue"}},
