@@ -20,11 +20,11 @@ uint64_t Times(uint64_t a, uint64_t b)
     return __builtin_mul_overflow(a, b, &product) ? UINT64_MAX : product;
 }
 
-// The string library's class letters; any other escaped character stands for itself.
-bool MatchesClassLetter(unsigned char c, char letter, bool& isClass)
+// The string library's class letters, the upper-case ones their complements; any other
+// escaped character stands for itself.
+bool MatchesEscape(unsigned char c, char letter)
 {
     bool matches = false;
-    isClass = true;
     switch (std::tolower(static_cast<unsigned char>(letter)))
     {
     case 'a': matches = std::isalpha(c); break;
@@ -37,15 +37,9 @@ bool MatchesClassLetter(unsigned char c, char letter, bool& isClass)
     case 'w': matches = std::isalnum(c); break;
     case 'x': matches = std::isxdigit(c); break;
     case 'z': matches = c == 0; break;
-    default: isClass = false; return c == static_cast<unsigned char>(letter);
+    default: return c == static_cast<unsigned char>(letter);
     }
     return std::isupper(static_cast<unsigned char>(letter)) ? !matches : matches;
-}
-
-bool MatchesEscape(unsigned char c, char letter)
-{
-    bool isClass = false;
-    return MatchesClassLetter(c, letter, isClass);
 }
 
 // item is "[...]" with its brackets, as far as the pattern holds it.
