@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <map>
-#include <vector>
 
 namespace Vermora::Game::Script
 {
@@ -119,10 +117,57 @@ uint64_t LongestRun(std::string_view subject, std::string_view item)
     return longest;
 }
 
-struct Repeated
+// One element of a pattern: a single-character item, repeated or not, or a capture, anchor,
+// frontier, balance or back reference.
+struct Element
 {
     std::string_view item;
-    char repetition;
+    // '*', '+', '-' or '?' on a repeated item, else 0.
+    char repetition = 0;
+    // A balance or back reference, which may scan the rest of the subject.
+    bool scans = false;
+};
+
+// Walks the elements as the string library's matcher reads them, allocating nothing.
+class Elements
+{
+public:
+    Elements(std::string_view pattern, size_t start) : pattern(pattern), at(start) {}
+
+    bool Next(Element& element)
+    {
+        if (at >= pattern.size())
+            return false;
+        element = {};
+        char c = pattern[at];
+        char next = at + 1 < pattern.size() ? pattern[at + 1] : '\0';
+        if (c == '(' || c == ')' || (c == '$' && at + 1 == pattern.size()))
+            at += c == '(' && next == ')' ? 2 : 1;
+        else if (c == Escape && (next == 'b' || std::isdigit(static_cast<unsigned char>(next))))
+        {
+            element.scans = true;
+            at = std::min(at + (next == 'b' ? 4 : 2), pattern.size());
+        }
+        else if (c == Escape && next == 'f')
+            at = at + 2 < pattern.size() ? ItemEnd(pattern, at + 2) : pattern.size();
+        else
+        {
+            size_t end = ItemEnd(pattern, at);
+            char repetition = end < pattern.size() ? pattern[end] : '\0';
+            element.item = pattern.substr(at, end - at);
+            if (repetition == '*' || repetition == '+' || repetition == '-' || repetition == '?')
+            {
+                element.repetition = repetition;
+                ++end;
+            }
+            at = end;
+        }
+        return true;
+    }
+
+private:
+    std::string_view pattern;
+    size_t at;
 };
 
 } // namespace
@@ -132,65 +177,33 @@ uint64_t PatternWork(std::string_view subject, std::string_view pattern, bool an
     // The matcher reads a pattern up to its first zero byte.
     pattern = pattern.substr(0, pattern.find('\0'));
     uint64_t length = subject.size();
-    size_t at = 0;
-    uint64_t starts = length + 1;
-    if (anchored && !pattern.empty() && pattern[0] == '^')
-    {
-        starts = 1;
-        at = 1;
-    }
+    bool fromStart = anchored && !pattern.empty() && pattern[0] == '^';
+    uint64_t starts = fromStart ? 1 : length + 1;
+    size_t first = fromStart ? 1 : 0;
     uint64_t items = 1;
     uint64_t scans = 1;
-    std::vector<Repeated> repeated;
-    while (at < pattern.size())
+    uint64_t repeated = 0;
+    Element element;
+    for (Elements elements(pattern, first); elements.Next(element);)
     {
         ++items;
-        char c = pattern[at];
-        char next = at + 1 < pattern.size() ? pattern[at + 1] : '\0';
-        if (c == '(' || c == ')' || (c == '$' && at + 1 == pattern.size()))
-        {
-            at += c == '(' && next == ')' ? 2 : 1;
-            continue;
-        }
-        if (c == Escape && next == 'b')
-        {
+        repeated += element.repetition != 0;
+        if (element.scans)
             scans = Times(scans, length + 1);
-            at = std::min(at + 4, pattern.size());
-            continue;
-        }
-        if (c == Escape && std::isdigit(static_cast<unsigned char>(next)))
-        {
-            scans = Times(scans, length + 1);
-            at += 2;
-            continue;
-        }
-        if (c == Escape && next == 'f')
-        {
-            at = at + 2 < pattern.size() ? ItemEnd(pattern, at + 2) : pattern.size();
-            continue;
-        }
-        size_t end = ItemEnd(pattern, at);
-        char repetition = end < pattern.size() ? pattern[end] : '\0';
-        if (repetition == '*' || repetition == '+' || repetition == '-' || repetition == '?')
-        {
-            repeated.push_back({pattern.substr(at, end - at), repetition});
-            ++end;
-        }
-        at = end;
     }
     uint64_t work = Times(Times(starts, items), scans);
     // Finding the runs takes one pass over the subject for each repeated item.
-    uint64_t passes = Times(repeated.size(), length);
+    uint64_t passes = Times(repeated, length);
     if (passes > limit)
         return passes;
-    std::map<std::string_view, uint64_t> runs;
-    for (const Repeated& r : repeated)
+    for (Elements elements(pattern, first); work <= limit && elements.Next(element);)
     {
-        if (work > limit)
-            return work;
-        auto known = runs.find(r.item);
-        uint64_t run = known != runs.end() ? known->second : runs[r.item] = LongestRun(subject, r.item);
-        uint64_t choices = r.repetition == '?' ? (run > 0 ? 2 : 1) : r.repetition == '+' ? std::max<uint64_t>(run, 1) : run + 1;
+        if (element.repetition == 0)
+            continue;
+        uint64_t run = LongestRun(subject, element.item);
+        uint64_t choices = element.repetition == '?' ? (run > 0 ? 2 : 1)
+                           : element.repetition == '+' ? std::max<uint64_t>(run, 1)
+                                                       : run + 1;
         work = Times(work, choices);
     }
     return work;

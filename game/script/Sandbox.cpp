@@ -137,7 +137,8 @@ uint64_t CallWork(lua_State* lua, const PatternFunction& function, std::string_v
 
 // Calls the string library's function in its first upvalue once the pattern is known to be
 // short and its work fits in what is left of the pattern budget; the second upvalue indexes
-// PatternFunctions. Holds no C++ object with a destructor: the call may raise a Lua error.
+// PatternFunctions. Holds no C++ object with a destructor and calls nothing that throws: the
+// call may raise a Lua error.
 int BoundedPatternCall(lua_State* lua)
 {
     const PatternFunction& function = PatternFunctions[lua_tointeger(lua, lua_upvalueindex(2))];
@@ -150,7 +151,7 @@ int BoundedPatternCall(lua_State* lua)
         uint64_t work = CallWork(lua, function, std::string_view(pattern, length));
         if (work > PatternStepsLeft(lua))
             return luaL_error(lua, "pattern too costly: '%s' over a subject of this length could take more than the "
-                              "%d matching steps a level script has for each call",
+                              "%d matching steps a level script has in each call from the game",
                               function.name, int(ScriptLimits::PatternStepBudget));
         SpendPatternSteps(lua, work);
     }
