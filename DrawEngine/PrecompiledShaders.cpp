@@ -1,7 +1,6 @@
 #include "DrawEngine/PrecompiledShaders.h"
 
 #include "engine/base/Exception.h"
-#include "engine/base/FileInputStream.h"
 #include "engine/base/MemoryStream.h"
 #include "engine/data/BlobFileSystem.h"
 #include "engine/data/Lz4DecompressStream.h"
@@ -15,7 +14,7 @@ using Corvane::ptr;
 PrecompiledShaders::PrecompiledShaders(const ptr<Corvane::File>& file)
 {
     ptr<Corvane::Data::Lz4DecompressStream> stream(
-        new Corvane::Data::Lz4DecompressStream(new Corvane::FileInputStream(file)));
+        new Corvane::Data::Lz4DecompressStream(file));
     ptr<Corvane::MemoryStream> memory(new Corvane::MemoryStream());
     char piece[4096];
     while (uint32_t read = stream->Read(piece, sizeof(piece)))

@@ -2,12 +2,36 @@
 
 #include "engine/base/Exception.h"
 
+#include <xmmintrin.h>
+
 #include <cmath>
+#include <cstddef>
 
 namespace Vermora::Graphics
 {
 using namespace Corvane::Graphics;
 using Corvane::ptr;
+
+namespace
+{
+static_assert(offsetof(BatchVertex, u) == 16 && offsetof(BatchVertex, red) == 32);
+static_assert(sizeof(Rect) == 16 && sizeof(Colour) == 16);
+
+// One vertex as three 16-byte stores: (x, y, angle, C), (u, v, A, B) and the colour.
+[[gnu::always_inline]] inline void Store(BatchVertex& vertex, __m128 position, __m128 texture, __m128 colour)
+{
+    float* at = reinterpret_cast<float*>(&vertex);
+    _mm_storeu_ps(at, position);
+    _mm_storeu_ps(at + 4, texture);
+    _mm_storeu_ps(at + 8, colour);
+}
+
+// (rect[across], rect[down], tail[0], tail[1]) of a rectangle's lanes (left, top, right, bottom).
+template <int across, int down> [[gnu::always_inline]] inline __m128 Corner(__m128 rect, __m128 tail)
+{
+    return _mm_shuffle_ps(rect, tail, _MM_SHUFFLE(1, 0, down, across));
+}
+} // namespace
 
 bool SpriteBatcher::debugShading = false;
 
@@ -110,7 +134,8 @@ SpriteBatcher::VertexParameters SpriteBatcher::Parameters() const
 void SpriteBatcher::Put(BatchVertex& vertex, const VertexParameters& p, float x, float y, float angle, float u, float v,
                         const Colour& colour)
 {
-    vertex = {x * p.scale, y * p.scale, angle, p.c, u, v, p.a, p.b, colour.r, colour.g, colour.b, colour.a};
+    Store(vertex, _mm_setr_ps(x * p.scale, y * p.scale, angle, p.c), _mm_setr_ps(u, v, p.a, p.b),
+          _mm_loadu_ps(&colour.r));
 }
 
 void SpriteBatcher::PutQuadIndices(int32_t first)
@@ -127,17 +152,18 @@ void SpriteBatcher::PutQuadIndices(int32_t first)
 
 void SpriteBatcher::AddQuad(const Rect& destination, const Rect& texture, const Colour& colour)
 {
-    // Copies, which the vertex writes can't alias.
-    const Rect r = destination;
-    const Rect uv = texture;
-    const VertexParameters p = Parameters();
-    const Colour c = colour;
+    // Read before any vertex is written, so the writes can't alias them.
+    const __m128 place = _mm_mul_ps(_mm_loadu_ps(&destination.left), _mm_set1_ps(globalScale));
+    const __m128 uv = _mm_loadu_ps(&texture.left);
+    const __m128 c = _mm_loadu_ps(&colour.r);
+    const __m128 angleAndC = _mm_setr_ps(0, parameterC, 0, parameterC);
+    const __m128 ab = _mm_setr_ps(parameterA, parameterB, parameterA, parameterB);
     int32_t first = Reserve(4, 6);
     BatchVertex* v = &vertices[size_t(first)];
-    Put(v[0], p, r.left, r.top, 0, uv.left, uv.top, c);
-    Put(v[1], p, r.right, r.top, 0, uv.right, uv.top, c);
-    Put(v[2], p, r.right, r.bottom, 0, uv.right, uv.bottom, c);
-    Put(v[3], p, r.left, r.bottom, 0, uv.left, uv.bottom, c);
+    Store(v[0], Corner<0, 1>(place, angleAndC), Corner<0, 1>(uv, ab), c);
+    Store(v[1], Corner<2, 1>(place, angleAndC), Corner<2, 1>(uv, ab), c);
+    Store(v[2], Corner<2, 3>(place, angleAndC), Corner<2, 3>(uv, ab), c);
+    Store(v[3], Corner<0, 3>(place, angleAndC), Corner<0, 3>(uv, ab), c);
     PutQuadIndices(first);
 }
 

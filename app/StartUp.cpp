@@ -142,6 +142,12 @@ void WireGlobalObjects(AppGlobals& globals)
     peers.wrigglingHelper = &globals.screens->GetWrigglingHelper();
     globals.renderer->CreateRenderers(peers);
     Render::SceneRenderer& scene = *globals.sceneRenderer;
+    scene.SetTerrainTiles(&globals.renderer->GetTerrainTiles());
+    Render::Renderer& renderer = *globals.renderer;
+    Render::SoundRenderer* sound = globals.soundRenderer.get();
+    scene.SetEffectsPeers({[&renderer] { return renderer.IsLevelWon(); },
+                           [&renderer] { return renderer.IsLevelFailed(); },
+                           [sound](const std::string& name, float value) { sound->OnStaticEvent(name, value); }});
     globals.renderer->SetObjectViewFactory(
         [&scene](Game::Object& object) { return scene.GetViewFactory().CreateObjectView(object); });
     globals.gameEngine->SetViewer(globals.renderer.get());

@@ -1,7 +1,6 @@
 #include "common/CunningFileSystem.h"
 
 #include "engine/base/Exception.h"
-#include "engine/base/FileInputStream.h"
 #include "engine/base/MemoryFile.h"
 #include "engine/base/PartFile.h"
 #include "engine/data/Lz4DecompressStream.h"
@@ -21,7 +20,7 @@ using Corvane::Data::Lz4DecompressStream;
 // onto the part that was decoded.
 Corvane::ptr<Corvane::File> DecodeMember(const Corvane::ptr<Corvane::File>& member)
 {
-    Corvane::ptr<Lz4DecompressStream> decoder = new Lz4DecompressStream(new Corvane::FileInputStream(member));
+    Corvane::ptr<Lz4DecompressStream> decoder = new Lz4DecompressStream(member);
     uint64_t capacity = std::max<uint64_t>(uint64_t(member->GetSize()) * 3, uint64_t(Lz4DecompressStream::MaxDecodedBlock) * 2);
     Corvane::ptr<Corvane::MemoryFile> bytes;
     uint32_t used = 0;

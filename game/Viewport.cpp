@@ -178,11 +178,11 @@ void Viewport::CenterOnPlayer(float dt)
         centreX = ToFloat(box->front.width) * 0.5f;
         centreY = ToFloat(box->front.height) * 0.5f;
     }
-    left = centreX - screenWidth * (1 / zoom) * 0.5f;
-    top = centreY - screenHeight * (1 / zoom) * 0.5f;
-
+    // The start zoom first, so that the centre is placed with the zoom the view will have.
     zoomFactor = 0.85f;
     zoom = screenHeight * 0.85f * userScale * (1 / ReferenceSize);
+    left = centreX - screenWidth * (1 / zoom) * 0.5f;
+    top = centreY - screenHeight * (1 / zoom) * 0.5f;
     Update(dt);
 }
 
@@ -236,6 +236,7 @@ void Viewport::FollowPlayer(float dt)
         if (!creature->HasFlag(FlagEgg) && !creature->HasFlag(FlagFeeder))
             LookAhead(*creature, LookAheadDistance);
     }
+    glideSpeedFactor = 1.0f;
     MoveTowardTarget(dt);
 }
 
@@ -245,6 +246,13 @@ void Viewport::PlaceAt(float newLeft, float newTop, float newZoomFactor)
     top = newTop;
     zoomFactor = targetZoomFactor = newZoomFactor;
     zoom = screenHeight * zoomFactor * userScale * (1 / ReferenceSize);
+}
+
+void Viewport::MoveCorner(float newLeft, float newTop)
+{
+    left = newLeft;
+    top = newTop;
+    UpdateVisibleRectangle();
 }
 
 void Viewport::SetTarget(float newLeft, float newTop)
@@ -271,7 +279,7 @@ void Viewport::MoveTowardTarget(float dt)
     const float dy = targetTop - top;
     const float d = std::sqrt(dy * dy + dx * dx);
     const float a = std::atan2(dy, dx) - 3.1415927f;
-    const float speed = (d < 250 ? d * 2.4f + 70 : 1000) * s;
+    const float speed = (d < 250 ? d * 2.4f + 70 : 1000) * s * glideSpeedFactor;
 
     const float stepX = std::fabs(std::cos(a) * speed) * dt;
     if (dx > stepX)
@@ -300,6 +308,7 @@ void Viewport::EnterBorderView()
     savedTop = top;
     savedScreenWidth = screenWidth;
     savedScreenHeight = screenHeight;
+    savedTargetZoomFactor = targetZoomFactor;
     const float r = landscape ? screenWidth : screenHeight;
     const float g = r / (120 * 4 * zoom + r);
     targetZoomFactor *= g;
@@ -313,6 +322,7 @@ void Viewport::LeaveBorderView()
         return;
     borderView = false;
     zoom = savedZoom;
+    targetZoomFactor = savedTargetZoomFactor;
     left = savedLeft;
     top = savedTop;
     Resize(savedScreenWidth, savedScreenHeight);

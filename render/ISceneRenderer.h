@@ -20,5 +20,7 @@ public:
     virtual void DrawFrontLayer(bool rampTool) = 0;
     // The editor pause menu's extra parallax pass (ParallaxLayerView::Draw).
     virtual void DrawParallaxLayer(bool rampTool) = 0;
+    // Advances the full-screen effects of an ended level by the frame's time step (seconds).
+    virtual void UpdateEffects(float dt) = 0;
 };
 } // namespace Vermora::Render

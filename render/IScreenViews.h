@@ -46,7 +46,6 @@ public:
     virtual void TutorialDraw() {}
     virtual void WrigglingHelperUpdate(float) {}
     virtual void WrigglingHelperDraw() {}
-    virtual void EffectsUpdate(float) {}
 
     virtual void EditorCreate() {}
     virtual void EditorDestroy() {}

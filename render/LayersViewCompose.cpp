@@ -87,10 +87,9 @@ void LayersView::DrawPuddles(DrawingLayer& drawing, float alpha)
     ClampRect();
     if (rectLeft >= rectRight || rectTop >= rectBottom)
         return;
-    const int32_t puddleTexture = context.sprites.Texture("puddle");
-    const float textureWidth = std::max(context.sprites.TextureWidth("puddle"), 1.0f);
+    const float textureWidth = std::max(context.TextureWidth(Preloaded.puddle), 1.0f);
     const float w = float(context.OutputWidth()), h = float(context.OutputHeight());
-    context.engine->BindSecondTexture(puddleTexture);
+    context.engine->BindSecondTexture(Preloaded.puddle);
     context.batcher->SetPixelShading(Graphics::PixelShading::Puddle);
     DrawCanvasRegion(puddleCanvas,
                      {4 * w / (textureWidth * context.zoom), context.viewLeft * context.zoom / w,
@@ -100,12 +99,12 @@ void LayersView::DrawPuddles(DrawingLayer& drawing, float alpha)
     DrawCanvasRegion(puddleCanvas, {1, 1, 1, 1}, Graphics::BlendMode::AlphaOnly);
     const Graphics::Rect rect{rectLeft, rectTop, rectRight, rectBottom};
     const auto [bx, by] = BlinkOffset(context, 0);
-    context.drawer->DrawSpriteRegion(context.sprites.Texture("blink_sharp"), rect,
+    context.drawer->DrawSpriteRegion(Preloaded.blink_sharp, rect,
                                      {rect.left + bx, rect.top + by, rect.right + bx, rect.bottom + by},
                                      {0.902f, 0.902f, 0.902f, 0}, Graphics::BlendMode::AddByDestAlpha);
     const auto [rx, ry] = ReflectionOffset(context, 0);
     const float z = context.zoom;
-    context.drawer->DrawSpriteRegion(context.sprites.Texture("reflection"), rect,
+    context.drawer->DrawSpriteRegion(Preloaded.reflection, rect,
                                      {(rect.left + rx) / z, (rect.top + ry) / z, (rect.right + rx) / z,
                                       (rect.bottom + ry) / z},
                                      {0.0706f, 0.0706f, 0.0706f, 0}, Graphics::BlendMode::AddByDestAlpha);
@@ -172,7 +171,7 @@ void LayersView::DrawEdibleHighlights()
         return;
     const Game::WormStomach& stomach = static_cast<Game::WormHead*>(player)->GetStomach();
     const float alpha = 1.2f * s - 0.6f * s * s;
-    const int32_t sprite = context.sprites.Get("light", "light");
+    const int32_t sprite = Preloaded.light;
     ForEachVisibleObject([&](Game::Object& object) {
         if (!stomach.CanEat(&object))
             return;

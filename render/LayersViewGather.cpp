@@ -16,8 +16,7 @@
 #include "game/objects/SprayerBase.h"
 #include "game/objects/Tree.h"
 #include "render/ObjectView.h"
-
-#include <algorithm>
+#include "render/VisibleCells.h"
 
 namespace Vermora::Render
 {
@@ -54,15 +53,7 @@ void MarkDisplayAnchors(Game::Display& display)
 
 void LayersView::ForEachVisibleObject(const std::function<void(Game::Object&)>& visit)
 {
-    for (Game::Object* object : layer->objects)
-        object->gathered = false;
-    const int32_t lastColumn = std::min(int32_t(x1), layer->columns - 1);
-    const int32_t lastRow = std::min(int32_t(y1), layer->rows - 1);
-    for (int32_t i = std::max(int32_t(x0), 0); i <= lastColumn; ++i)
-        for (int32_t j = std::max(int32_t(y0), 0); j <= lastRow; ++j)
-            for (Game::Object* object : layer->Cell(i, j).displayObjects)
-                if (Mark(object))
-                    visit(*object);
+    VisibleCells{layer, x0, y0, x1, y1}.ForEachObject(visit);
 }
 
 void LayersView::Add(int32_t index, Game::Object& object)

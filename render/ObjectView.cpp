@@ -111,14 +111,14 @@ float PositiveModulo(float value, float divisor)
 
 std::pair<float, float> BlinkOffset(SceneViewContext& context, float a)
 {
-    const float w = context.sprites.TextureWidth("blink_soft");
+    const float w = context.TextureWidth(Preloaded.blink_soft);
     return {PositiveModulo(context.viewLeft * 1.2f * context.zoom, w) - a,
             PositiveModulo(context.viewTop * 1.5f * context.zoom, w) - a};
 }
 
 std::pair<float, float> ReflectionOffset(SceneViewContext& context, float a)
 {
-    const float w = context.sprites.TextureWidth("reflection");
+    const float w = context.TextureWidth(Preloaded.reflection);
     return {PositiveModulo(context.viewLeft * 0.4f * context.zoom, context.zoom * w) - a,
             PositiveModulo(context.viewTop * 0.4f * context.zoom, context.zoom * w) - a};
 }

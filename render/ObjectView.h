@@ -4,6 +4,7 @@
 #include "DrawEngine/Rect.h"
 #include "game/IObjectView.h"
 #include "game/Object.h"
+#include "render/PreloadedSprites.h"
 #include "render/SceneViewContext.h"
 
 #include <cstdint>
@@ -11,6 +12,9 @@
 
 namespace Vermora::Render
 {
+// A sprite id field of Render::Preloaded, read when drawing.
+using SpriteField = int32_t PreloadedSprites::*;
+
 // An object's presentation: reads its object each frame (Update) and draws its part of each drawing
 // layer it was listed in (Draw). It never owns the object.
 class ObjectView : public Game::IObjectView
@@ -45,7 +49,6 @@ public:
     void RestoreParameters() const;
 
 protected:
-    int32_t Sprite(const char* sheet, const std::string& name) const { return context.sprites.Get(sheet, name); }
     void DrawRotated(float x, float y, int32_t sprite, float scale, float angle, const Graphics::Colour& colour,
                      Graphics::BlendMode mode) const;
 

@@ -17,11 +17,13 @@
 #include "game/objects/FloorHumidifier.h"
 #include "game/objects/FloorReel.h"
 #include "game/objects/FloorTube.h"
+#include "game/objects/Humidifier.h"
 #include "game/objects/Fly.h"
 #include "game/objects/Lamp.h"
 #include "game/objects/LarvaPart.h"
 #include "game/objects/Light.h"
 #include "game/objects/Puddle.h"
+#include "game/objects/RampLamp.h"
 #include "game/objects/Stain.h"
 #include "game/objects/Tree.h"
 #include "game/objects/Vapor.h"
@@ -64,9 +66,9 @@ Game::IObjectView* ObjectViewFactory::CreateObjectView(Game::Object& object)
     case REDBUG:
     case FIREBUG: return new BugView(static_cast<Bug&>(object), context);
     case GREENBUGHEAD: return new GreenBugHeadView(static_cast<BugPart&>(object), context);
-    case GREENBUGBODY: return new GreenBugBodyView(static_cast<BugPart&>(object), context, "green_bug_body");
+    case GREENBUGBODY: return new GreenBugBodyView(static_cast<BugPart&>(object), context, &PreloadedSprites::green_bug_body);
     case REDBUGHEAD: return new RedBugHeadView(static_cast<BugPart&>(object), context);
-    case REDBUGBODY: return new RedBugBodyView(static_cast<BugPart&>(object), context, "red_bug_body");
+    case REDBUGBODY: return new RedBugBodyView(static_cast<BugPart&>(object), context, &PreloadedSprites::red_bug_body);
     case FIREBUGHEAD: return new FireBugHeadView(static_cast<BugPart&>(object), context);
     case FIREBUGBODY: return new FireBugBodyView(static_cast<BugPart&>(object), context);
     case BERRYROOT: return new BerryRootView(static_cast<BerryRoot&>(object), context);
@@ -84,8 +86,8 @@ Game::IObjectView* ObjectViewFactory::CreateObjectView(Game::Object& object)
     case DISPLAY: return new DisplayView(static_cast<Display&>(object), context);
     case DISPLAYSTAND: return new DisplayStandView(static_cast<DisplayStand&>(object), context);
     case STAIN: return new StainView(static_cast<Stain&>(object), context);
-    case RAMPLAMP: return new RampLampView(object, context, "lamp");
-    case HUMIDIFIER: return new HumidifierView(object, context, "humidifier");
+    case RAMPLAMP: return new RampLampView(static_cast<RampLamp&>(object), context);
+    case HUMIDIFIER: return new HumidifierView(static_cast<Humidifier&>(object), context);
     case VAPOR: return new VaporView(static_cast<Vapor&>(object), context, std::rand() % 4);
     case TREE: return new TreeView(static_cast<Tree&>(object), context);
     case BLOB: return new BlobView(static_cast<Blob&>(object), context);

@@ -6,7 +6,9 @@
 #include "render/HudView.h"
 #include "render/PreloadedSprites.h"
 #include "render/TutorialView.h"
+#include "render/VerticalGauge.h"
 #include "render/ViewContext.h"
+#include "render/WrigglingHelperView.h"
 
 #include <algorithm>
 #include <iterator>
@@ -69,5 +71,22 @@ void ApplyPresentationTables(TutorialSprites& sprites)
     const PreloadedSprites& p = Preloaded;
     sprites = {p.hint_cirle, p.key, p.key_arrow, p.long_key, p.mouse, p.mouse_left_button, p.mouse_right_button,
                p.gamepad, p.gamepad_lt, p.gamepad_rt, p.gamepad_stick, p.gamepad_button};
+}
+
+void ApplyPresentationTables(VerticalGaugeSprites& sprites)
+{
+    sprites = {GuiSprites.vbar_frame_top, GuiSprites.vbar_frame_middle, GuiSprites.vbar_frame_bottom,
+               Preloaded.white_pixel};
+}
+
+void ApplyPresentationTables(WriggleSprites& sprites)
+{
+    sprites.arrowLeft = GuiSprites.help_arrow_left;
+    sprites.arrowRight = GuiSprites.help_arrow_right;
+    sprites.ring = GuiSprites.help_arrow_ring;
+    sprites.hbarMiddle = GuiSprites.hbar_frame_middle;
+    sprites.light = Preloaded.light;
+    sprites.dot = Preloaded.dot;
+    ApplyPresentationTables(sprites.gauge);
 }
 } // namespace Vermora::Render

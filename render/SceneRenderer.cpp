@@ -1,72 +1,187 @@
 #include "render/SceneRenderer.h"
 
+#include "DrawEngine/DrawEngine.h"
+#include "DrawEngine/Drawing.h"
+#include "DrawEngine/SpriteDrawer.h"
+#include "DrawEngine/SpriteRegistry.h"
 #include "game/Box.h"
 #include "game/GameEngine.h"
 #include "game/Viewport.h"
-#include "render/WorldFloat.h"
-#include "render/views/DeviceViews.h"
+#include "game/editor/BoxEditor.h"
+#include "render/PresentationSwitches.h"
+#include "render/TerrainView.h"
+
+#include <algorithm>
 
 namespace Vermora::Render
 {
 SceneRenderer::SceneRenderer(Graphics::DrawEngine* engine, Game::GameEngine* gameEngine)
-    : context(engine), factory(context), layersView(context, gameEngine), gameEngine(gameEngine)
+    : context(engine), factory(context), effectsView(context, gameEngine), layersView(context, gameEngine),
+      parallaxView(context), debugView(context, gameEngine), overlayView(context, gameEngine), gameEngine(gameEngine)
 {
+}
+
+SceneRenderer::~SceneRenderer()
+{
+    if (backCanvas > 0)
+        context.engine->registry->Free(backCanvas);
 }
 
 void SceneRenderer::SetGameEngine(Game::GameEngine* engine)
 {
     gameEngine = engine;
+    effectsView.SetGameEngine(engine);
     layersView.SetGameEngine(engine);
+    debugView.SetGameEngine(engine);
+    overlayView.SetGameEngine(engine);
+    MakeTerrainView();
+}
+
+void SceneRenderer::SetTerrainTiles(TerrainTiles* tiles)
+{
+    terrainTiles = tiles;
+    MakeTerrainView();
+}
+
+void SceneRenderer::MakeTerrainView()
+{
+    terrainView.reset();
+    if (context.engine && gameEngine && terrainTiles)
+    {
+        terrainView = std::make_unique<TerrainView>(*terrainTiles, *context.engine, gameEngine->GetViewport());
+        terrainView->SetBox(box);
+    }
 }
 
 void SceneRenderer::SetBox(Game::Box* newBox)
 {
     box = newBox;
+    effectsView.SetBox(newBox);
     layersView.SetBox(newBox);
+    debugView.SetBox(newBox);
+    overlayView.SetBox(newBox);
+    if (terrainView)
+        terrainView->SetBox(newBox);
+    parallaxView.SetBox(newBox);
     if (newBox)
         layersView.SetCellRange(&newBox->front, 0, 0, -1, -1);
 }
 
-void SceneRenderer::Resize() { layersView.Resize(); }
+void SceneRenderer::Resize()
+{
+    effectsView.Resize();
+    layersView.Resize();
+    if (!context.engine)
+        return;
+    Graphics::SpriteRegistry& registry = *context.engine->registry;
+    if (backCanvas > 0)
+        registry.Free(backCanvas);
+    backCanvas = registry.CreateRenderTarget(int32_t(uint32_t(BackCanvasScale * float(context.OutputWidth()))),
+                                             int32_t(uint32_t(BackCanvasScale * float(context.OutputHeight()))), -1);
+}
 
 void SceneRenderer::SetCellRange(Game::Layer* layer, float left, float top, float right, float bottom)
 {
-    layersView.SetCellRange(layer, left / CellSize, top / CellSize, right / CellSize, bottom / CellSize);
+    const VisibleCells cells{layer, left / CellSize, top / CellSize,
+                             std::min(right / CellSize, float(layer->columns - 1)),
+                             std::min(bottom / CellSize, float(layer->rows - 1))};
+    layersView.SetCellRange(layer, cells.x0, cells.y0, cells.x1, cells.y1);
+    debugView.SetCellRange(cells);
 }
 
-void SceneRenderer::DrawFrontLayer(bool rampTool)
+void SceneRenderer::SetCellRangeFromCamera(Game::Layer& layer)
+{
+    if (!gameEngine)
+        return;
+    const Game::Viewport& viewport = gameEngine->GetViewport();
+    SetCellRange(&layer, viewport.GetVisibleLeft(), viewport.GetVisibleTop(), viewport.GetVisibleRight(),
+                 viewport.GetVisibleBottom());
+}
+
+int32_t SceneRenderer::LowerLevel() const
+{
+    return box && box->GetScript() ? box->GetScript()->GetLowerLevel() : 0;
+}
+
+void SceneRenderer::DrawFrontLayer(bool rampFull)
 {
     if (!box)
         return;
+    SetCellRangeFromCamera(box->front);
+    if (terrainView)
+        terrainView->Draw();
+    debugView.DrawCellNumbers();
+    layersView.Draw();
+    debugView.Draw();
+    DrawParallaxLayer(rampFull);
+    overlayView.Draw();
+    effectsView.Draw();
+}
+
+void SceneRenderer::DrawBackLayer(bool clipped)
+{
+    if (!box || !gameEngine || !terrainView || !Switches.sceneDrawing || LowerLevel() != 0)
+        return;
+    Graphics::Rect window;
+    if (clipped && !terrainView->GetTransparentBounds(window))
+        return;
+    Game::Viewport& viewport = gameEngine->GetViewport();
+    const float savedZoom = viewport.GetZoom(), savedLeft = viewport.GetLeft(), savedTop = viewport.GetTop();
+    viewport.EnterBorderView();
+    float sx = 0, sy = 0, w = 0, h = 0;
+    if (clipped)
+    {
+        const float z = viewport.GetZoom();
+        sx = savedZoom * (window.left - savedLeft);
+        sy = savedZoom * (window.top - savedTop);
+        w = savedZoom * (window.right - window.left);
+        h = savedZoom * (window.bottom - window.top);
+        viewport.MoveCorner(savedLeft + sx / z, savedTop + sy / z);
+        viewport.Resize(w, h);
+    }
+    SetCellRangeFromCamera(box->back);
+    if (!clipped)
+        DrawBackLayerContent();
+    else if (backCanvas > 0)
+    {
+        {
+            Graphics::CanvasDrawing canvas(*context.engine, backCanvas);
+            context.engine->GetContext().ClearColor(0, {0, 0, 0, 0});
+            DrawBackLayerContent();
+        }
+        const Graphics::Sprite* sprite = context.engine->registry->GetSprite(backCanvas);
+        const float s = sprite ? sprite->scale : BackCanvasScale;
+        context.drawer->DrawSpriteRegion(backCanvas, {sx, sy, sx + w, sy + h}, {0, 0, w * s, h * s}, {1, 1, 1, 1},
+                                         Graphics::BlendMode::None);
+    }
+    viewport.LeaveBorderView();
+}
+
+void SceneRenderer::DrawBackLayerContent()
+{
+    terrainView->ComputeVisibleRange(box->back);
+    terrainView->DrawBackground();
+    terrainView->DrawTiles();
+    layersView.Draw();
+    debugView.DrawObjectDetails();
+    debugView.DrawRoutes();
+}
+
+void SceneRenderer::DrawParallaxLayer(bool rampFull)
+{
+    if (!box)
+        return;
+    ParallaxLayerView::Camera camera{context.viewLeft, context.viewTop, context.zoom,
+                                     float(context.OutputWidth()), float(context.OutputHeight()),
+                                     context.viewLeft, context.viewTop};
+    const Game::Ramp* ramp = nullptr;
     if (gameEngine)
     {
         const Game::Viewport& viewport = gameEngine->GetViewport();
-        SetCellRange(&box->front, viewport.GetVisibleLeft(), viewport.GetVisibleTop(), viewport.GetVisibleRight(),
-                     viewport.GetVisibleBottom());
+        camera = {viewport.GetLeft(),  viewport.GetTop(),     viewport.GetZoom(), viewport.GetWidth(),
+                  viewport.GetHeight(), viewport.GetBackLeft(), viewport.GetBackTop()};
+        ramp = gameEngine->GetBoxEditor().GetRamp();
     }
-    layersView.Draw();
-    DrawParallaxLayer(rampTool);
-}
-
-void SceneRenderer::DrawParallaxLayer(bool)
-{
-    if (box)
-        DrawVapours();
-}
-
-void SceneRenderer::DrawVapours()
-{
-    const float width = float(context.OutputWidth()), height = float(context.OutputHeight());
-    for (Game::Object* object : box->unfiled)
-    {
-        auto* vapour = dynamic_cast<VaporView*>(static_cast<ObjectView*>(object->view));
-        if (!vapour)
-            continue;
-        const float x = context.ScreenX(ToFloat(object->GetX())), y = context.ScreenY(ToFloat(object->GetY()));
-        const float reach = ToFloat(object->GetDisplayBaseSize()) * ToFloat(object->GetSize()) * context.zoom;
-        if (x + reach < 0 || y + reach < 0 || x - reach > width || y - reach > height)
-            continue;
-        vapour->DrawAt(x, y, 1.0f);
-    }
+    parallaxView.Draw(rampFull, camera, ramp);
 }
 } // namespace Vermora::Render

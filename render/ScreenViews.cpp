@@ -7,12 +7,13 @@
 #include "game/GameEngine.h"
 #include "game/ILevelScript.h"
 #include "game/LevelScript.h"
-#include "game/objects/WormHead.h"
+#include "input/InputDeviceIndicator.h"
 #include "render/BlinkTimers.h"
 #include "render/FadeView.h"
 #include "render/PresentationSwitches.h"
 #include "render/PresentationTables.h"
 #include "render/WorldFloat.h"
+#include "render/WriggleWorm.h"
 #include "render/sound/SoundRenderer.h"
 
 #include <cstdlib>
@@ -48,6 +49,7 @@ void ScreenViews::Refresh()
     ApplyPresentationTables(hudSprites);
     ApplyPresentationTables(dialogueSprites);
     ApplyPresentationTables(tutorialSprites);
+    ApplyPresentationTables(wriggleSprites);
     context.interfaceOn = Switches.interface;
     context.fastBlink = sources.blinkTimers.fastPhase;
     context.slowBlink = sources.blinkTimers.slowPhase;
@@ -165,14 +167,18 @@ void ScreenViews::TutorialDraw()
 void ScreenViews::WrigglingHelperUpdate(float dt)
 {
     const float slowMotion = ToFloat(sources.gameEngine.GetSlowMotionAmount());
-    Game::GameEngine& engine = sources.gameEngine;
-    const auto* head = engine.GetBox() ? dynamic_cast<const Game::WormHead*>(engine.GetPlayerCreature()) : nullptr;
-    if (!head)
-    {
-        wrigglingHelperView.Update(dt, slowMotion, nullptr);
-        return;
-    }
-    const WriggleInputs inputs{head->GetInput1(), head->GetInput2(), head->GetInput3(), head->GetTurnDirection()};
-    wrigglingHelperView.Update(dt, slowMotion, &inputs);
+    WriggleInputs inputs;
+    WriggleWorm worm;
+    const bool read = ReadWriggleWorm(sources.gameEngine, inputs, worm);
+    wrigglingHelperView.Update(dt, slowMotion, read ? &inputs : nullptr);
+}
+
+void ScreenViews::WrigglingHelperDraw()
+{
+    Refresh();
+    WriggleInputs inputs;
+    WriggleWorm worm;
+    const bool read = ReadWriggleWorm(sources.gameEngine, inputs, worm);
+    wrigglingHelperView.Draw(read ? &worm : nullptr, sources.indicator.GetCurrent(), wriggleSprites);
 }
 } // namespace Vermora::Render

@@ -106,6 +106,7 @@ public:
     void TutorialUpdate(float dt) override;
     void TutorialDraw() override;
     void WrigglingHelperUpdate(float dt) override;
+    void WrigglingHelperDraw() override;
 
 private:
     // The context and the sprite tables as the font set, the blink timers and the switches stand now.
@@ -118,6 +119,7 @@ private:
     HudSprites hudSprites;
     DialogueSprites dialogueSprites;
     TutorialSprites tutorialSprites;
+    WriggleSprites wriggleSprites;
     HudStateReader hudState;
     NoticePopupView noticePopup;
     MenuView menuView;

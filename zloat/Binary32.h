@@ -430,6 +430,8 @@ namespace Binary32Internal
 }
 
 // The smaller significand aligned under the larger one, which has its leading one at bit 48.
+// Beyond 25 exponents apart the bits shifted out change no result: the smaller is then below a
+// quarter of the larger's last place, and the larger is the rounded sum and difference.
 struct Aligned
 {
     uint64_t sig;
@@ -437,16 +439,16 @@ struct Aligned
     bool tie;
 };
 
-// Shift counts work modulo 64 and the difference modulo 256, so high's sign bit does no harm.
+// The difference works modulo 256, so high's sign bit does no harm; it is at most 63.
 [[gnu::always_inline]] constexpr Aligned AlignSmaller(uint32_t high, uint32_t low)
 {
     uint32_t sig = Significand(low);
     uint32_t expDiff = ((high >> 23) - (low >> 23)) & 0xFF;
-    return {uint64_t(sig) << ((25 + (low >> 23) - (high >> 23)) & 63), expDiff == uint32_t(std::countr_zero(sig)) + 1};
+    return {(uint64_t(sig) << 25) >> expDiff, expDiff == uint32_t(std::countr_zero(sig)) + 1};
 }
 
 // high: the larger operand's exponent and fraction under the result's sign; low: the smaller
-// magnitude. Both normal, high's exponent below 0xFE, exponents at most 25 apart.
+// magnitude. Both normal, high's exponent below 0xFE, exponents at most 63 apart.
 [[gnu::always_inline]] constexpr uint32_t AddOrdered(uint32_t high, uint32_t low)
 {
     Aligned aligned = AlignSmaller(high, low);
@@ -494,8 +496,8 @@ struct Aligned
     int32_t expA = int32_t(magA >> 23);
     int32_t expB = int32_t(magB >> 23);
     int32_t expDiff = expA - expB;
-    // Normal operands, no overflow, and an alignment that keeps every bit of the smaller one.
-    if ((uint32_t(expA - 1) >= 0xFD) | (uint32_t(expB - 1) >= 0xFD) | (uint32_t(expDiff + 25) > 50)) [[unlikely]]
+    // Normal operands, no overflow, and an alignment within one 64-bit word.
+    if ((uint32_t(expA - 1) >= 0xFD) | (uint32_t(expB - 1) >= 0xFD) | (uint32_t(expDiff + 63) > 126)) [[unlikely]]
         return AddMagnitudesGeneral(a, b);
     if (magA < magB)
         return AddOrdered((a & SignBit) | magB, magA);
@@ -512,7 +514,7 @@ struct Aligned
     int32_t expA = int32_t(magA >> 23);
     int32_t expB = int32_t(magB >> 23);
     int32_t expDiff = expA - expB;
-    if ((uint32_t(expA - 1) >= 0xFE) | (uint32_t(expB - 1) >= 0xFE) | (uint32_t(expDiff + 25) > 50)) [[unlikely]]
+    if ((uint32_t(expA - 1) >= 0xFE) | (uint32_t(expB - 1) >= 0xFE) | (uint32_t(expDiff + 63) > 126)) [[unlikely]]
         return SubMagnitudesGeneral(a, b);
     if (magA < magB)
         return SubOrdered((~a & SignBit) | magB, magA);

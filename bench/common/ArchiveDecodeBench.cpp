@@ -128,10 +128,17 @@ void DecodeSpeedRatio(benchmark::State& state)
     const Fixture& f = GetFixture();
     std::vector<char> out(DataSize);
     double archive = 0, library = 0, tool = 0;
+    bool archiveFirst = true;
     for (auto _ : state)
     {
-        archive += Seconds([&] { LoadMember(f); });
+        // Turn about, so neither always runs first after the tool's process has left the caches
+        // cold and every page of this one copy-on-write.
+        if (archiveFirst)
+            archive += Seconds([&] { LoadMember(f); });
         library += Seconds([&] { DecodeBlocks(f, out); });
+        if (!archiveFirst)
+            archive += Seconds([&] { LoadMember(f); });
+        archiveFirst = !archiveFirst;
         if (f.haveLz4Tool)
             tool += Seconds([&] { RunLz4Tool(f); });
     }
@@ -150,4 +157,4 @@ void DecodeSpeedRatio(benchmark::State& state)
 BENCHMARK(ArchiveMemberLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(Lz4LibraryBlocks)->Unit(benchmark::kMillisecond);
 BENCHMARK(Lz4CommandLine)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(DecodeSpeedRatio)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(DecodeSpeedRatio)->Unit(benchmark::kMillisecond)->Iterations(40);

@@ -2,10 +2,13 @@
 #include "DrawEngine/Drawing.h"
 #include "bench/game/BusyLevel.h"
 #include "common/GameFiles.h"
+#include "common/TaskQueue.h"
 #include "engine/graphics/Adapter.h"
 #include "engine/graphics/shaders/GlslGenerator.h"
 #include "game/Viewport.h"
+#include "render/GraphicsPreloader.h"
 #include "render/SceneRenderer.h"
+#include "render/TerrainTiles.h"
 #include "tests/render/scene/support/SceneViewer.h"
 #include "tests/support/graphics/RecordingContext.h"
 #include "tests/support/graphics/RecordingDevice.h"
@@ -21,8 +24,8 @@ namespace
 {
 using namespace Corvane::Graphics;
 
-// One frame of the busy level's scene (gathering, views, batching) on the recording backend, so that no
-// GPU time is counted. Reports the frame's share of a 60 Hz frame and the draw calls per 100 sprites.
+// One frame of the busy level's scene (back layer, terrain, gathering, views, batching) on the recording
+// backend, so that no GPU time is counted. Reports the frame's share of a 60 Hz frame and the draw calls per 100 sprites.
 void SceneFrameOfTheBusyLevel(benchmark::State& state)
 {
     GameFiles files("", VERMORA_BINARY_DIR "/Vermora.dat");
@@ -32,7 +35,15 @@ void SceneFrameOfTheBusyLevel(benchmark::State& state)
     Corvane::ptr<Corvane::Platform::Window> window =
         system->GetAdapters()[0]->CreateOptimizedWindow("Scene bench", 0, 0, 1280, 720);
     Graphics::DrawEngine engine(system, device, window, files);
+    TerrainTiles tiles(engine, files);
+    Common::TaskQueue tasks;
+    GraphicsPreloader preloader(*engine.registry, tiles);
+    preloader.RegisterTasks(tasks);
+    while (tasks.RunFront())
+    {
+    }
     SceneRenderer scene(&engine, nullptr);
+    scene.SetTerrainTiles(&tiles);
     Testing::SceneViewer viewer(scene.GetViewFactory());
     Game::Bench::BusyLevel level(&viewer);
     Game::GameEngine& world = level.GetEngine();
@@ -43,7 +54,6 @@ void SceneFrameOfTheBusyLevel(benchmark::State& state)
     for (int tick = 0; tick < 60; ++tick)
         level.Tick();
     world.GetViewport().CenterOnPlayer(0);
-    world.GetViewport().CenterOnPlayer(0);
     auto& context = static_cast<RecordingContext&>(engine.GetContext());
     size_t drawsBefore = context.GetDraws().size();
     double draws = 0, sprites = 0;
@@ -52,6 +62,7 @@ void SceneFrameOfTheBusyLevel(benchmark::State& state)
     {
         {
             Graphics::SceneDrawing frame(engine);
+            scene.DrawBackLayer(true);
             scene.DrawFrontLayer(false);
         }
         const auto& recorded = context.GetDraws();

@@ -19,4 +19,14 @@ uint32_t FileInputStream::Read(void* buffer, uint32_t size)
     left -= count;
     return count;
 }
+
+const uint8_t* FileInputStream::ReadInPlace(uint32_t size)
+{
+    if (size > left)
+        return nullptr;
+    const uint8_t* bytes = next;
+    next += size;
+    left -= size;
+    return bytes;
+}
 } // namespace Corvane

@@ -15,6 +15,9 @@ public:
     explicit FileInputStream(const ptr<File>& file);
 
     uint32_t Read(void* buffer, uint32_t size) override;
+    // The next size bytes where they lie in the file, which are then passed; null, passing
+    // nothing, when fewer are left.
+    const uint8_t* ReadInPlace(uint32_t size);
 
 private:
     ptr<File> file;

@@ -17,6 +17,14 @@ Lz4DecompressStream::Lz4DecompressStream(const ptr<InputStream>& source)
     std::memset(output->GetData(), 0, HistorySize);
 }
 
+Lz4DecompressStream::Lz4DecompressStream(const ptr<File>& source)
+    : inPlaceSource(new FileInputStream(source))
+    , output(new MemoryFile(HistorySize + MaxDecodedBlock))
+{
+    reader = new StreamReader(inPlaceSource);
+    std::memset(output->GetData(), 0, HistorySize);
+}
+
 uint32_t Lz4DecompressStream::Read(void* buffer, uint32_t size)
 {
     uint8_t* target = static_cast<uint8_t*>(buffer);
@@ -51,7 +59,7 @@ uint32_t Lz4DecompressStream::Read(void* buffer, uint32_t size)
 
 uint32_t Lz4DecompressStream::DecodeInPlace(uint8_t* target, uint32_t compressedSize)
 {
-    int decoded = LZ4_decompress_safe_usingDict(static_cast<const char*>(input->GetData()),
+    int decoded = LZ4_decompress_safe_usingDict(reinterpret_cast<const char*>(block),
         reinterpret_cast<char*>(target), int(compressedSize), int(MaxDecodedBlock),
         reinterpret_cast<const char*>(target - HistorySize), int(HistorySize));
     if (decoded <= 0)
@@ -92,6 +100,16 @@ uint32_t Lz4DecompressStream::ReadBlock()
         ended = true;
         throw new Exception("Too big block");
     }
+    if (inPlaceSource)
+    {
+        block = inPlaceSource->ReadInPlace(compressedSize);
+        if (!block)
+        {
+            ended = true;
+            throw new Exception("Can't read data");
+        }
+        return compressedSize;
+    }
     try
     {
         reader->Read(input->GetData(), compressedSize);
@@ -101,6 +119,7 @@ uint32_t Lz4DecompressStream::ReadBlock()
         ended = true;
         throw;
     }
+    block = static_cast<const uint8_t*>(input->GetData());
     return compressedSize;
 }
 
@@ -111,7 +130,7 @@ void Lz4DecompressStream::DecodeBlock(uint32_t compressedSize)
     std::memmove(buffer, buffer + endPosition - history, history);
     readPosition = HistorySize;
     endPosition = HistorySize;
-    int decoded = LZ4_decompress_safe_usingDict(static_cast<const char*>(input->GetData()),
+    int decoded = LZ4_decompress_safe_usingDict(reinterpret_cast<const char*>(block),
         reinterpret_cast<char*>(buffer + HistorySize), int(compressedSize), int(MaxDecodedBlock),
         reinterpret_cast<const char*>(buffer), int(history));
     if (decoded <= 0)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/File.h"
+#include "engine/base/FileInputStream.h"
 #include "engine/base/InputStream.h"
 #include "engine/base/MemoryFile.h"
 #include "engine/base/StreamReader.h"
@@ -21,11 +23,13 @@ public:
     static constexpr uint32_t MaxCompressedBlock = 328981;
 
     explicit Lz4DecompressStream(const ptr<InputStream>& source);
+    // Decodes the blocks where they lie in the file's bytes, copying none of them.
+    explicit Lz4DecompressStream(const ptr<File>& source);
 
     uint32_t Read(void* buffer, uint32_t size) override;
 
 private:
-    // The compressed size of the block now in the input buffer; 0 when none follows.
+    // The compressed size of the block now at block; 0 when none follows.
     uint32_t ReadBlock();
     void DecodeBlock(uint32_t compressedSize);
     // Decodes the block at target against the HistorySize bytes before it; answers its size.
@@ -34,7 +38,11 @@ private:
     void TakeHistory(const uint8_t* end);
 
     ptr<StreamReader> reader;
+    // Set when the source is a file in memory, whose blocks are read in place.
+    ptr<FileInputStream> inPlaceSource;
+    // Holds each block of any other source.
     ptr<MemoryFile> input;
+    const uint8_t* block = nullptr;
     // HistorySize bytes of history, then the block being decoded.
     ptr<MemoryFile> output;
     uint32_t readPosition = 0;

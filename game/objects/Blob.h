@@ -53,6 +53,7 @@ public:
     zloat GetWobblePhase() const { return wobblePhase; }
     bool IsOffspring() const { return offspring; }
     size_t GetEngulfedCount() const { return engulfed.size(); }
+    const BlobAI& GetAI() const { return ai; }
 
 private:
     void UpdateLift(zloat dt);

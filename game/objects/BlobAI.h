@@ -29,6 +29,7 @@ public:
     void WriteState(Corvane::StreamWriter& writer) const;
 
     Object* GetTarget() const { return target ? target->object : nullptr; }
+    zloat GetSearchRadius() const { return searchRadius; }
 
 private:
     Object* FindFood();

@@ -35,6 +35,7 @@ public:
     zloat GetRouteX() const { return routeX; }
     zloat GetRouteY() const { return routeY; }
     zloat GetAttackDistance() const { return attackDistance; }
+    zloat GetSearchRange() const { return searchRange; }
     const Corvane::Timer& GetModeTimer() const { return modeTimer; }
     const Corvane::Timer& GetJumpReleaseTimer() const { return jumpReleaseTimer; }
 

@@ -97,6 +97,7 @@ public:
     std::shared_ptr<WormGrowth> ShareGrowth() const { return growth; }
     WormBody& GetBody() const { return *body; }
     std::vector<WorldPoint>& GetRoute() { return route; }
+    const std::vector<WorldPoint>& GetRoute() const { return route; }
 
     int32_t GetColour() const { return colour; }
     int32_t GetSegmentCount() const { return segmentCount; }

@@ -5,9 +5,13 @@
 #include "game/LevelScript.h"
 #include "game/script/HostBridge.h"
 #include "game/script/LuaValues.h"
+#include "game/script/PatternWork.h"
+#include "game/script/ScriptLimits.h"
 
 #include <lua.hpp>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -26,7 +30,23 @@ constexpr const char* RemovedModules[] = {"io", "debug"};
 // The pattern functions recurse once per pattern item on the C stack; this bounds the depth
 // far above any pattern a level needs.
 constexpr size_t MaxPatternLength = 512;
-constexpr const char* PatternFunctions[] = {"find", "match", "gmatch", "gsub"};
+
+// Where each pattern function takes its start and plain arguments (0 for none), and whether a
+// leading '^' anchors its pattern.
+struct PatternFunction
+{
+    const char* name;
+    int startArgument;
+    int plainArgument;
+    bool anchors;
+};
+
+constexpr PatternFunction PatternFunctions[] = {
+    {"find", 3, 4, true},
+    {"match", 3, 0, true},
+    {"gmatch", 0, 0, false},
+    {"gsub", 0, 0, true},
+};
 
 // A relative name inside the data set: no leading '/', no '\' or ':', no empty, "." or ".." part.
 bool IsDataSetName(std::string_view name)
@@ -81,15 +101,60 @@ int LoadString(lua_State* lua)
     return 2;
 }
 
-// Calls the string library's function in its upvalue once the pattern is known to be short.
-// Holds no C++ object: the call may raise a Lua error through it.
+// A string, or a number, which the string library turns into one in place, as this does.
+bool IsText(lua_State* lua, int index)
+{
+    int type = lua_type(lua, index);
+    return type == LUA_TSTRING || type == LUA_TNUMBER;
+}
+
+// The subject as the function searches it: from its start argument on, as the string library
+// places it.
+std::string_view SearchedSubject(lua_State* lua, const PatternFunction& function)
+{
+    if (!IsText(lua, 1))
+        return {};
+    size_t length = 0;
+    const char* text = lua_tolstring(lua, 1, &length);
+    std::string_view subject(text, length);
+    if (function.startArgument == 0 || lua_type(lua, function.startArgument) != LUA_TNUMBER)
+        return subject;
+    lua_Integer start = lua_tointeger(lua, function.startArgument);
+    if (start < 0)
+        start += lua_Integer(length) + 1;
+    size_t skipped = start > 1 ? std::min(size_t(start - 1), length) : 0;
+    return subject.substr(skipped);
+}
+
+// The bound of the matcher's steps for the call's arguments; a plain find scans once.
+uint64_t CallWork(lua_State* lua, const PatternFunction& function, std::string_view pattern)
+{
+    std::string_view subject = SearchedSubject(lua, function);
+    if (function.plainArgument != 0 && lua_toboolean(lua, function.plainArgument))
+        return subject.size() + 1;
+    return PatternWork(subject, pattern, function.anchors, PatternStepsLeft(lua));
+}
+
+// Calls the string library's function in its first upvalue once the pattern is known to be
+// short and its work fits in what is left of the pattern budget; the second upvalue indexes
+// PatternFunctions. Holds no C++ object with a destructor and calls nothing that throws: the
+// call may raise a Lua error.
 int BoundedPatternCall(lua_State* lua)
 {
+    const PatternFunction& function = PatternFunctions[lua_tointeger(lua, lua_upvalueindex(2))];
     size_t length = 0;
-    if (lua_type(lua, 2) == LUA_TSTRING)
-        lua_tolstring(lua, 2, &length);
+    const char* pattern = IsText(lua, 2) ? lua_tolstring(lua, 2, &length) : nullptr;
     if (length > MaxPatternLength)
         return luaL_error(lua, "pattern too long (more than %d bytes)", int(MaxPatternLength));
+    if (pattern)
+    {
+        uint64_t work = CallWork(lua, function, std::string_view(pattern, length));
+        if (work > PatternStepsLeft(lua))
+            return luaL_error(lua, "pattern too costly: '%s' over a subject of this length could take more than the "
+                              "%d matching steps a level script has in each call from the game",
+                              function.name, int(ScriptLimits::PatternStepBudget));
+        SpendPatternSteps(lua, work);
+    }
     lua_pushvalue(lua, lua_upvalueindex(1));
     lua_insert(lua, 1);
     lua_call(lua, lua_gettop(lua) - 1, LUA_MULTRET);
@@ -99,10 +164,12 @@ int BoundedPatternCall(lua_State* lua)
 void BoundPatternFunctions(lua_State* lua)
 {
     lua_getglobal(lua, "string");
-    for (const char* name : PatternFunctions)
+    for (size_t index = 0; index < std::size(PatternFunctions); ++index)
     {
+        const char* name = PatternFunctions[index].name;
         lua_getfield(lua, -1, name);
-        lua_pushcclosure(lua, BoundedPatternCall, 1);
+        lua_pushinteger(lua, lua_Integer(index));
+        lua_pushcclosure(lua, BoundedPatternCall, 2);
         lua_setfield(lua, -2, name);
     }
     lua_pop(lua, 1);

@@ -10,7 +10,8 @@ namespace Vermora::Game::Script
 // Takes out of the opened standard libraries what reaches the operating system or the
 // interpreter's insides: io, os but its clock functions, debug, newproxy, dofile, loadfile,
 // load, package.loadlib and every loader that searches the environment's paths or loads native
-// code. loadstring stays, refusing binary chunks; the pattern functions refuse long patterns.
+// code. loadstring stays, refusing binary chunks; the pattern functions refuse long patterns and
+// calls whose matching could outrun the script's pattern budget.
 void RestrictLibraries(lua_State* lua);
 
 // Appends to package.loaders the loader that reads "<name>.lua" through the game file service.

@@ -72,6 +72,7 @@ ScriptCodeRuns::ScriptCodeRuns(lua_State* lua) : limits(LimitsOf(lua))
     if (!limits)
         return;
     limits->instructionsLeft = ScriptLimits::InstructionBudget;
+    limits->patternStepsLeft = ScriptLimits::PatternStepBudget;
     limits->capHolds = true;
     lua_sethook(lua, CountHook, LUA_MASKCOUNT, HookInterval);
 }
@@ -80,6 +81,18 @@ ScriptCodeRuns::~ScriptCodeRuns()
 {
     if (limits)
         limits->capHolds = false;
+}
+
+uint64_t PatternStepsLeft(lua_State* lua)
+{
+    ScriptLimits* limits = LimitsOf(lua);
+    return uint64_t(limits ? limits->patternStepsLeft : ScriptLimits::PatternStepBudget);
+}
+
+void SpendPatternSteps(lua_State* lua, uint64_t steps)
+{
+    if (ScriptLimits* limits = LimitsOf(lua))
+        limits->patternStepsLeft -= int64_t(steps);
 }
 
 bool LiftMemoryCap(lua_State* lua)

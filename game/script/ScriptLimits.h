@@ -14,9 +14,12 @@ namespace Vermora::Game::Script
 struct ScriptLimits
 {
     static constexpr int64_t InstructionBudget = 4'000'000;
+    // Steps the string library's pattern matcher may take, which the count hook never sees.
+    static constexpr int64_t PatternStepBudget = 32'000'000;
     static constexpr size_t MemoryCap = size_t(64) << 20; // bytes
 
     int64_t instructionsLeft = InstructionBudget;
+    int64_t patternStepsLeft = PatternStepBudget;
     size_t used = 0;
     bool capHolds = false;
 };
@@ -24,7 +27,12 @@ struct ScriptLimits
 // A state whose allocator and count hook answer to the limits, which must outlive it.
 lua_State* NewLimitedState(ScriptLimits& limits);
 
-// While it lives, the script's code runs: a fresh instruction budget and the memory cap.
+// What is left of the pattern budget; a state without limits has a whole budget for each call.
+uint64_t PatternStepsLeft(lua_State* lua);
+// Spends steps, which must be at most what is left.
+void SpendPatternSteps(lua_State* lua, uint64_t steps);
+
+// While it lives, the script's code runs: fresh instruction and pattern budgets and the memory cap.
 class ScriptCodeRuns
 {
 public:

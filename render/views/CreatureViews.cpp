@@ -1,6 +1,9 @@
 #include "render/views/CreatureViews.h"
 
+#include "DrawEngine/DrawEngine.h"
+#include "DrawEngine/Shadings.h"
 #include "DrawEngine/SpriteBatcher.h"
+#include "DrawEngine/SpriteRegistry.h"
 #include "game/objects/Aphid.h"
 #include "game/objects/Berry.h"
 #include "game/objects/Blob.h"
@@ -37,19 +40,32 @@ void Pivots(float x, float y, float d, float f, float w, float* px, float* py)
     py[1] = y + f * s + w * c;
 }
 
-const BugPartView::Pieces GreenHeadPieces{"green_bug_jaw_left", "green_bug_jaw_right", -33, 40};
-const BugPartView::Pieces RedHeadPieces{"red_bug_mustache_left", "red_bug_mustache_right", 35, 22};
-const BugPartView::Pieces FireHeadPieces{"firebug_mustache_left", "firebug_mustache_right", 40, 20};
-const BugPartView::Pieces FireBodyPieces{"firebug_wing_left", "firebug_wing_right", 90, 0};
+const BugPartView::Pieces GreenHeadPieces{&PreloadedSprites::green_bug_jaw_left,
+                                          &PreloadedSprites::green_bug_jaw_right, -33, 40};
+const BugPartView::Pieces RedHeadPieces{&PreloadedSprites::red_bug_mustache_left,
+                                        &PreloadedSprites::red_bug_mustache_right, 35, 22};
+const BugPartView::Pieces FireHeadPieces{&PreloadedSprites::firebug_mustache_left,
+                                         &PreloadedSprites::firebug_mustache_right, 40, 20};
+const BugPartView::Pieces FireBodyPieces{&PreloadedSprites::firebug_wing_left, &PreloadedSprites::firebug_wing_right,
+                                         90, 0};
 } // namespace
 
 AphidView::AphidView(Game::Aphid& aphid, SceneViewContext& context) : ObjectView(aphid, context), aphid(aphid)
 {
-    const char* name = aphid.GetKind() == Game::REDAPHID     ? "red_aphid"
-                       : aphid.GetKind() == Game::WHITEAPHID ? "white_aphid"
-                                                             : "green_aphid";
-    plain = name;
-    bleat = plain + "_bleat";
+    switch (aphid.GetKind())
+    {
+    case Game::REDAPHID:
+        plain = &PreloadedSprites::red_aphid;
+        bleat = &PreloadedSprites::red_aphid_bleat;
+        break;
+    case Game::WHITEAPHID:
+        plain = &PreloadedSprites::white_aphid;
+        bleat = &PreloadedSprites::white_aphid_bleat;
+        break;
+    default:
+        plain = &PreloadedSprites::green_aphid;
+        bleat = &PreloadedSprites::green_aphid_bleat;
+    }
     parameterC = aphid.GetKind() == Game::WHITEAPHID ? 0.25f : 0.0f;
 }
 
@@ -57,7 +73,7 @@ void AphidView::Draw(int32_t layer)
 {
     SetParameters(1.0f, parameterC);
     SetMaturityTint(0.38f, 4.0f);
-    const int32_t sprite = Sprite("creatures", aphid.IsBleating() ? bleat : plain);
+    const int32_t sprite = Preloaded.*(aphid.IsBleating() ? bleat : plain);
     if (layer == 4)
         DrawShadow(sprite);
     else
@@ -73,9 +89,9 @@ FleaView::FleaView(Game::Flea& flea, SceneViewContext& context, int32_t variant)
 void FleaView::Draw(int32_t layer)
 {
     SetMaturityTint(0.1f, 3.0f);
-    const int32_t sprite = Sprite("creatures", flea.IsBleating() ? "flea_bleat" : "flea");
+    const int32_t sprite = flea.IsBleating() ? Preloaded.flea_bleat : Preloaded.flea;
     if (layer == 18)
-        DrawShadowPair(0.02f * Z(), Sprite("top_shadows", "flea_faded_shadow"), Sprite("top_shadows", "flea_shadow"), 1);
+        DrawShadowPair(0.02f * Z(), Preloaded.flea_faded_shadow, Preloaded.flea_shadow, 1);
     else if (layer == 4)
         DrawShadow(sprite);
     else
@@ -108,39 +124,38 @@ void FlyView::Draw(int32_t layer)
     const bool flying = fly.IsFlying();
     if (flying && layer == 18)
     {
-        const std::string v = std::to_string(fly.GetShadowVariant() + 1);
-        DrawShadowPair(std::min(1.0f, Z() * 0.05f), Sprite("top_shadows", "fly_shadow_" + v),
-                       Sprite("top_shadows", "fly_faded_shadow_" + v), 2);
+        const int32_t v = (fly.GetShadowVariant() % 3 + 3) % 3;
+        DrawShadowPair(std::min(1.0f, Z() * 0.05f), Preloaded.FlyShadowSprites[v], Preloaded.FlyFadedShadowSprites[v], 2);
         return;
     }
     if (!flying && layer == 4)
     {
         const float h = ShadowOffset();
         const Graphics::Colour shadow{0, 0, 0, std::clamp((160.0f - Z()) / 255.0f, 0.0f, 1.0f)};
-        DrawRotated(noseX - h, noseY + h, Sprite("creatures", "fly_nose"), e, d, shadow, Graphics::BlendMode::Alpha);
-        DrawShadow(Sprite("creatures", "fly_head"));
-        DrawShadow(Sprite("creatures", "fly_body"));
-        DrawRotated(wingX[0] - h, wingY[0] + h, Sprite("creatures", "fly_left_wing"), e, wingAngles[0], shadow,
+        DrawRotated(noseX - h, noseY + h, Preloaded.fly_nose, e, d, shadow, Graphics::BlendMode::Alpha);
+        DrawShadow(Preloaded.fly_head);
+        DrawShadow(Preloaded.fly_body);
+        DrawRotated(wingX[0] - h, wingY[0] + h, Preloaded.fly_left_wing, e, wingAngles[0], shadow,
                     Graphics::BlendMode::Alpha);
-        DrawRotated(wingX[1] - h, wingY[1] + h, Sprite("creatures", "fly_right_wing"), e, wingAngles[1], shadow,
+        DrawRotated(wingX[1] - h, wingY[1] + h, Preloaded.fly_right_wing, e, wingAngles[1], shadow,
                     Graphics::BlendMode::Alpha);
         return;
     }
-    DrawRotated(noseX, noseY, Sprite("creatures", "fly_nose"), e, d, White, Graphics::BlendMode::Alpha);
-    DrawAtObject(Sprite("creatures", "fly_head"), White);
-    DrawAtObject(Sprite("creatures", "fly_body"), body);
+    DrawRotated(noseX, noseY, Preloaded.fly_nose, e, d, White, Graphics::BlendMode::Alpha);
+    DrawAtObject(Preloaded.fly_head, White);
+    DrawAtObject(Preloaded.fly_body, body);
     if (flying)
     {
         const int32_t state = fly.GetWingFrame() & 3;
         const float value = ToFloat(fly.GetWingPhase());
         if (context.batcher)
             context.batcher->parameterA = state < 2 ? value : 1.0f - value;
-        DrawAtObject(Sprite("creatures", state % 2 == 0 ? "fly_wings_1" : "fly_wings_2"), White);
+        DrawAtObject(state % 2 == 0 ? Preloaded.fly_wings_1 : Preloaded.fly_wings_2, White);
         return;
     }
-    DrawRotated(wingX[0], wingY[0], Sprite("creatures", "fly_left_wing"), e, wingAngles[0], White,
+    DrawRotated(wingX[0], wingY[0], Preloaded.fly_left_wing, e, wingAngles[0], White,
                 Graphics::BlendMode::Alpha);
-    DrawRotated(wingX[1], wingY[1], Sprite("creatures", "fly_right_wing"), e, wingAngles[1], White,
+    DrawRotated(wingX[1], wingY[1], Preloaded.fly_right_wing, e, wingAngles[1], White,
                 Graphics::BlendMode::Alpha);
 }
 
@@ -149,7 +164,7 @@ BerryView::BerryView(Game::Berry& berry, SceneViewContext& context) : ObjectView
 void BerryView::Draw(int32_t)
 {
     SetParameters(0.0f, 0.0f);
-    const int32_t sprite = Sprite("creatures", berry.GetType() != 0 ? "blackberry" : "redberry");
+    const int32_t sprite = berry.GetType() != 0 ? Preloaded.blackberry : Preloaded.redberry;
     const float scale = ToFloat(berry.GetShownWobble()) * Size() * context.zoom;
     const float h = ShadowOffset();
     DrawRotated(X() - h, Y() + h, sprite, scale, Direction(), ShadowColour, Graphics::BlendMode::Alpha);
@@ -157,8 +172,8 @@ void BerryView::Draw(int32_t)
     RestoreParameters();
 }
 
-BugPartView::BugPartView(Game::BugPart& part, SceneViewContext& context, std::string sprite, const Pieces* pieces)
-    : ObjectView(part, context), part(part), sprite(std::move(sprite)), pieces(pieces)
+BugPartView::BugPartView(Game::BugPart& part, SceneViewContext& context, SpriteField sprite, const Pieces* pieces)
+    : ObjectView(part, context), part(part), sprite(sprite), pieces(pieces)
 {
 }
 
@@ -182,7 +197,7 @@ void BugPartView::PieceAngles(float d, float) { angles[0] = angles[1] = d; }
 void BugPartView::Draw(int32_t layer)
 {
     SetMaturityTint(0.38f, 4.0f);
-    const int32_t own = Sprite("creatures", PartSprite());
+    const int32_t own = PartSprite();
     const float scale = Size() * context.zoom;
     if (layer == 4)
     {
@@ -190,7 +205,7 @@ void BugPartView::Draw(int32_t layer)
         {
             const float h = ShadowOffset();
             for (int i = 0; i < 2; ++i)
-                DrawRotated(pivotX[i] - h, pivotY[i] + h, Sprite("creatures", i == 0 ? pieces->left : pieces->right),
+                DrawRotated(pivotX[i] - h, pivotY[i] + h, Preloaded.*(i == 0 ? pieces->left : pieces->right),
                             scale, angles[i], ShadowColour, Graphics::BlendMode::Alpha);
         }
         DrawShadow(own);
@@ -198,13 +213,13 @@ void BugPartView::Draw(int32_t layer)
     }
     if (pieces)
         for (int i = 0; i < 2; ++i)
-            DrawRotated(pivotX[i], pivotY[i], Sprite("creatures", i == 0 ? pieces->left : pieces->right), scale,
+            DrawRotated(pivotX[i], pivotY[i], Preloaded.*(i == 0 ? pieces->left : pieces->right), scale,
                         angles[i], White, Graphics::BlendMode::Alpha);
     DrawAtObject(own, White);
 }
 
 GreenBugHeadView::GreenBugHeadView(Game::BugPart& part, SceneViewContext& context)
-    : BugPartView(part, context, "green_bug_head", &GreenHeadPieces)
+    : BugPartView(part, context, &PreloadedSprites::green_bug_head, &GreenHeadPieces)
 {
 }
 
@@ -216,13 +231,13 @@ void GreenBugHeadView::PieceAngles(float d, float o)
     angles[1] = d - 0.8f * o + 0.4f;
 }
 
-std::string GreenBugHeadView::PartSprite() const
+int32_t GreenBugHeadView::PartSprite() const
 {
-    return static_cast<Game::GreenBugHead&>(part).IsHissing() ? "green_bug_head_angry" : "green_bug_head";
+    return static_cast<Game::GreenBugHead&>(part).IsHissing() ? Preloaded.green_bug_head_angry : Preloaded.green_bug_head;
 }
 
 RedBugHeadView::RedBugHeadView(Game::BugPart& part, SceneViewContext& context)
-    : BugPartView(part, context, "red_bug_head", &RedHeadPieces)
+    : BugPartView(part, context, &PreloadedSprites::red_bug_head, &RedHeadPieces)
 {
 }
 
@@ -235,7 +250,7 @@ void RedBugHeadView::PieceAngles(float d, float o)
 }
 
 FireBugHeadView::FireBugHeadView(Game::BugPart& part, SceneViewContext& context)
-    : BugPartView(part, context, "firebug_head", &FireHeadPieces)
+    : BugPartView(part, context, &PreloadedSprites::firebug_head, &FireHeadPieces)
 {
 }
 
@@ -247,13 +262,13 @@ void FireBugHeadView::PieceAngles(float d, float o)
     angles[1] = d + o - 0.8f;
 }
 
-BugBodyView::BugBodyView(Game::BugPart& part, SceneViewContext& context, std::string sprite)
-    : BugPartView(part, context, std::move(sprite), nullptr)
+BugBodyView::BugBodyView(Game::BugPart& part, SceneViewContext& context, SpriteField sprite)
+    : BugPartView(part, context, sprite, nullptr)
 {
 }
 
 FireBugBodyView::FireBugBodyView(Game::BugPart& part, SceneViewContext& context)
-    : BugPartView(part, context, "firebug_body", &FireBodyPieces)
+    : BugPartView(part, context, &PreloadedSprites::firebug_body, &FireBodyPieces)
 {
 }
 
@@ -276,24 +291,24 @@ void FireBugBodyView::Draw(int32_t layer)
     const float h = shadow ? ShadowOffset() : 0.0f;
     const Graphics::Colour colour = shadow ? ShadowColour : White;
     if (shadow)
-        DrawShadow(Sprite("creatures", "firebug_body"));
+        DrawShadow(Preloaded.firebug_body);
     else
     {
-        DrawAtObject(Sprite("creatures", "firebug_body"), White);
+        DrawAtObject(Preloaded.firebug_body, White);
         const Game::Light* light = static_cast<Game::FireBugBody&>(part).GetLight();
         const float v = light ? ToFloat(light->GetBrightness()) : 0.0f;
         if (v > 0)
         {
             SetParameters(0.0f, 0.0f);
-            DrawAtObject(Sprite("creatures", "firebug_body_light"), {1, 1, 1, std::clamp((2 - 2 * v) * 2 * v, 0.0f, 1.0f)});
+            DrawAtObject(Preloaded.firebug_body_light, {1, 1, 1, std::clamp((2 - 2 * v) * 2 * v, 0.0f, 1.0f)});
             RestoreParameters();
         }
     }
     for (int i = 0; i < 2; ++i)
     {
-        DrawRotated(pivotX[i] - h, pivotY[i] + h, Sprite("creatures", i == 0 ? "firebug_wing_left" : "firebug_wing_right"),
+        DrawRotated(pivotX[i] - h, pivotY[i] + h, i == 0 ? Preloaded.firebug_wing_left : Preloaded.firebug_wing_right,
                     0.9f * e, angles[i], colour, Graphics::BlendMode::Alpha);
-        DrawRotated(pivotX[i] - h, pivotY[i] + h, Sprite("creatures", i == 0 ? "firebug_sherd_left" : "firebug_sherd_right"),
+        DrawRotated(pivotX[i] - h, pivotY[i] + h, i == 0 ? Preloaded.firebug_sherd_left : Preloaded.firebug_sherd_right,
                     e, shardAngles[i], colour, Graphics::BlendMode::Alpha);
     }
 }
@@ -325,11 +340,21 @@ void BugView::Draw(int32_t layer)
             view->Draw(layer);
 }
 
-BlobView::BlobView(Game::Blob& blob, SceneViewContext& context) : ObjectView(blob, context), blob(blob) {}
+BlobView::BlobView(Game::Blob& blob, SceneViewContext& context) : ObjectView(blob, context), blob(blob)
+{
+    if (context.engine)
+        canvas = context.engine->registry->CreateRenderTarget(int32_t(LensCanvasSize), int32_t(LensCanvasSize), 1.0f);
+}
+
+BlobView::~BlobView()
+{
+    if (canvas > 0)
+        context.engine->registry->Free(canvas);
+}
 
 void BlobView::Draw(int32_t)
 {
-    const int32_t sprite = Sprite("blob", "blob");
+    const int32_t sprite = Preloaded.blob;
     const float s = Size();
     const float scale = (s + ToFloat(blob.GetSquash()) * s * 0.1f) * context.zoom;
     const float alpha = std::clamp(ToFloat(blob.GetBirthGrowth()), 0.0f, 1.0f);
@@ -349,7 +374,30 @@ void BlobView::Draw(int32_t)
     }
     const float c = ToFloat(object.GetBoundsBaseSize()) * s * 0.01f;
     DrawRotated(X() + ox - c, Y() + oy + c, sprite, scale, 0, {0, 0, 0, alpha * 0.15f}, Graphics::BlendMode::Alpha);
-    DrawRotated(X(), Y(), sprite, scale, ToFloat(blob.GetBodyHeading()), {1, 1, 1, alpha}, Graphics::BlendMode::Alpha);
+    DrawLens(scale, alpha);
+}
+
+void BlobView::DrawLens(float scale, float alpha)
+{
+    if (canvas <= 0 || !context.batcher)
+        return;
+    const float x = context.ScreenX(X()), y = context.ScreenY(Y());
+    const float half = 0.25f * LensCanvasSize * context.zoom;
+    context.engine->CopySceneRegionToCanvas(canvas, {x - half, y - half, x + half, y + half},
+                                            {0, 0, LensCanvasSize, LensCanvasSize});
+    context.engine->BindSecondTexture(canvas);
+    Graphics::SpriteBatcher& batcher = *context.batcher;
+    batcher.SetVertexShading(Graphics::VertexShading::Lens);
+    batcher.SetPixelShading(Graphics::PixelShading::Lens);
+    SetParameters(batcher.parameterB, ToFloat(blob.GetLiftShape()));
+    const float w = std::max(context.SpriteWidth(Preloaded.blob), 1.0f);
+    const float k = Size() / w / context.zoom;
+    const Graphics::Colour lens{(X() - ToFloat(blob.GetTailX())) * k, (Y() - ToFloat(blob.GetTailY())) * k,
+                                2 * 3.14159265f * ToFloat(blob.GetWobblePhase()), alpha};
+    DrawRotated(X(), Y(), Preloaded.blob, scale, ToFloat(blob.GetBodyHeading()), lens, Graphics::BlendMode::Alpha);
+    batcher.SetPixelShading(Graphics::PixelShading::Plain);
+    batcher.SetVertexShading(Graphics::VertexShading::Plain);
+    SetParameters(batcher.parameterB, 0.0f);
 }
 
 BlobDropView::BlobDropView(Game::BlobDrop& drop, SceneViewContext& context) : ObjectView(drop, context), drop(drop) {}
@@ -357,7 +405,7 @@ BlobDropView::BlobDropView(Game::BlobDrop& drop, SceneViewContext& context) : Ob
 void BlobDropView::Draw(int32_t layer)
 {
     SetParameters(1.0f, 0.35f);
-    const int32_t sprite = Sprite("creatures", "blob_drop");
+    const int32_t sprite = Preloaded.blob_drop;
     const float alpha = ToFloat(drop.GetPopIn());
     if (layer == 4)
     {

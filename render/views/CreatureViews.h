@@ -3,7 +3,6 @@
 #include "render/ObjectView.h"
 
 #include <memory>
-#include <string>
 
 namespace Vermora::Game
 {
@@ -27,7 +26,7 @@ public:
 
 private:
     Game::Aphid& aphid;
-    std::string plain, bleat;
+    SpriteField plain, bleat;
     float parameterC;
 };
 
@@ -73,11 +72,11 @@ class BugPartView : public ObjectView
 public:
     struct Pieces
     {
-        const char* left;
-        const char* right;
+        SpriteField left;
+        SpriteField right;
         float forward, side;
     };
-    BugPartView(Game::BugPart& part, SceneViewContext& context, std::string sprite, const Pieces* pieces);
+    BugPartView(Game::BugPart& part, SceneViewContext& context, SpriteField sprite, const Pieces* pieces);
     void Update() override;
     void Draw(int32_t layer) override;
     // The geometry update a whole bug calls for its attached parts.
@@ -90,10 +89,10 @@ protected:
     // The opening value of the moving pieces.
     virtual float Opening() const { return 0; }
     virtual void PieceAngles(float d, float o);
-    virtual std::string PartSprite() const { return sprite; }
+    virtual int32_t PartSprite() const { return Preloaded.*sprite; }
 
     Game::BugPart& part;
-    std::string sprite;
+    SpriteField sprite;
     const Pieces* pieces;
 };
 
@@ -105,7 +104,7 @@ public:
 protected:
     float Opening() const override;
     void PieceAngles(float d, float o) override;
-    std::string PartSprite() const override;
+    int32_t PartSprite() const override;
 };
 
 class RedBugHeadView : public BugPartView
@@ -131,7 +130,7 @@ protected:
 class BugBodyView : public BugPartView
 {
 public:
-    BugBodyView(Game::BugPart& part, SceneViewContext& context, std::string sprite);
+    BugBodyView(Game::BugPart& part, SceneViewContext& context, SpriteField sprite);
 };
 
 using GreenBugBodyView = BugBodyView;
@@ -168,8 +167,16 @@ public:
     BlobView(Game::Blob& blob, SceneViewContext& context);
     void Draw(int32_t layer) override;
 
+    ~BlobView() override;
+
 private:
+    static constexpr float LensCanvasSize = 420;
+
+    // The blob drawn through its lens: the scene under it, copied into the canvas, distorted.
+    void DrawLens(float scale, float alpha);
+
     Game::Blob& blob;
+    int32_t canvas = 0;
 };
 
 class BlobDropView : public ObjectView

@@ -11,7 +11,6 @@
 #include "render/WorldFloat.h"
 
 #include <algorithm>
-#include <string>
 
 namespace Vermora::Render
 {
@@ -28,8 +27,7 @@ PuddleView::PuddleView(Game::Puddle& puddle, SceneViewContext& context) : Object
 void PuddleView::Draw(int32_t)
 {
     const int32_t variant = std::clamp(puddle.GetVariant(), 0, 7);
-    const int32_t sprite =
-        Sprite("decals", (puddle.IsSplash() ? "splat_" : "puddle_") + std::to_string(variant));
+    const int32_t sprite = puddle.IsSplash() ? Preloaded.SplatSprites[variant] : Preloaded.PuddleSprites[variant];
     Graphics::Colour colour = BloodColour(puddle.GetColour(), context.redBlood);
     const float brightness = ToFloat(puddle.GetWet());
     colour = {colour.r * brightness, colour.g * brightness, colour.b * brightness, ToFloat(puddle.GetFade())};
@@ -40,8 +38,8 @@ StainView::StainView(Game::Stain& stain, SceneViewContext& context) : ObjectView
 
 void StainView::Draw(int32_t)
 {
-    const int32_t sprite = Sprite("decals", "stain" + std::to_string(std::clamp(stain.GetVariation(), 0, 4) + 1));
-    const float width = context.sprites.Width(sprite);
+    const int32_t sprite = Preloaded.StainSprites[std::clamp(stain.GetVariation(), 0, 4)];
+    const float width = context.SpriteWidth(sprite);
     if (width <= 0)
         return;
     const float scale = Size() * context.zoom * (ToFloat(object.GetBoundsBaseSize()) / width);
@@ -53,7 +51,7 @@ DropView::DropView(Game::Drop& drop, SceneViewContext& context) : ObjectView(dro
 
 void DropView::Draw(int32_t layer)
 {
-    const int32_t sprite = Sprite("creatures", "drop");
+    const int32_t sprite = Preloaded.drop;
     const float z = Z();
     const float scale = Size() * context.zoom * (0.35f + z * 0.005f);
     const float wetness = ToFloat(drop.GetWetness());
@@ -77,7 +75,7 @@ DustView::DustView(Game::Dust& dust, SceneViewContext& context, int32_t variant)
 
 void DustView::Draw(int32_t)
 {
-    const int32_t sprite = Sprite("decals", "dust_" + std::to_string(variant + 1));
+    const int32_t sprite = Preloaded.DustSprites[std::clamp(variant, 0, 3)];
     DrawRotated(X(), Y(), sprite, Size() * context.zoom, Direction(), {1, 1, 1, ToFloat(dust.GetAlpha()) * 0.5f},
                 Graphics::BlendMode::Additive);
 }
@@ -93,7 +91,7 @@ void BerryRootView::Draw(int32_t)
     const Graphics::Colour shadow{0, 0, 0, 0.627451f}, white{1, 1, 1, 1};
     if (!context.drawer)
         return;
-    const int32_t bottom = Sprite("decals", "bottom_leaves"), top = Sprite("decals", "top_leaves");
+    const int32_t bottom = Preloaded.bottom_leaves, top = Preloaded.top_leaves;
     const float bottomAngle = Direction() - 0.15f * 3.14159265f * f;
     context.drawer->DrawSpriteRotated(px - 0.25f * f * h, py + 0.25f * f * h, bottom, scale, bottomAngle, shadow,
                                       Graphics::BlendMode::Alpha);

@@ -2,8 +2,6 @@
 
 #include "render/ObjectView.h"
 
-#include <string>
-
 namespace Vermora::Game
 {
 class Feeder;
@@ -17,6 +15,8 @@ class Ventiduct;
 class FloorTube;
 class FloorReel;
 class FloorHumidifier;
+class Humidifier;
+class RampLamp;
 class Vapor;
 } // namespace Vermora::Game
 
@@ -30,7 +30,7 @@ public:
 
 private:
     Game::Feeder& feeder;
-    std::string sign;
+    SpriteField sign;
 };
 
 class TriggerFeederView : public ObjectView
@@ -68,9 +68,9 @@ class DisplayView : public ObjectView
 public:
     DisplayView(Game::Display& display, SceneViewContext& context);
     void Draw(int32_t layer) override;
-    // The nine pieces "<prefix>_corner_top_left" ... "<prefix>_center" over the screen rectangle.
-    void DrawFrame(const std::string& sheet, const std::string& prefix, const Graphics::Colour& colour, float x,
-                   float y, float w, float h, Graphics::BlendMode mode) const;
+    // The nine pieces (column by row) over the screen rectangle; the corners keep their size.
+    void DrawFrame(const int32_t (&pieces)[3][3], const Graphics::Colour& colour, float x, float y, float w, float h,
+                   Graphics::BlendMode mode) const;
 
 private:
     Game::Display& display;
@@ -93,6 +93,9 @@ public:
     void Draw(int32_t layer) override;
 
 private:
+    // The live tree's leaves over its crown, swung by its branch values.
+    void DrawLeaves(int32_t type) const;
+
     Game::Tree& tree;
 };
 
@@ -153,22 +156,53 @@ private:
     Game::FloorHumidifier& humidifier;
 };
 
-// Ramp lamps and humidifiers: drawn by the ramp pass through DrawSide, never from the layers.
+// Ramp lamps and humidifiers: drawn by the ramp pass at their cells, never from the layers.
 class RampDeviceView : public ObjectView
 {
 public:
-    RampDeviceView(Game::Object& device, SceneViewContext& context, std::string prefix);
+    using SideSprites = int32_t (PreloadedSprites::*)[4];
+
+    RampDeviceView(Game::Object& device, SceneViewContext& context, SideSprites sides, SpriteField light);
     void Draw(int32_t) override {}
     // Side 1 facing pi, 2 facing pi/2, 3 facing -pi/2, else 0.
     int32_t Side() const;
-    void DrawSide(float rampFactor) const;
+    // The side sprite at a screen point, scaled by the ramp factor.
+    void DrawSideAt(float x, float y, float rampFactor) const;
+    // The device's light over it, additive.
+    void DrawLightAt(float x, float y, float rampFactor) const;
+
+protected:
+    virtual float LightAlpha() const = 0;
 
 private:
-    std::string prefix;
+    SideSprites sides;
+    SpriteField light;
 };
 
-using RampLampView = RampDeviceView;
-using HumidifierView = RampDeviceView;
+class RampLampView : public RampDeviceView
+{
+public:
+    RampLampView(Game::RampLamp& lamp, SceneViewContext& context);
+
+protected:
+    // Half its light's brightness.
+    float LightAlpha() const override;
+
+private:
+    Game::RampLamp& lamp;
+};
+
+class HumidifierView : public RampDeviceView
+{
+public:
+    HumidifierView(Game::Humidifier& humidifier, SceneViewContext& context);
+
+protected:
+    float LightAlpha() const override;
+
+private:
+    Game::Humidifier& humidifier;
+};
 
 // Drawn by the parallax pass through DrawAt.
 class VaporView : public ObjectView
@@ -185,4 +219,6 @@ private:
 
 // The colour of a light's colour index.
 Graphics::Colour LightColour(int32_t index);
+// A display's frame colour for its state 0..3.
+Graphics::Colour DisplayStateColour(int32_t state);
 } // namespace Vermora::Render

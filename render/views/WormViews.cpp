@@ -2,13 +2,13 @@
 
 #include "game/objects/Egg.h"
 #include "game/objects/LarvaPart.h"
+#include "game/objects/WormBiteRecord.h"
 #include "game/objects/WormHead.h"
 #include "game/objects/WormJaws.h"
 #include "game/objects/WormSegment.h"
 #include "render/WorldFloat.h"
 
 #include <cmath>
-#include <string>
 
 namespace Vermora::Render
 {
@@ -30,16 +30,8 @@ constexpr JawGeometry JawTable[3] = {
     {1.65f, 1.7f, 1.3f, 1.4f, 85, 95, 100, 25, 35, 15},
 };
 
-const char* const JawNames[4] = {"jaw_left_big_", "jaw_right_big_", "jaw_left_small_", "jaw_right_small_"};
-
 int32_t ClampColour(int32_t colour) { return colour < 0 || colour > 2 ? 0 : colour; }
 } // namespace
-
-const char* WormColourName(int32_t colour)
-{
-    static const char* const names[3] = {"black", "green", "red"};
-    return names[ClampColour(colour)];
-}
 
 WormHeadView::WormHeadView(Game::WormHead& head, SceneViewContext& context) : ObjectView(head, context), head(head) {}
 
@@ -66,23 +58,57 @@ void WormHeadView::Update()
 
 void WormHeadView::Draw(int32_t layer)
 {
-    const std::string colour = WormColourName(head.GetColour());
-    const int32_t headSprite = Sprite("creatures", "head_" + colour);
+    const int32_t colour = ClampColour(head.GetColour());
     const float e = Size() * context.zoom * (1.0f + Z() / 70.0f);
     if (layer == 7)
     {
         const float h = ShadowOffset();
         for (int jaw : {2, 3, 0, 1})
-            DrawRotated(jawX[size_t(jaw)] - h, jawY[size_t(jaw)] + h, Sprite("creatures", JawNames[jaw] + colour), e,
+            DrawRotated(jawX[size_t(jaw)] - h, jawY[size_t(jaw)] + h, Preloaded.WormJawSprites[colour][jaw][0], e,
                         jawAngles[size_t(jaw)], {0, 0, 0, 1}, Graphics::BlendMode::AlphaAccumulate);
-        DrawSolidShadow(headSprite);
+        DrawSolidShadow(Preloaded.WormHeadSprites[colour][0]);
         return;
     }
-    SetMaturityTint(0.1f, head.GetColour() == 0 ? 4.0f : 3.0f);
+    SetMaturityTint(0.1f, colour == 0 ? 4.0f : 3.0f);
+    const std::array<Stain, 4> stains = Stains();
     for (int jaw = 0; jaw < 4; ++jaw)
-        DrawRotated(jawX[size_t(jaw)], jawY[size_t(jaw)], Sprite("creatures", JawNames[jaw] + colour), e,
-                    jawAngles[size_t(jaw)], White, Graphics::BlendMode::Alpha);
-    DrawRotated(X(), Y(), headSprite, e, Direction(), White, Graphics::BlendMode::Alpha);
+        DrawWithStains(jawX[size_t(jaw)], jawY[size_t(jaw)], Preloaded.WormJawSprites[colour][jaw], e,
+                       jawAngles[size_t(jaw)], stains);
+    DrawWithStains(X(), Y(), Preloaded.WormHeadSprites[colour], e, Direction(), stains);
+}
+
+std::array<WormHeadView::Stain, 4> WormHeadView::Stains() const
+{
+    const Game::WormBiteRecord& record = head.GetBiteRecord();
+    std::array<Stain, 4> stains{};
+    for (size_t index = 0; index < 4; ++index)
+    {
+        const Game::WormBiteRecord::Entry& entry = index < 3 ? record.GetRecent()[index] : record.GetSpecial();
+        const float amount = ToFloat(entry.strength);
+        if (amount <= 0 || entry.slot < 0 || entry.slot > 3)
+            continue;
+        Graphics::Colour colour = BloodColour(entry.colour, context.redBlood);
+        colour.a = std::min(amount, 1.0f);
+        stains[index] = {entry.slot + 1, colour};
+    }
+    return stains;
+}
+
+void WormHeadView::DrawWithStains(float x, float y, const int32_t (&levels)[5], float scale, float angle,
+                                  const std::array<Stain, 4>& stains) const
+{
+    DrawRotated(x, y, levels[0], scale, angle, White, Graphics::BlendMode::Alpha);
+    bool stained = false;
+    for (const Stain& stain : stains)
+        if (stain.level > 0 && levels[stain.level] > 0)
+        {
+            if (!stained)
+                SetParameters(0.0f, 0.0f);
+            stained = true;
+            DrawRotated(x, y, levels[stain.level], scale, angle, stain.colour, Graphics::BlendMode::Alpha);
+        }
+    if (stained)
+        RestoreParameters();
 }
 
 WormSegmentView::WormSegmentView(Game::WormSegment& segment, SceneViewContext& context)
@@ -92,14 +118,15 @@ WormSegmentView::WormSegmentView(Game::WormSegment& segment, SceneViewContext& c
 
 void WormSegmentView::Draw(int32_t layer)
 {
-    const std::string colour = WormColourName(segment.GetColour());
-    const int32_t sprite = Sprite("creatures", (segment.IsTailTip() ? "tale_" : "segment_") + colour);
+    const int32_t colour = ClampColour(segment.GetColour());
+    const int32_t sprite =
+        segment.IsTailTip() ? Preloaded.WormTaleSprites[colour] : Preloaded.WormSegmentSprites[colour];
     if (layer == 7)
     {
         DrawSolidShadow(sprite);
         return;
     }
-    SetMaturityTint(0.38f, segment.GetColour() == 0 ? 4.0f : 3.0f);
+    SetMaturityTint(0.38f, colour == 0 ? 4.0f : 3.0f);
     DrawAtObject(sprite, White);
 }
 
@@ -110,8 +137,7 @@ LarvaPartView::LarvaPartView(Game::LarvaPart& part, SceneViewContext& context, b
 
 void LarvaPartView::Draw(int32_t layer)
 {
-    const char* name = !isHead ? "larva_segment" : part.GetNext() ? "larva_head" : "larva_tale";
-    const int32_t sprite = Sprite("creatures", name);
+    const int32_t sprite = !isHead ? Preloaded.larva_segment : part.GetNext() ? Preloaded.larva_head : Preloaded.larva_tale;
     SetParameters(1.0f, 0.25f);
     SetMaturityTint(0.38f, 4.0f);
     if (layer == 7)
@@ -128,9 +154,7 @@ EggView::EggView(Game::Egg& egg, SceneViewContext& context, int32_t colourIndex)
 
 void EggView::Draw(int32_t layer)
 {
-    static const char* const names[3] = {"white", "green", "red"};
-    const std::string name = std::string(names[colourIndex]) + (egg.IsCracked() ? "_egg_broken" : "_egg");
-    const int32_t sprite = Sprite("creatures", name);
+    const int32_t sprite = egg.IsCracked() ? Preloaded.BrokenEggSprites[colourIndex] : Preloaded.EggSprites[colourIndex];
     const float angle = ToFloat(egg.GetWobble()) + Direction();
     const float scale = Size() * context.zoom;
     SetParameters(1.0f, parameterC);

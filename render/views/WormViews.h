@@ -28,6 +28,19 @@ public:
     std::array<float, 4> jawY{};
 
 private:
+    // A stain overlay: the sprite level (0 for a record not in use) and its tint.
+    struct Stain
+    {
+        int32_t level;
+        Graphics::Colour colour;
+    };
+
+    // The bite records as overlays: the three recent ones, then the special one.
+    std::array<Stain, 4> Stains() const;
+    // The clean sprite of a stain-level row, then each stain's level over it with parameter B at 0.
+    void DrawWithStains(float x, float y, const int32_t (&levels)[5], float scale, float angle,
+                        const std::array<Stain, 4>& stains) const;
+
     Game::WormHead& head;
 };
 
@@ -65,7 +78,4 @@ private:
     int32_t colourIndex;
     float parameterC;
 };
-
-// The worm colour's sprite name part: black, green, red.
-const char* WormColourName(int32_t colour);
 } // namespace Vermora::Render

@@ -138,7 +138,9 @@ TEST_F(SpriteBatcherTest, QuadLayoutCarriesParametersAndGlobalScale)
         EXPECT_EQ(v[i].a, 0.25f);
         EXPECT_EQ(v[i].b, 0.5f);
         EXPECT_EQ(v[i].c, 0.75f);
+        EXPECT_EQ(v[i].red, 1.0f);
         EXPECT_EQ(v[i].green, 0.5f);
+        EXPECT_EQ(v[i].blue, 0.25f);
         EXPECT_EQ(v[i].alpha, 0.125f);
     }
     EXPECT_EQ(UploadedIndices(), (std::vector<uint16_t>{0, 1, 2, 0, 2, 3}));

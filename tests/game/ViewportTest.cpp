@@ -50,6 +50,23 @@ TEST(Viewport, ClampsTheViewToASmallLevel)
     EXPECT_FLOAT_EQ(camera.viewport.GetVisibleBottom(), 480);
 }
 
+// The first centring of a fresh camera (zoom 1) must already put the player in the middle at the start zoom.
+TEST(Viewport, CentringPlacesThePlayerInTheMiddleAtTheStartZoom)
+{
+    Camera camera(20);
+    camera.viewport.Resize(960, 720);
+    ObjectParams params(BLACKWORMHEAD, Z(2400), Z(1800), Z(1), Z(0), Z(0));
+    auto* worm = new ProbeWorm(params, &camera.world.engine, nullptr);
+    camera.world.engine.AdoptObject(worm);
+    camera.Player(*worm);
+
+    camera.viewport.CenterOnPlayer(0);
+    const float zoom = 720 * 0.85f / 480;
+    EXPECT_FLOAT_EQ(camera.viewport.GetZoom(), zoom);
+    EXPECT_NEAR((2400 - camera.viewport.GetLeft()) * zoom, 480, 0.01f);
+    EXPECT_NEAR((1800 - camera.viewport.GetTop()) * zoom, 360, 0.01f);
+}
+
 TEST(Viewport, ZoomStaysWithinItsLimitsUnlessTheLevelIsSmaller)
 {
     struct Case {
@@ -196,6 +213,23 @@ TEST(Viewport, BorderViewShowsFourMoreCellsAndRestores)
     EXPECT_FALSE(camera.viewport.IsBorderView());
     EXPECT_FLOAT_EQ(camera.viewport.GetZoom(), zoom);
     EXPECT_FLOAT_EQ(camera.viewport.GetLeft(), left);
+}
+
+// The back layer is drawn through the border view every frame: the camera's easing (the pause menu's glide)
+// must not drift toward the reduced zoom.
+TEST(Viewport, BorderViewLeavesTheTargetZoomAsItWas)
+{
+    Camera camera(20);
+    camera.viewport.CenterOnPlayer(0);
+    camera.viewport.PlaceAt(600, 600, 1.1f);
+    for (int frame = 0; frame < 60; ++frame)
+    {
+        camera.viewport.EnterBorderView();
+        camera.viewport.LeaveBorderView();
+        camera.viewport.MoveTowardTarget(1.0f / 60);
+    }
+    EXPECT_FLOAT_EQ(camera.viewport.GetTargetZoomFactor(), 1.1f);
+    EXPECT_FLOAT_EQ(camera.viewport.GetZoomFactor(), 1.1f);
 }
 
 } // namespace

@@ -124,6 +124,26 @@ TEST(Binary32Hardware, RandomPairs)
     }
 }
 
+// Sums and differences of operands 20 to 70 binades apart, the larger at or next to a power of
+// two: where the smaller's bits leave the aligned word, only rounding to the larger remains.
+TEST(Binary32Hardware, OperandsFarApart)
+{
+    const uint32_t largerFractions[] = {0, 1, 0x400000, 0x7FFFFF};
+    const uint32_t smallerFractions[] = {0, 1, 0x400000, 0x400001, 0x7FFFFF};
+    for (uint32_t distance = 20; distance <= 70; ++distance)
+        for (uint32_t largerFraction : largerFractions)
+            for (uint32_t smallerFraction : smallerFractions)
+                for (uint32_t signs = 0; signs < 4; ++signs)
+                {
+                    uint32_t larger = ((signs & 1) << 31) | (180u << 23) | largerFraction;
+                    uint32_t smaller = ((signs & 2) << 30) | ((180u - distance) << 23) | smallerFraction;
+                    ExpectArithmeticAgrees(larger, smaller);
+                    ExpectArithmeticAgrees(smaller, larger);
+                    if (HasFatalFailure())
+                        return;
+                }
+}
+
 // Products whose low bits sit exactly at, or one unit beside, the halfway point of either
 // normalisation: random operands almost never reach them.
 TEST(Binary32Hardware, ProductsNextToTies)

@@ -31,13 +31,17 @@ void MiniWorm(Painter& p, float w, float h, bool empty)
             Ink);
 }
 
-void Arrow(Painter& p, Vec c, float size, float angle, Colour colour)
+Shape ArrowShape(Vec c, float size, float angle)
 {
     Vec tip = Polar(c, angle, size * 0.45f);
     Vec back = Polar(c, angle + 3.14159f, size * 0.45f);
-    Shape arrow = Union({Polygon({tip, Polar(c, angle + 2.3f, size * 0.4f), Polar(c, angle - 2.3f, size * 0.4f)}),
-                         Capsule(c, back, size * 0.11f)});
-    p.Outlined(arrow, colour, Ink, 2);
+    return Union({Polygon({tip, Polar(c, angle + 2.3f, size * 0.4f), Polar(c, angle - 2.3f, size * 0.4f)}),
+                  Capsule(c, back, size * 0.11f)});
+}
+
+void Arrow(Painter& p, Vec c, float size, float angle, Colour colour)
+{
+    p.Outlined(ArrowShape(c, size, angle), colour, Ink, 2);
 }
 
 void Key(Painter& p, float w, float h)
@@ -168,13 +172,13 @@ SpriteList PaintGui()
             },
             z);
         Add(
-            list, "vbar_frame_top" + s, 32, 16, {16, 0},
+            list, "vbar_frame_top" + s, 32, 16, {0, 0},
             [](Painter& p) {
                 p.Fill(Subtract(RoundBox({16, 16}, {14, 14}, 10), RoundBox({16, 18}, {9, 13}, 6)), Frame);
             },
             z);
         Add(
-            list, "vbar_frame_middle" + s, 32, 16, {16, 0},
+            list, "vbar_frame_middle" + s, 32, 16, {0, 0},
             [](Painter& p)
             {
                 p.Fill(RoundBox({4, 8}, {2.5f, 9}, 0), Frame);
@@ -182,7 +186,7 @@ SpriteList PaintGui()
             },
             z);
         Add(
-            list, "vbar_frame_bottom" + s, 32, 16, {16, 0},
+            list, "vbar_frame_bottom" + s, 32, 16, {0, 0},
             [](Painter& p) {
                 p.Fill(Subtract(RoundBox({16, 0}, {14, 14}, 10), RoundBox({16, -2}, {9, 13}, 6)), Frame);
             },
@@ -240,14 +244,17 @@ SpriteList PaintGui()
                [](Painter& p) {
                    p.Outlined(Circle({10, 10}, 7), Rgb(0xE04830), Ink, 1.5f);
                });
-    AddCentred(list, "track_arrow", 48, 48, [](Painter& p) { Arrow(p, {24, 24}, 42, 0, Rgb(0xFFE060)); });
+    // The track arrow points left at angle 0 and is white, so that its fill and frame colours show; the fill
+    // is drawn at 0.9 of the frame's scale, just inside the frame's outline.
+    constexpr float Left = 3.14159f;
+    AddCentred(list, "track_arrow", 56, 56, [=](Painter& p) { p.Fill(ArrowShape({28, 28}, 42, Left), White); });
     AddCentred(list, "track_arrow_frame", 56, 56,
-               [](Painter& p) {
-                   p.Fill(Ring({28, 28}, 24, 3), Rgb(0xFFE060, 0.8f));
+               [=](Painter& p) {
+                   p.Fill(Subtract(ArrowShape({28, 28}, 50, Left), ArrowShape({28, 28}, 38, Left)), White);
                });
     AddCentred(list, "track_point", 16, 16,
                [](Painter& p) {
-                   p.Outlined(Circle({8, 8}, 5), Rgb(0xFFE060), Ink, 1.5f);
+                   p.Outlined(Circle({8, 8}, 5), White, Ink, 1.5f);
                });
     AddCentred(list, "direction_arrow", 64, 64, [](Painter& p) { Arrow(p, {32, 32}, 56, 0, Rgb(0xFFFFFF, 0.85f)); });
     Add(list, "corner", 64, 64, {64, 64},

@@ -31,6 +31,16 @@ float Tiled(uint32_t seed, int cells, float x, float y, int octaves)
     return noise.Fractal(x * float(cells) / Size, y * float(cells) / Size, octaves);
 }
 
+// A grey level in 0..1 for the texel, scattered by an integer hash.
+float Grain(uint32_t seed, uint32_t x, uint32_t y)
+{
+    uint32_t h = seed * 0x9E3779B9u ^ x * 0x85EBCA6Bu ^ y * 0xC2B2AE35u;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    return float(h & 0xFF) / 255.0f;
+}
+
 // Terrain texels repeat every 240; stretch them onto the 256 grid so the texture tiles.
 Colour Stretched(int terrain, float x, float y)
 {
@@ -48,18 +58,15 @@ Colour Glint(float x, float y, float sharpness)
 std::vector<LooseTexture> PaintLooseTextures()
 {
     std::vector<LooseTexture> textures;
+    // Television static: grey grains of one texel, a different picture per texture; tiles by itself.
     for (int i = 1; i <= 3; ++i)
-    {
-        int cells = 4 << i;
         textures.push_back({"Sprites/noise" + std::to_string(i) + ".png",
                             Texels(Size,
                                    [=](float x, float y)
                                    {
-                                       float n = Tiled(uint32_t(i * 17), cells, x, y, 4);
-                                       return Colour{n, Tiled(uint32_t(i * 17 + 1), cells, x, y, 4),
-                                                     Tiled(uint32_t(i * 17 + 2), cells, x, y, 4), 1.0f};
+                                       float n = Grain(uint32_t(i), uint32_t(x), uint32_t(y));
+                                       return Colour{n, n, n, 1.0f};
                                    })});
-    }
     textures.push_back({"Sprites/blink_soft.png", Texels(Size, [](float x, float y) { return Glint(x, y, 1.0f); })});
     textures.push_back({"Sprites/blink_sharp.png", Texels(Size, [](float x, float y) { return Glint(x, y, 4.0f); })});
     textures.push_back({"Sprites/reflection.png",

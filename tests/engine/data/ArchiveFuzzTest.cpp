@@ -40,13 +40,10 @@ std::string SmallArchive()
     return TestData::Text(out->ToFile());
 }
 
-// Decodes in pieces of the given size into decoded, as far as it goes; false when an engine
-// exception ended it.
-bool DecodeStream(const ptr<File>& bytes, uint32_t pieceSize, std::string& decoded)
+bool DecodeWith(const ptr<Data::Lz4DecompressStream>& decoder, uint32_t pieceSize, std::string& decoded)
 {
     decoded.clear();
     std::string error = TestData::ErrorOf([&] {
-        ptr<Data::Lz4DecompressStream> decoder(new Data::Lz4DecompressStream(ptr<InputStream>(new FileInputStream(bytes))));
         std::string piece(pieceSize, '\0');
         while (uint32_t count = decoder->Read(piece.data(), pieceSize))
         {
@@ -55,6 +52,17 @@ bool DecodeStream(const ptr<File>& bytes, uint32_t pieceSize, std::string& decod
         }
     });
     return error.empty();
+}
+
+// Decodes in pieces of the given size into decoded, as far as it goes; false when an engine
+// exception ended it. Reading the blocks in place gives the same bytes and the same outcome.
+bool DecodeStream(const ptr<File>& bytes, uint32_t pieceSize, std::string& decoded)
+{
+    bool decodes = DecodeWith(new Data::Lz4DecompressStream(ptr<InputStream>(new FileInputStream(bytes))), pieceSize, decoded);
+    std::string inPlace;
+    EXPECT_EQ(DecodeWith(new Data::Lz4DecompressStream(bytes), pieceSize, inPlace), decodes);
+    EXPECT_EQ(inPlace, decoded);
+    return decodes;
 }
 
 bool DecodeStream(const std::string& bytes, uint32_t pieceSize, std::string& decoded)

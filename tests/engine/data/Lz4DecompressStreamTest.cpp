@@ -20,9 +20,20 @@ using Corvane::Data::Lz4DecompressStream;
 
 namespace
 {
+// Every test runs over a stream source and over a file whose blocks are read in place.
+bool fromFile = false;
+
+class Lz4DecompressStreamTest : public testing::TestWithParam<bool>
+{
+protected:
+    void SetUp() override { fromFile = GetParam(); }
+};
+
 ptr<Lz4DecompressStream> Decoder(const std::string& stream)
 {
-    return new Lz4DecompressStream(new FileInputStream(TestData::MakeFile(stream)));
+    if (fromFile)
+        return new Lz4DecompressStream(TestData::MakeFile(stream));
+    return new Lz4DecompressStream(ptr<InputStream>(new FileInputStream(TestData::MakeFile(stream))));
 }
 
 std::string ReadAll(Lz4DecompressStream& decoder, uint32_t pieceSize)
@@ -57,7 +68,7 @@ std::string DecodeError(const std::string& stream)
 }
 } // namespace
 
-TEST(Lz4DecompressStream, DecodesWhatThePackerWrites)
+TEST_P(Lz4DecompressStreamTest, DecodesWhatThePackerWrites)
 {
     struct Case
     {
@@ -80,7 +91,7 @@ TEST(Lz4DecompressStream, DecodesWhatThePackerWrites)
     }
 }
 
-TEST(Lz4DecompressStream, ReadingByteByByteEqualsOneBulkRead)
+TEST_P(Lz4DecompressStreamTest, ReadingByteByByteEqualsOneBulkRead)
 {
     std::string data = TestData::Compressible(2 * 0x40000 + 777, 3);
     std::string stream = Packed(data);
@@ -91,7 +102,7 @@ TEST(Lz4DecompressStream, ReadingByteByByteEqualsOneBulkRead)
 
 // Reads long enough for whole blocks decode them straight into the caller's buffer, against the
 // history this read wrote before them; the next reads continue from that history.
-TEST(Lz4DecompressStream, ReadsOfManyBlocksMixWithShortOnes)
+TEST_P(Lz4DecompressStreamTest, ReadsOfManyBlocksMixWithShortOnes)
 {
     std::string data = TestData::Compressible(12 * 0x40000 + 4321, 5);
     std::string stream = Packed(data);
@@ -119,7 +130,7 @@ TEST(Lz4DecompressStream, ReadsOfManyBlocksMixWithShortOnes)
     }
 }
 
-TEST(Lz4DecompressStream, EndOfSourceAndEmptyBlocks)
+TEST_P(Lz4DecompressStreamTest, EndOfSourceAndEmptyBlocks)
 {
     EXPECT_EQ(Decode(""), "");
 
@@ -140,7 +151,7 @@ TEST(Lz4DecompressStream, EndOfSourceAndEmptyBlocks)
     EXPECT_EQ(Decode(cut), first);
 }
 
-TEST(Lz4DecompressStream, MatchesBeforeTheStartReadZeros)
+TEST_P(Lz4DecompressStreamTest, MatchesBeforeTheStartReadZeros)
 {
     // After a first block of 1000 bytes, a block whose first match reaches 60000 bytes back.
     std::string first = TestData::Compressible(1000, 5);
@@ -150,7 +161,7 @@ TEST(Lz4DecompressStream, MatchesBeforeTheStartReadZeros)
     EXPECT_EQ(Decode(stream), first + std::string(8, '\0') + "twelve bytes");
 }
 
-TEST(Lz4DecompressStream, DamagedStreamsRaise)
+TEST_P(Lz4DecompressStreamTest, DamagedStreamsRaise)
 {
     std::string data = TestData::Compressible(300000, 9);
     std::string stream = Packed(data);
@@ -173,7 +184,7 @@ TEST(Lz4DecompressStream, DamagedStreamsRaise)
     EXPECT_EQ(DecodeError(Shortly(uint32_t(bigBlock.size())) + bigBlock), "Can't decompress LZ4 data");
 }
 
-TEST(Lz4DecompressStream, NothingIsHandedOutAfterAFailedBlock)
+TEST_P(Lz4DecompressStreamTest, NothingIsHandedOutAfterAFailedBlock)
 {
     std::string first = TestData::Compressible(70000, 4);
     std::string broken = {char(0xF0), char(0xFF), char(0xFF), 'a'};
@@ -184,3 +195,6 @@ TEST(Lz4DecompressStream, NothingIsHandedOutAfterAFailedBlock)
     EXPECT_EQ(TestData::ErrorOf([&] { decoder->Read(buffer.data(), 100); }), "Can't decompress LZ4 data");
     EXPECT_EQ(decoder->Read(buffer.data(), 100), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sources, Lz4DecompressStreamTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "FileInPlace" : "Stream"; });

@@ -122,6 +122,58 @@ TEST_F(SandboxTest, BudgetAndCapAreNotReachedByOrdinaryWork)
     EXPECT_EQ(level.GetProgressLines()[1], "12");
 }
 
+// Calls whose matching backtracks far beyond any budget; without a bound each hangs the game.
+const SandboxCase CostlyPatternCases[] = {
+    {"return ('a'):rep(30000):match('.-.-.-.-.-b')", "lazy items over a long subject"},
+    {"return ('a'):rep(2000):find('.*.*.*.*.*b')", "greedy items over a shorter one"},
+    {"return ('a'):rep(60):match(('a?'):rep(60) .. ('a'):rep(60))", "optional items that double each try"},
+    {"return ('('):rep(30000):gsub('%b()', '')", "a balance that scans the rest from every start"},
+    {"return string.match(12345678901234567, ('.-'):rep(12) .. 'x')", "a number as the subject"},
+    {"for w in ('a'):rep(30000):gmatch('a*a*a*b') do end", "gmatch"},
+};
+
+TEST_F(SandboxTest, CostlyPatternsFailAtOnceAndTheHostLivesOn)
+{
+    for (const SandboxCase& c : CostlyPatternCases)
+    {
+        LevelScript& level = Load(std::string("function Init() ") + c.call + " end\n"
+                                  "function ProgressInfo() return ('level 12'):match('%a+ (%d+)') end");
+        std::string message = ErrorOf([&] { level.CallInit(); });
+        EXPECT_NE(message.find("pattern too costly"), std::string::npos) << c.what << ": " << message;
+        level.CallProgressInfo();
+        EXPECT_EQ(level.GetProgressLines()[0], "12") << c.what;
+    }
+}
+
+TEST_F(SandboxTest, OrdinaryPatternsOverLongSubjectsStay)
+{
+    LevelScript& level = Load(
+        "local text = ('key=value '):rep(2000)\n"
+        "local long = ('x'):rep(1000000) .. 'y'\n"
+        "function ProgressInfo()\n"
+        "  local pairs = 0 for k, v in text:gmatch('(%w+)=(%w+)') do pairs = pairs + 1 end\n"
+        "  return table.concat({pairs, long:find('y', 1, true), #long:match('^(x*)y$')}, ' '),\n"
+        "    table.concat({select(2, text:gsub('value', 'v')), long:find('xy', -5)}, ' '),\n"
+        "    ('a,b;c'):match('[^,;]+$')\n"
+        "end");
+    level.CallProgressInfo();
+    EXPECT_EQ(level.GetProgressLines()[0], "2000 1000001 1000000");
+    EXPECT_EQ(level.GetProgressLines()[1], "2000 1000000 1000001");
+    EXPECT_EQ(level.GetProgressLines()[2], "c");
+}
+
+TEST_F(SandboxTest, PatternBudgetIsSpentOverACallAndRenewedForTheNext)
+{
+    // Each find may take about 6 million steps: five fit in one call's budget, a hundred don't.
+    LevelScript& level = Load("local text = ('key=value '):rep(2000)\n"
+                              "function ProcessTick() for i = 1, 100 do text:find('(%w+)=(%w+)$') end end\n"
+                              "function ProgressInfo() for i = 1, 3 do text:find('(%w+)=(%w+)$') end return 'done' end");
+    std::string message = ErrorOf([&] { level.CallProcessTick(); });
+    EXPECT_NE(message.find("pattern too costly"), std::string::npos) << message;
+    level.CallProgressInfo();
+    EXPECT_EQ(level.GetProgressLines()[0], "done");
+}
+
 TEST_F(SandboxTest, WhatScriptsNeedStays)
 {
     folder.Write("Levels/helper.lua", "local M = {}\nfunction M.Twice(x) return 2 * x end\nreturn M");

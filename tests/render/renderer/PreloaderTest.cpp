@@ -7,9 +7,11 @@
 #include "common/TaskQueue.h"
 
 #include "tests/render/renderer/RendererFixture.h"
+#include "tests/render/sound/RecordingEngine.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace Vermora::Render
@@ -26,7 +28,9 @@ protected:
         renderer.CreateRenderers(peers);
         Common::TaskQueue tasks;
         renderer.RegisterLoadingTasks(tasks);
-        EXPECT_EQ(tasks.GetSize(), 1u + 1u + 20u + 7u + 1u);
+        // The sprites' log line, the preloader's 20 tasks with the terrain's 7, the screen class and the
+        // clean-up; no sounds without a sound engine.
+        EXPECT_EQ(tasks.GetSize(), 1u + 20u + 7u + 1u + 1u);
         while (tasks.RunFront())
         {
         }
@@ -74,6 +78,26 @@ TEST_F(PreloaderTest, FillsEveryTableFromTheDataSet)
         EXPECT_GT(tiles.Get(slot, 15, TerrainTiles::AtlasTexture, 0), 0) << "slot " << slot;
     }
     EXPECT_EQ(tiles.Get(0, 0, TerrainTiles::TileSprite, 11), -1);
+}
+
+// With a sound engine the list goes on with the catalogue's 105 tasks: 104 samples and the static noise.
+TEST_F(PreloaderTest, WithASoundEngineTheSoundsAreLoadedAfterTheSprites)
+{
+    SoundTestSupport::RecordingEngine sound;
+    Renderer withSound{files, *engine, &sound, gameEngine, settings};
+    withSound.CreateRenderers({});
+    Common::TaskQueue tasks;
+    withSound.RegisterLoadingTasks(tasks);
+    EXPECT_EQ(tasks.GetSize(), 136u);
+    while (tasks.RunFront())
+    {
+    }
+    size_t samples = 0;
+    for (const std::string& call : sound.calls)
+        samples += call.rfind("LoadSample 1 Sounds/", 0) == 0 && call.ends_with(".wav");
+    EXPECT_EQ(samples, 104u);
+    EXPECT_EQ(std::count(sound.calls.begin(), sound.calls.end(), "LoadStream Sounds/static.mp3 Sounds/static.xml"), 1);
+    EXPECT_EQ(sound.calls.size(), 105u);
 }
 
 // 1280 x 720 is class 1: the middle fonts and variants, metric 1 a third of the height.

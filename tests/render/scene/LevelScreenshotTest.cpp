@@ -2,15 +2,22 @@
 #include "DrawEngine/Drawing.h"
 #include "DrawEngine/SpriteBatcher.h"
 #include "common/GameFiles.h"
+#include "common/TaskQueue.h"
 #include "engine/graphics/Adapter.h"
 #include "engine/graphics/gl/GlDevice.h"
 #include "engine/graphics/gl/GlFrameBuffer.h"
 #include "engine/graphics/gl/GlSystem.h"
 #include "game/Box.h"
+#include "game/Ramp.h"
+#include "game/editor/BoxEditor.h"
 #include "game/Viewport.h"
+#include "render/GraphicsPreloader.h"
 #include "render/ObjectView.h"
+#include "render/PreloadedSprites.h"
 #include "render/PresentationSwitches.h"
 #include "render/SceneRenderer.h"
+#include "render/TerrainTiles.h"
+#include "render/TerrainView.h"
 #include "render/WorldFloat.h"
 #include "tests/game/support/LevelPlayer.h"
 #include "tests/render/scene/support/SceneViewer.h"
@@ -59,14 +66,22 @@ protected:
     static constexpr int32_t Width = 960;
     static constexpr int32_t Height = 720;
 
-    LevelScreenshotTest() : system(new GlSystem())
+    LevelScreenshotTest() : savedSprites(Preloaded), system(new GlSystem())
     {
         Win32Shim::Testing::SetMessageBoxesEnabled(false);
         ptr<Adapter> adapter = system->GetAdapters().at(0);
         window = adapter->CreateOptimizedWindow("Scene", 0, 0, Width, Height);
         device = system->CreateDevice(adapter);
         engine = std::make_unique<Graphics::DrawEngine>(system, device, window, files);
+        tiles = std::make_unique<TerrainTiles>(*engine, files);
+        Common::TaskQueue tasks;
+        GraphicsPreloader preloader(*engine->registry, *tiles);
+        preloader.RegisterTasks(tasks);
+        while (tasks.RunFront())
+        {
+        }
         scene = std::make_unique<SceneRenderer>(engine.get(), nullptr);
+        scene->SetTerrainTiles(tiles.get());
         viewer = std::make_unique<Testing::SceneViewer>(scene->GetViewFactory());
     }
 
@@ -76,11 +91,13 @@ protected:
         player.reset();
         viewer.reset();
         scene.reset();
+        tiles.reset();
         engine.reset();
         device = nullptr;
         window = nullptr;
         system = nullptr;
         dl_iterate_phdr(&Pin, nullptr);
+        Preloaded = savedSprites;
     }
 
     std::vector<uint8_t> ReadScene()
@@ -96,14 +113,26 @@ protected:
         return flipped;
     }
 
-    std::vector<uint8_t> Frame(bool objects)
+    std::vector<uint8_t> Frame(bool objects, bool backLayer = true)
     {
         Switches.objectDrawing = objects;
         {
             Graphics::SceneDrawing frame(*engine);
+            if (backLayer)
+                scene->DrawBackLayer(true);
             scene->DrawFrontLayer(false);
         }
         return ReadScene();
+    }
+
+    void Start(const std::string& level)
+    {
+        player = std::make_unique<Game::Testing::LevelPlayer>("Levels/" + level, viewer.get());
+        Game::GameEngine& world = player->Engine();
+        scene->SetGameEngine(&world);
+        scene->SetBox(world.GetBox());
+        engine->OnOutputResized(world.GetViewport());
+        scene->Resize();
     }
 
     // Opaque, as the window shows the scene (the scene target's alpha is a working channel).
@@ -124,12 +153,15 @@ protected:
     void CheckFrame(const std::string& name)
     {
         Game::GameEngine& world = player->Engine();
-        // Centring places the view with the zoom it had before it sets the start zoom: twice settles it.
-        world.GetViewport().CenterOnPlayer(0);
         world.GetViewport().CenterOnPlayer(0);
         const std::vector<uint8_t> empty = Frame(false);
         const std::vector<uint8_t> shown = Frame(true);
         WritePng(std::string(VERMORA_BINARY_DIR) + "/scene-" + name + ".png", shown);
+        // The terrain fills the view (the camera never leaves the level): hardly a black pixel without objects.
+        int32_t dark = 0;
+        for (size_t at = 0; at < empty.size(); at += 4)
+            dark += empty[at] + empty[at + 1] + empty[at + 2] < 24 ? 1 : 0;
+        EXPECT_LT(dark, Width * Height / 20) << name << ": the terrain does not cover the view";
         const SceneViewContext& context = scene->GetContext();
         int32_t checked = 0;
         for (Game::Object* object : world.GetBox()->front.objects)
@@ -158,11 +190,13 @@ protected:
                     box.player1 && box.player1->object ? "present" : "absent");
     }
 
+    PreloadedSprites savedSprites;
     GameFiles files{"", VERMORA_BINARY_DIR "/Vermora.dat"};
     ptr<GlSystem> system;
     ptr<Corvane::Platform::Window> window;
     ptr<Device> device;
     std::unique_ptr<Graphics::DrawEngine> engine;
+    std::unique_ptr<TerrainTiles> tiles;
     std::unique_ptr<SceneRenderer> scene;
     std::unique_ptr<Testing::SceneViewer> viewer;
     std::unique_ptr<Game::Testing::LevelPlayer> player;
@@ -170,12 +204,7 @@ protected:
 
 TEST_P(LevelScreenshotTest, ShowsTheWorldAtTheStartAndAfterTenSeconds)
 {
-    player = std::make_unique<Game::Testing::LevelPlayer>("Levels/" + GetParam(), viewer.get());
-    Game::GameEngine& world = player->Engine();
-    scene->SetGameEngine(&world);
-    scene->SetBox(world.GetBox());
-    engine->OnOutputResized(world.GetViewport());
-    scene->Resize();
+    Start(GetParam());
     // The first tick files the level's objects in the grids.
     player->Play(Game::Testing::IdlePilot(), 1);
     CheckFrame(GetParam() + "-start");
@@ -183,14 +212,83 @@ TEST_P(LevelScreenshotTest, ShowsTheWorldAtTheStartAndAfterTenSeconds)
     CheckFrame(GetParam() + "-10s");
 }
 
+// The back layer goes first and shows only inside the window of the front terrain's see-through cells; the
+// camera is the front one again afterwards.
+TEST_P(LevelScreenshotTest, BackLayerShowsOnlyThroughTheFrontTerrainsHoles)
+{
+    Start(GetParam());
+    player->Play(Game::Testing::IdlePilot(), 1);
+    Game::Viewport& viewport = player->Engine().GetViewport();
+    viewport.CenterOnPlayer(0);
+    const float left = viewport.GetLeft(), top = viewport.GetTop(), zoom = viewport.GetZoom();
+    const std::vector<uint8_t> front = Frame(true, false);
+    const std::vector<uint8_t> both = Frame(true, true);
+    {
+        Graphics::SceneDrawing frame(*engine);
+        scene->DrawBackLayer(false);
+    }
+    WritePng(std::string(VERMORA_BINARY_DIR) + "/scene-" + GetParam() + "-back.png", ReadScene());
+    EXPECT_EQ(viewport.GetLeft(), left);
+    EXPECT_EQ(viewport.GetTop(), top);
+    EXPECT_EQ(viewport.GetZoom(), zoom);
+    EXPECT_EQ(viewport.GetWidth(), float(Width));
+    EXPECT_EQ(viewport.GetHeight(), float(Height));
+
+    TerrainView terrain(*tiles, *engine, viewport);
+    terrain.SetBox(player->Engine().GetBox());
+    Graphics::Rect window;
+    const bool holes = terrain.GetTransparentBounds(window);
+    const float x0 = holes ? (window.left - left) * zoom - 2 : 0, x1 = holes ? (window.right - left) * zoom + 2 : 0;
+    const float y0 = holes ? (window.top - top) * zoom - 2 : 0, y1 = holes ? (window.bottom - top) * zoom + 2 : 0;
+    int32_t outside = 0, inside = 0;
+    for (int32_t y = 0; y < Height; ++y)
+        for (int32_t x = 0; x < Width; ++x)
+        {
+            const size_t at = size_t((y * Width + x) * 4);
+            if (std::memcmp(&front[at], &both[at], 3) == 0)
+                continue;
+            const bool inWindow = float(x) >= x0 && float(x) <= x1 && float(y) >= y0 && float(y) <= y1;
+            ++(inWindow ? inside : outside);
+        }
+    EXPECT_EQ(outside, 0) << GetParam() << ": the back layer shows outside the front terrain's holes";
+    if (!holes)
+    {
+        EXPECT_EQ(inside, 0) << GetParam();
+    }
+    std::printf("%s: see-through window %s, %d pixels of the back layer shown\n", GetParam().c_str(),
+                holes ? "present" : "absent", inside);
+}
+
+// At the level's top-left corner the raised ramp frames the level: its corner piece covers the corner of the
+// terrain, and the view's middle shows the terrain as without the ramp.
+TEST_P(LevelScreenshotTest, RampFramesTheLevelAtItsCorner)
+{
+    Start(GetParam());
+    player->Play(Game::Testing::IdlePilot(), 1);
+    Game::Viewport& viewport = player->Engine().GetViewport();
+    viewport.PlaceAt(0, 0, 0.85f);
+    viewport.Update(0);
+    const std::vector<uint8_t> framed = Frame(false, false);
+    WritePng(std::string(VERMORA_BINARY_DIR) + "/scene-" + GetParam() + "-corner.png", framed);
+    Game::Ramp& ramp = *player->Engine().GetBoxEditor().GetRamp();
+    ramp.Clear();
+    const std::vector<uint8_t> bare = Frame(false, false);
+    auto differing = [&](int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+        int32_t count = 0;
+        for (int32_t y = y0; y < y1; ++y)
+            for (int32_t x = x0; x < x1; ++x)
+                count += std::memcmp(&framed[size_t((y * Width + x) * 4)], &bare[size_t((y * Width + x) * 4)], 3) != 0;
+        return count;
+    };
+    EXPECT_GT(differing(0, 0, 40, 40), 40 * 40 * 9 / 10) << GetParam() << ": the ramp's corner is missing";
+    EXPECT_EQ(differing(Width / 2 - 40, Height / 2 - 40, Width / 2 + 40, Height / 2 + 40), 0)
+        << GetParam() << ": the ramp reaches into the middle of the view";
+}
+
 TEST_P(LevelScreenshotTest, EveryViewDrawsEveryLayerAndRestoresParametersBAndC)
 {
-    player = std::make_unique<Game::Testing::LevelPlayer>("Levels/" + GetParam(), viewer.get());
+    Start(GetParam());
     Game::GameEngine& world = player->Engine();
-    scene->SetGameEngine(&world);
-    scene->SetBox(world.GetBox());
-    engine->OnOutputResized(world.GetViewport());
-    scene->Resize();
     player->Play(Game::Testing::IdlePilot(), 250);
     Graphics::SpriteBatcher& batcher = engine->GetBatcher();
     Graphics::SceneDrawing frame(*engine);

@@ -1,9 +1,12 @@
 #include "render/WriggleHelper.h"
+#include "render/WriggleWorm.h"
 #include "render/WrigglingHelperView.h"
 #include "render/sound/SoundCatalogue.h"
 #include "tests/render/views/ViewFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace Vermora::Render::Testing
 {
@@ -88,6 +91,72 @@ TEST_F(WriggleHelperTest, FadesOutAndHides)
     Hold({}, 2);
     EXPECT_FALSE(helper().IsVisible());
     EXPECT_EQ(helper().GetCaptionPulse(), 0);
+}
+// The hint drawn over a worm at (100, 150) on the 320 x 240 screen, fully faded in.
+class WriggleDrawingTest : public WriggleHelperTest
+{
+protected:
+    WriggleDrawingTest()
+    {
+        for (const char* key : {"Release B", "Release LB", "Release forward", "Speed", "SpeedIsMax", "Rating"})
+            texts[key] = "text";
+        sprites.arrowLeft = MakeSprite(12, 10);
+        sprites.arrowRight = MakeSprite(12, 10);
+        sprites.ring = MakeSprite(16, 16);
+        sprites.hbarMiddle = MakeSprite(4, 6);
+        sprites.light = MakeSprite(8, 8);
+        sprites.dot = MakeSprite(2, 2);
+        sprites.gauge = {MakeSprite(6, 3), MakeSprite(6, 3), MakeSprite(6, 3), MakeSprite(1, 1)};
+        worm.screenX = 100;
+        worm.screenY = 150;
+        worm.scaledSize = 20;
+        worm.speed = 50;
+        worm.baseSpeed = 100;
+        Hold({}, 20);
+    }
+
+    std::vector<DrawnQuad> Draw(int32_t device = 0)
+    {
+        view.Draw(&worm, device, sprites);
+        return DrawnQuads();
+    }
+
+    WriggleSprites sprites;
+    WriggleWorm worm;
+};
+
+TEST_F(WriggleDrawingTest, ForwardHeldShowsTheBlinkingPromptAndNoFills)
+{
+    Hold({false, true, false, 0}, 4);
+    worm.forward = true;
+    context.slowBlink = true;
+    EXPECT_FALSE(OfColour(Draw(), ViewColours::White).empty()) << "white while the slow blink is on";
+    context.slowBlink = false;
+    const std::vector<DrawnQuad> quads = Draw(2);
+    EXPECT_FALSE(OfColour(quads, ViewColours::Red).empty()) << "red while it is off";
+    EXPECT_TRUE(OfColour(quads, ViewColours::Green).empty()) << "no arrow fills";
+    for (const DrawnQuad& quad : quads)
+        EXPECT_LT(quad.box.bottom, 150) << "the prompt and arrows stand above the worm";
+}
+
+TEST_F(WriggleDrawingTest, RatingStripNeedsRoomBeforeThePercentage)
+{
+    helper().StartRating();
+    // The captions fade out after about 33 s.
+    Hold({}, 700);
+    ASSERT_EQ(helper().GetCaptionPulse(), 0);
+    const Graphics::Colour bad = WithAlpha(ViewColours::Red, 0.5f);
+    EXPECT_EQ(OfColour(Draw(), bad).size(), 75u) << "75 idle intervals, one dot each";
+    worm.screenX = 290;
+    EXPECT_TRUE(OfColour(Draw(), bad).empty()) << "no room right of the worm";
+}
+
+TEST_F(WriggleDrawingTest, ABodyWithoutSpeedDrawsNoGauge)
+{
+    worm.baseSpeed = 0;
+    worm.speed = 0;
+    for (const DrawnQuad& quad : Draw())
+        EXPECT_TRUE(std::isfinite(quad.box.left) && std::isfinite(quad.box.top));
 }
 } // namespace
 } // namespace Vermora::Render::Testing
