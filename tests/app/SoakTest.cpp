@@ -9,9 +9,10 @@
 #include <iostream>
 
 // The running game left to run: two fifths of the time the demo level behind the main menu, the rest
-// level 1 with the worm turned now and then (the ten-minute form plays it past its time limit: lost and retried). Its resident memory is sampled; once each part has settled it must
-// stay within a bound, and the log must name no error. VERMORA_SOAK_SECONDS sets the length (30 s by
-// default; the "soak" test runs ten minutes).
+// level 1 with the worm turned now and then (the ten-minute form plays it past its time limit: lost and
+// retried). Its resident memory is sampled; once each part has settled it must stay within a bound, and
+// the log must name no error. VERMORA_SOAK_SECONDS sets the length (30 s by default; the "soak" test runs
+// ten minutes).
 namespace
 {
 using namespace Vermora::Testing;

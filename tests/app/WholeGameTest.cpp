@@ -85,9 +85,10 @@ TEST_F(WholeGame, FirstRunPlaysEveryLevelToTheCreditsAndExits)
 
         ASSERT_TRUE(game->WaitForLog("First run, entering player name typing mode...", StateWait));
         Screenshot welcome;
-        EXPECT_TRUE(game->WaitForScreen(
-            [&](const Screenshot& shot) { return IsDrawn(shot) && shot.ShareDifferentFrom(launch, shot.Whole(), 16) > 0.5; },
-            StateWait, welcome));
+        EXPECT_TRUE(
+            game->WaitForScreen([&](const Screenshot& shot)
+                                { return IsDrawn(shot) && shot.ShareDifferentFrom(launch, shot.Whole(), 16) > 0.5; },
+                                StateWait, welcome));
         game->ShootAs("welcome");
         // The welcome dialogue moves on with a click and a key, then asks for the name.
         size_t menuMusic = CountInLog(*game, "'Music/menu.mp3'");

@@ -85,7 +85,7 @@ bool PassBriefing(GameSession& game, const std::string& music, size_t musicBefor
             game.Window().Click(512, 325);
         else
             game.Window().TapKey("space");
-        Settle(std::chrono::milliseconds(1500));
+        WaitForCountWithin(game, music, musicBefore + 1, std::chrono::milliseconds(1500));
     }
     return CountInLog(game, music) > musicBefore;
 }
@@ -94,9 +94,10 @@ bool WinAndGoOn(GameSession& game, const std::string& next)
 {
     size_t before = CountInLog(game, next);
     game.Window().TapKey("F11");
-    for (int press = 0; press < 20 && CountInLog(game, next) == before; ++press)
+    for (int press = 0; press < 20; ++press)
     {
-        Settle(std::chrono::milliseconds(1500));
+        if (WaitForCountWithin(game, next, before + 1, std::chrono::milliseconds(1500)))
+            return true;
         game.Window().TapKey("Return");
     }
     return WaitForCount(game, next, before + 1);
@@ -104,9 +105,13 @@ bool WinAndGoOn(GameSession& game, const std::string& next)
 
 bool WaitForCount(GameSession& game, const std::string& text, size_t count)
 {
-    auto deadline = std::chrono::steady_clock::now() + StateWait;
-    while (CountInLog(game, text) < count && std::chrono::steady_clock::now() < deadline &&
-           game.Process().IsRunning())
+    return WaitForCountWithin(game, text, count, StateWait);
+}
+
+bool WaitForCountWithin(GameSession& game, const std::string& text, size_t count, std::chrono::milliseconds timeout)
+{
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (CountInLog(game, text) < count && std::chrono::steady_clock::now() < deadline && game.Process().IsRunning())
         Settle(std::chrono::milliseconds(100));
     return CountInLog(game, text) >= count;
 }

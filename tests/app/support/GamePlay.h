@@ -33,6 +33,7 @@ bool PassBriefing(GameSession& game, const std::string& music, size_t musicBefor
 bool WinAndGoOn(GameSession& game, const std::string& next);
 // Waits until this run's log holds the text at least `count` times.
 bool WaitForCount(GameSession& game, const std::string& text, size_t count);
+bool WaitForCountWithin(GameSession& game, const std::string& text, size_t count, std::chrono::milliseconds timeout);
 // Holds forward and turns for a while: the worm goes somewhere.
 void Steer(GameSession& game);
 // How many times this run's log holds the text.

@@ -28,8 +28,8 @@ long WindowPid(Display* display, Window window, Atom pidAtom)
     unsigned long left = 0;
     unsigned char* data = nullptr;
     long pid = -1;
-    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &left,
-                           &data) == Success &&
+    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &left, &data) ==
+            Success &&
         data != nullptr && count == 1 && format == 32)
         pid = *reinterpret_cast<long*>(data);
     if (data != nullptr)
