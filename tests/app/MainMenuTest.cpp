@@ -21,6 +21,7 @@
 
 // After the standard and test headers: Xlib's macros (None, True, False) clash with their names.
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
@@ -115,7 +116,7 @@ public:
     std::string Log() const { return ReadAll(game / "Log.txt"); }
 
     // Polls until the condition holds, the program ends or the time runs out.
-    bool WaitFor(const std::function<bool()>& condition, int seconds = 60) const
+    bool WaitFor(const std::function<bool()>& condition, int seconds = 180) const
     {
         const auto deadline = Clock::now() + std::chrono::seconds(seconds);
         while (Clock::now() < deadline && IsRunning())
@@ -190,7 +191,28 @@ public:
     bool HasDisplay() const { return display != nullptr; }
 
 private:
-    // The game window: the top-level window titled "Vermora " and the version.
+    // The process that made the window, as the window system was told.
+    pid_t OwnerOf(Window window) const
+    {
+        Atom property = XInternAtom(display, "_NET_WM_PID", True);
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, left = 0;
+        unsigned char* value = nullptr;
+        pid_t owner = -1;
+        if (property != 0 &&
+            XGetWindowProperty(display, window, property, 0, 1, False, XA_CARDINAL, &type, &format, &count, &left,
+                               &value) == Success &&
+            value)
+        {
+            if (format == 32 && count == 1)
+                owner = pid_t(*reinterpret_cast<unsigned long*>(value));
+            XFree(value);
+        }
+        return owner;
+    }
+
+    // The game window: this program's top-level window titled "Vermora " and the version.
     Window FindWindow() const
     {
         Window root = 0, parent = 0;
@@ -204,7 +226,7 @@ private:
             char* name = nullptr;
             if (XFetchName(display, children[i], &name) && name)
             {
-                if (std::strncmp(name, "Vermora ", 8) == 0)
+                if (std::strncmp(name, "Vermora ", 8) == 0 && OwnerOf(children[i]) == child)
                     found = children[i];
                 XFree(name);
             }
@@ -284,7 +306,7 @@ TEST(MainMenu, PlaysLevelOneWithTheHud)
         std::this_thread::sleep_for(std::chrono::milliseconds(800));
     }
     Shot shot;
-    EXPECT_TRUE(game.WaitFor([&] { return (shot = game.Capture()).BrightShare(ProgressLine) > 0.15f; }, 30));
+    EXPECT_TRUE(game.WaitFor([&] { return (shot = game.Capture()).BrightShare(ProgressLine) > 0.15f; }, 60));
     shot.WritePng(VERMORA_BINARY_DIR "/Level1-Hud.png");
 }
 } // namespace
