@@ -40,7 +40,7 @@ vermora_module_tests(DrawEngine LOCK display vermora_drawengine corvane_recordin
 vermora_module_tests(render/renderer LOCK display vermora_render corvane_recording vermora_pack png vermora_test_display
     vermora_test_DesktopLibraryLeaks)
 # The screen views draw through the draw engine over the recording backend; the screenshots use Mesa.
-vermora_module_tests(render/views LOCK display vermora_render corvane_recording vermora_pack png vermora_test_display
+vermora_module_tests(render/views LOCK display vermora_render vermora_game_test_support corvane_recording vermora_pack png vermora_test_display
     vermora_test_DesktopLibraryLeaks)
 if(TARGET tests_render_views)
     file(GLOB drawing_support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/DrawEngine/support/*.cpp)
