@@ -79,13 +79,15 @@ struct Shot
 class RunningGame
 {
 public:
+    // An empty language: a first run, without settings.
     explicit RunningGame(const std::string& language)
     {
         fs::create_directories(game);
         fs::copy_file(VERMORA_BINARY_DIR "/app/Vermora", game / "Vermora");
         fs::create_symlink(VERMORA_BINARY_DIR "/Vermora.dat", game / "Vermora.dat");
-        std::ofstream(game / "Settings.xml") << "<user login=\"Tester\"><common-preferences><language>" << language
-                                             << "</language></common-preferences></user>";
+        if (!language.empty())
+            std::ofstream(game / "Settings.xml") << "<user login=\"Tester\"><common-preferences><language>"
+                                                 << language << "</language></common-preferences></user>";
         fs::path suppressions = folders.GetRoot() / "leaks.supp";
         std::ofstream(suppressions) << DesktopLeakSuppressions;
         display = XOpenDisplay(nullptr);
@@ -285,6 +287,35 @@ TEST(MainMenu, IsDrawnInEitherLanguage)
             differing += (english.rgb[at] >= 200) != (russian.rgb[at] >= 200);
         }
     EXPECT_GT(differing, 100) << "the first item's text differs between the languages";
+}
+
+// A first run: the launch menu over the launch screen, worked with the keyboard down to "Go!"; after loading,
+// the welcome dialogue asks for the name, which is typed and confirmed; then the main menu shows.
+TEST(MainMenu, IsReachedOnAFirstRunThroughTheLaunchMenuAndTheWelcome)
+{
+    RunningGame game("");
+    ASSERT_TRUE(game.HasDisplay());
+    ASSERT_TRUE(game.WaitForLog("Sounds for screen resources loading")) << game.Log();
+    Shot launch;
+    EXPECT_TRUE(game.WaitFor([&] { return (launch = game.Capture()).BrightShare({250, 240, 750, 460}) > 0.04f; }))
+        << "the launch menu's items";
+    launch.WritePng(VERMORA_BINARY_DIR "/LaunchMenu.png");
+    for (int item = 0; item < 4; ++item)
+        game.Press(XK_Down);
+    game.Press(XK_Return);
+    ASSERT_TRUE(game.WaitForLog("First run, entering player name typing mode...")) << game.Log();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    for (int replica = 0; replica < 3; ++replica)
+    {
+        game.Press(XK_space);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    for (KeySym key : {XK_t, XK_e, XK_s, XK_t})
+        game.Press(key);
+    game.Press(XK_Return);
+    Shot shot;
+    EXPECT_TRUE(game.WaitFor([&] { return ShowsMainMenu(shot = game.Capture()); })) << game.Log();
+    shot.WritePng(VERMORA_BINARY_DIR "/MainMenu-first-run.png");
 }
 
 // Clicking the first item opens the level choice; Enter starts level 1, the briefing's three replicas are
