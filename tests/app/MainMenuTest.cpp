@@ -75,7 +75,8 @@ struct Shot
 };
 
 // The game program started from a game folder of its own, with a saved player so that it goes from loading
-// straight to the main menu, and seen and driven through the X server.
+// straight to the main menu, and seen and driven through the X server. Each test ends it with a quit request,
+// after which it must have shut down cleanly (in a sanitizer build: without an error or a leak).
 class RunningGame
 {
 public:
@@ -105,13 +106,21 @@ public:
 
     ~RunningGame()
     {
-        if (child > 0)
-        {
-            kill(child, SIGTERM);
-            waitpid(child, nullptr, 0);
-        }
+        Quit();
         if (display)
             XCloseDisplay(display);
+    }
+
+    // Asks the program to end (SIGTERM is a quit request to the window): true when it shut down cleanly.
+    bool Quit()
+    {
+        if (child <= 0)
+            return false;
+        kill(child, SIGTERM);
+        int status = 0;
+        pid_t ended = waitpid(child, &status, 0);
+        child = -1;
+        return ended > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
 
     bool IsRunning() const { return child > 0 && waitpid(child, nullptr, WNOHANG) == 0; }
@@ -271,10 +280,12 @@ TEST(MainMenu, IsDrawnInEitherLanguage)
         RunningGame game("eng");
         ASSERT_TRUE(game.HasDisplay());
         english = MainMenuOf(game);
+        EXPECT_TRUE(game.Quit());
     }
     {
         RunningGame game("rus");
         russian = MainMenuOf(game);
+        EXPECT_TRUE(game.Quit());
     }
     english.WritePng(VERMORA_BINARY_DIR "/MainMenu-eng.png");
     russian.WritePng(VERMORA_BINARY_DIR "/MainMenu-rus.png");
@@ -316,6 +327,7 @@ TEST(MainMenu, IsReachedOnAFirstRunThroughTheLaunchMenuAndTheWelcome)
     Shot shot;
     EXPECT_TRUE(game.WaitFor([&] { return ShowsMainMenu(shot = game.Capture()); })) << game.Log();
     shot.WritePng(VERMORA_BINARY_DIR "/MainMenu-first-run.png");
+    EXPECT_TRUE(game.Quit()) << game.Log();
 }
 
 // Clicking the first item opens the level choice; Enter starts level 1, the briefing's three replicas are
@@ -339,5 +351,6 @@ TEST(MainMenu, PlaysLevelOneWithTheHud)
     Shot shot;
     EXPECT_TRUE(game.WaitFor([&] { return (shot = game.Capture()).BrightShare(ProgressLine) > 0.15f; }, 60));
     shot.WritePng(VERMORA_BINARY_DIR "/Level1-Hud.png");
+    EXPECT_TRUE(game.Quit()) << game.Log();
 }
 } // namespace
