@@ -7,6 +7,7 @@
 #include "common/TaskQueue.h"
 
 #include "tests/render/renderer/RendererFixture.h"
+#include "tests/render/sound/RecordingEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +116,31 @@ TEST(ScreenClass, FollowsTheShorterSide)
     for (Case c : {Case{1280, 720, 1}, Case{1920, 1080, 2}, Case{1024, 650, 0}, Case{1280, 960, 1},
                    Case{1280, 715, 0}, Case{720, 1280, 1}, Case{0, 0, 0}})
         EXPECT_EQ(ScreenClass(c.width, c.height), c.screenClass) << c.width << " x " << c.height;
+}
+// With a sound engine one task per catalogue sound follows the sprites and the fonts, and the loader that
+// queued them lives until the last task.
+TEST_F(PreloaderTest, QueuesTheSoundCatalogueAfterTheSpritesAndFonts)
+{
+    SoundTestSupport::RecordingEngine sound;
+    Renderer withSound{files, *engine, &sound, gameEngine, settings};
+    Renderer::Peers peers;
+    withSound.CreateRenderers(peers);
+    Common::TaskQueue tasks;
+    withSound.RegisterLoadingTasks(tasks);
+    const size_t queued = tasks.GetSize();
+    while (tasks.RunFront())
+    {
+    }
+    size_t samples = 0, streams = 0;
+    for (const std::string& call : sound.calls)
+    {
+        samples += call.rfind("LoadSample 1 Sounds/", 0) == 0;
+        streams += call == "LoadStream Sounds/static.mp3 Sounds/static.xml";
+    }
+    EXPECT_EQ(streams, 1u);
+    EXPECT_EQ(samples, 104u);
+    // Besides the 105 sounds: the tasks of the renderer without sound, and the two log lines.
+    EXPECT_EQ(queued, 1u + 1u + 20u + 7u + 1u + 1u + 105u);
 }
 } // namespace
 } // namespace Vermora::Render
