@@ -1,6 +1,7 @@
 #include "app/AppWindow.h"
 
 #include "account/UserSettings.h"
+#include "app/ProgramResources.h"
 #include "app/Version.h"
 #include "common/GameFiles.h"
 #include "common/Log.h"
@@ -27,6 +28,7 @@ AppWindow::AppWindow(Corvane::Graphics::Adapter* adapter, GameFiles& files, cons
     else
         window = Corvane::Platform::Win32Window::CreateForOpenGL(title, WindowLeft, WindowTop, WindowWidth,
                                                                  WindowHeight, true);
+    SetProgramIcon();
     // A data set without cursors keeps the system's; with the first, the second is required too.
     if (files.Exists("Cursors/cursor.png"))
     {
@@ -73,6 +75,16 @@ void AppWindow::SetFullScreen(bool on)
 {
     fullscreen = on;
     window->SetFullScreen(on);
+}
+
+void AppWindow::SetProgramIcon()
+{
+    HWND handle = GetHandle();
+    if (handle == nullptr)
+        return;
+    HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(ProgramIconResource));
+    SendMessageW(handle, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+    SendMessageW(handle, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
 }
 
 Corvane::ptr<Corvane::Platform::Window::Cursor> AppWindow::LoadCursor(GameFiles& files, const std::string& name)

@@ -48,6 +48,8 @@ public:
     bool fullscreen = false;
 
 private:
+    // The program's icon resource as the window's big and small icon.
+    void SetProgramIcon();
     Corvane::ptr<Corvane::Platform::Window::Cursor> LoadCursor(GameFiles& files, const std::string& name);
     Corvane::Platform::Win32Window* Native() const;
     void WantCursor(bool visible, bool clipped);

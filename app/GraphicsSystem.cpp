@@ -5,8 +5,8 @@
 #include "engine/graphics/Adapter.h"
 #include "engine/graphics/Device.h"
 #include "engine/graphics/System.h"
+#include "engine/graphics/dx11/Dx11System.h"
 #include "engine/graphics/gl/GlSystem.h"
-#include "engine/platform/DllCache.h"
 
 namespace Vermora
 {
@@ -25,24 +25,10 @@ GraphicsObjects MakeOn(const Corvane::ptr<Corvane::Graphics::System>& system)
 }
 } // namespace
 
-bool IsDx11Supported()
-{
-    try
-    {
-        Corvane::Platform::DllCache::Load("dxgi.dll");
-        Corvane::Platform::DllCache::Load("d3d11.dll");
-        return true;
-    }
-    catch (Corvane::Exception* error)
-    {
-        Corvane::ptr<Corvane::Exception>::FromRaw(error);
-        return false;
-    }
-}
-
 GraphicsBackends BuiltInGraphicsBackends()
 {
-    return {&IsDx11Supported, nullptr,
+    return {&Corvane::Graphics::Dx11System::IsSupported,
+            [] { return Corvane::ptr<Corvane::Graphics::System>(new Corvane::Graphics::Dx11System()); },
             [] { return Corvane::ptr<Corvane::Graphics::System>(new Corvane::Graphics::GlSystem()); }};
 }
 

@@ -29,8 +29,7 @@ struct GraphicsBackends
     std::function<Corvane::ptr<Corvane::Graphics::System>()> makeOpenGl;
 };
 
-// Both "dxgi.dll" and "d3d11.dll" load through the DLL cache.
-bool IsDx11Supported();
+// Direct3D 11 when both "dxgi.dll" and "d3d11.dll" load through the DLL cache, else OpenGL.
 GraphicsBackends BuiltInGraphicsBackends();
 
 // Direct3D 11 unless OpenGL is forced or unsupported; an engine error on the way logs "Failed to

@@ -236,6 +236,7 @@ void Viewport::FollowPlayer(float dt)
         if (!creature->HasFlag(FlagEgg) && !creature->HasFlag(FlagFeeder))
             LookAhead(*creature, LookAheadDistance);
     }
+    glideSpeedFactor = 1.0f;
     MoveTowardTarget(dt);
 }
 
@@ -271,7 +272,7 @@ void Viewport::MoveTowardTarget(float dt)
     const float dy = targetTop - top;
     const float d = std::sqrt(dy * dy + dx * dx);
     const float a = std::atan2(dy, dx) - 3.1415927f;
-    const float speed = (d < 250 ? d * 2.4f + 70 : 1000) * s;
+    const float speed = (d < 250 ? d * 2.4f + 70 : 1000) * s * glideSpeedFactor;
 
     const float stepX = std::fabs(std::cos(a) * speed) * dt;
     if (dx > stepX)

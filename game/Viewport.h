@@ -23,10 +23,12 @@ public:
     void CenterOnPlayer(float dt);
     // Leads the camera ahead of player 1's creature and eases the zoom; not while editing.
     void FollowPlayer(float dt);
+    // Glides toward the target point at the glide speed factor times the follow speed.
     void MoveTowardTarget(float dt);
     // The menus' demo camera: the view's top-left corner and the zoom factor, taken at once.
     void PlaceAt(float newLeft, float newTop, float newZoomFactor);
     void SetTarget(float newLeft, float newTop);
+    void SetGlideSpeedFactor(float factor) { glideSpeedFactor = factor; }
     // Lowers the zoom so that 480 more world units fit, keeping the top-left corner.
     void EnterBorderView();
     void LeaveBorderView();
@@ -45,6 +47,7 @@ public:
     float GetTop() const { return top; }
     float GetTargetLeft() const { return targetLeft; }
     float GetTargetTop() const { return targetTop; }
+    float GetGlideSpeedFactor() const { return glideSpeedFactor; }
     float GetBackLeft() const { return backLeft; }
     float GetBackTop() const { return backTop; }
     float GetZoom() const { return zoom; }
@@ -67,6 +70,7 @@ private:
     bool landscape = true;
     float left = 0, top = 0;
     float targetLeft = 0, targetTop = 0;
+    float glideSpeedFactor = 1.0f; // the pause menu glides faster; following resets it
     float savedLeft = 0, savedTop = 0;
     float backLeft = 0, backTop = 0; // where the back layer's view stands
     float zoom = 1.0f;               // pixels per world unit

@@ -1,16 +1,24 @@
 #pragma once
 
-#include "core/LocalizedConstants.h"
-
 #include <string>
+
+namespace Vermora
+{
+class LocalizedConstants;
+}
 
 namespace Vermora::Render
 {
-// The localized texts as the screen views read them: the constants' answer unchanged, with its failure.
-struct ConstantsAccessor
+// The localized texts as the views read them: the text of a key in the current language.
+class ConstantsAccessor
 {
-    const LocalizedConstants* constants = nullptr;
+public:
+    explicit ConstantsAccessor(const LocalizedConstants& constants) : constants(&constants) {}
 
-    std::string Get(const std::string& key) const { return constants->Get(key); }
+    // Raises LocalizedConstants' error for a key missing from the texts.
+    std::string Get(const std::string& key) const;
+
+private:
+    const LocalizedConstants* constants;
 };
 } // namespace Vermora::Render

@@ -53,11 +53,15 @@ void LaunchScreenView::Preload()
 
 void LaunchScreenView::LoadFonts()
 {
+    // A language change replaces the fonts: the ones this screen loaded before give up their pages.
+    for (int32_t font : loadedFonts)
+        registry.ReleaseFontPage(font);
     std::string folder = "Fonts/" + settings.common.language + "/";
     CaseConverter caseMap(files, folder + "BicubikCase.xml");
     Fonts.SmallFont = registry.LoadFont(&caseMap, folder + "Bicubik_32.fnt", folder + "Bicubik_32.png");
     Fonts.MediumFont = registry.LoadFont(&caseMap, folder + "Bicubik_42.fnt", folder + "Bicubik_42.png");
     Fonts.TextFont = registry.LoadFont(nullptr, folder + "DejaVu_22.fnt", folder + "DejaVu_22.png");
+    loadedFonts = {Fonts.SmallFont, Fonts.MediumFont, Fonts.TextFont};
 }
 
 void LaunchScreenView::Draw()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace Common
 {
@@ -45,5 +46,6 @@ private:
     const Common::Screen& output;
     UserSettings& settings;
     int32_t samples[3] = {-1, -1, -1};
+    std::vector<int32_t> loadedFonts;
 };
 } // namespace Vermora::Render

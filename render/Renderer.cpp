@@ -22,6 +22,7 @@
 #include "render/TerrainTiles.h"
 #include "render/WorldFloat.h"
 #include "render/sound/ISoundEngine.h"
+#include "render/sound/SoundCatalogueLoader.h"
 #include "render/sound/SoundRenderer.h"
 #include "render/sound/VibrationRenderer.h"
 #include "common/Log.h"
@@ -115,6 +116,7 @@ void Renderer::CreateRenderers(const Peers& peers)
         tutorialView = peers.tutorialView;
     if (peers.wrigglingHelper)
         wrigglingHelper = peers.wrigglingHelper;
+    // The camera knows the output size before any view is made.
     drawEngine.OnOutputResized(viewport);
     LogMessage("Creating renderers...");
     terrainTiles = std::make_unique<TerrainTiles>(drawEngine, files);
@@ -127,6 +129,7 @@ void Renderer::RegisterLoadingTasks(Common::TaskQueue& tasks)
     preloader->RegisterTasks(tasks);
     // The fonts and the sized interface sprites, once the sprites they pick from are loaded.
     tasks.Push([this] { fontSet->ApplyScreenClass(); });
+    // Without a sound engine there is nothing to load the sounds into.
     if (soundEngine)
     {
         soundLoader = std::make_unique<SoundCatalogueLoader>(files, *soundEngine, tasks);
@@ -160,6 +163,9 @@ void Renderer::SetObjectViewFactory(std::function<Game::IObjectView*(Game::Objec
 
 void Renderer::Render(float dt)
 {
+    // Paused: the pad goes quiet, and the game frame resumes the effects it keeps.
+    if (vibrationRenderer && core && core->GetMode() != ModeGame)
+        vibrationRenderer->Silence();
     CheckResize();
     if (frameFunction)
         frameFunction(dt);

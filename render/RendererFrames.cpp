@@ -228,6 +228,7 @@ void Renderer::FramePauseMenu(float dt)
 {
     if (Game::Object* player = PlayerCreature())
     {
+        viewport.SetGlideSpeedFactor(2.0f);
         viewport.SetTarget(ToFloat(player->GetX()) - viewport.GetWidth() / viewport.GetZoom() / 2,
                            ToFloat(player->GetY()) - viewport.GetHeight() / viewport.GetZoom() / 2);
         viewport.MoveTowardTarget(dt);

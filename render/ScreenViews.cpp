@@ -20,7 +20,7 @@
 namespace Vermora::Render
 {
 ScreenViews::ScreenViews(const Sources& sources)
-    : sources(sources), constants{&sources.constants},
+    : sources(sources), constants(sources.constants),
       context{*sources.drawEngine.drawer,
               *sources.drawEngine.metrics,
               *sources.drawEngine.registry,

@@ -28,7 +28,8 @@ vermora_module_tests(shim/xinput shim_xinput vermora_test_BusLibraryLeaks)
 vermora_module_tests(shim/steam shim_steam)
 vermora_module_tests(shim/crashrpt shim_crashrpt)
 # The program: start-up and shut-down open the game window on the shared X display.
-vermora_module_tests(app LOCK display vermora_app corvane_recording png X11 Xtst)
+vermora_module_tests(app LOCK display vermora_app corvane_recording vermora_shaders shim_d3d11_fake vermora_test_display
+    png X11 Xtst)
 # The program test runs the built program.
 if(TARGET tests_app)
     add_dependencies(tests_app Vermora)
@@ -37,12 +38,14 @@ endif()
 vermora_module_tests(DrawEngine LOCK display vermora_drawengine corvane_recording vermora_pack png vermora_shaders shim_d3d11_fake
     vermora_test_DesktopLibraryLeaks)
 # The renderer, its frames, fader, fonts, preloader and screens, over the recording backend and on Mesa.
-vermora_module_tests(render/renderer LOCK display vermora_render corvane_recording vermora_pack png vermora_test_display
+vermora_module_tests(render/renderer LOCK display vermora_render vermora_game_test_support corvane_recording vermora_pack png vermora_test_display
     vermora_test_DesktopLibraryLeaks)
 # The screen views draw through the draw engine over the recording backend; the screenshots use Mesa.
-vermora_module_tests(render/views LOCK display vermora_render vermora_game_test_support corvane_recording vermora_pack png vermora_test_display
-    vermora_test_DesktopLibraryLeaks)
+vermora_module_tests(render/views LOCK display vermora_render vermora_game_test_support corvane_recording vermora_pack png
+    vermora_test_display vermora_test_DesktopLibraryLeaks)
 if(TARGET tests_render_views)
+    # The editor view's tests read the data set's texts and levels.
+    add_dependencies(tests_render_views vermora_data)
     file(GLOB drawing_support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/DrawEngine/support/*.cpp)
     target_sources(tests_render_views PRIVATE ${drawing_support})
 endif()

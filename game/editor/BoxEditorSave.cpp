@@ -1,4 +1,5 @@
 #include "game/editor/BoxEditor.h"
+#include "game/editor/ObjectSpeed.h"
 
 #include "common/Exception.h"
 #include "common/GameFiles.h"
@@ -19,7 +20,6 @@
 #include "game/objects/Stain.h"
 #include "game/objects/Tree.h"
 #include "game/objects/Vent.h"
-#include "game/objects/Walker.h"
 #include "game/objects/WormBody.h"
 #include "game/objects/WormHead.h"
 #include "zloat/ZloatHelpers.h"
@@ -126,20 +126,6 @@ void WriteExtras(const Object& object, tinyxml2::XMLElement& element)
     default:
         break;
     }
-}
-
-// The speed value the reader stores into the object, as far as the object keeps it.
-zloat SpeedValueOf(const Object& object)
-{
-    if (const auto* head = object.HasFlag(FlagWormHead) ? dynamic_cast<const WormHead*>(&object) : nullptr) {
-        zloat top = head->GetBody().GetTopSpeed();
-        if (zloat() < top)
-            return head->GetSpeed() / top;
-    }
-    // A walker keeps the level's value scaled by its top speed.
-    if (const auto* walker = dynamic_cast<const Walker*>(&object); walker && zloat() < walker->GetTopSpeed())
-        return walker->GetSpeed() / walker->GetTopSpeed();
-    return zloat();
 }
 
 void WriteWorm(WormHead& head, tinyxml2::XMLElement& element)

@@ -3,9 +3,12 @@
 #include "common/Log.h"
 #include "engine/base/Exception.h"
 #include "engine/graphics/Device.h"
+#include "engine/graphics/dx11/Dx11System.h"
+#include "engine/graphics/gl/GlSystem.h"
 #include "tests/game/support/DataFolder.h"
 #include "tests/support/graphics/RecordingSystem.h"
 
+#include <D3D11Fake.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -69,8 +72,22 @@ TEST(GraphicsSystem, Direct3D11IsTriedOnlyWhenSupportedAndNotForcedAndFallsBackT
     }
 }
 
-TEST(GraphicsSystem, TheDirect3D11LibrariesNeverLoadHere)
+// The program's own backends: OpenGL without the Direct3D 11 libraries (the DLL cache keeps a failed load,
+// so each case runs in a process of its own), Direct3D 11 with the recording stand-in registered.
+TEST(GraphicsSystem, WithoutTheDirect3D11LibrariesTheProgramTakesOpenGl)
 {
-    EXPECT_FALSE(Vermora::IsDx11Supported());
+    Vermora::GraphicsObjects made = Vermora::CreateGraphicsSystem(false, Vermora::BuiltInGraphicsBackends());
+    EXPECT_NE(made.system.DynamicCast<Corvane::Graphics::GlSystem>(), nullptr);
+    EXPECT_NE(made.device, nullptr);
+}
+
+TEST(GraphicsSystem, WithTheDirect3D11LibrariesTheProgramTakesThemUnlessOpenGlIsForced)
+{
+    D3D11Fake::Install();
+    Vermora::GraphicsBackends backends = Vermora::BuiltInGraphicsBackends();
+    Vermora::GraphicsObjects made = Vermora::CreateGraphicsSystem(false, backends);
+    EXPECT_NE(made.system.DynamicCast<Corvane::Graphics::Dx11System>(), nullptr);
+    EXPECT_NE(made.device, nullptr);
+    EXPECT_NE(Vermora::CreateGraphicsSystem(true, backends).system.DynamicCast<Corvane::Graphics::GlSystem>(), nullptr);
 }
 } // namespace

@@ -6,3 +6,5 @@
 
 HMODULE LoadLibraryW(LPCWSTR name);
 FARPROC GetProcAddress(HMODULE module, LPCSTR name);
+// Null: the program's own module, the owner of its resources; otherwise a registered module.
+HMODULE GetModuleHandleW(LPCWSTR name);

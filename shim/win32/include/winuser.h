@@ -142,6 +142,7 @@ static_assert(sizeof(RAWINPUTHEADER) == 24 && sizeof(RAWINPUT) == 48, "64-bit ra
 #define WM_CLOSE 0x0010
 #define WM_QUIT 0x0012
 #define WM_SETCURSOR 0x0020
+#define WM_GETICON 0x007F
 #define WM_SETICON 0x0080
 #define WM_INPUT 0x00FF
 #define WM_KEYDOWN 0x0100
@@ -325,6 +326,8 @@ int ShowCursor(BOOL show);
 BOOL ClipCursor(const RECT* rect);
 BOOL SetCursorPos(int x, int y);
 HCURSOR SetCursor(HCURSOR cursor);
+// A shared icon of the module's resources (only the program's own: GetModuleHandleW(null)); never destroyed.
+HICON LoadIconW(HINSTANCE instance, LPCWSTR name);
 HICON CreateIconIndirect(const ICONINFO* info);
 BOOL DestroyIcon(HICON icon);
 BOOL DestroyCursor(HCURSOR cursor);

@@ -57,6 +57,12 @@ HMODULE LoadLibraryW(LPCWSTR name)
     return found->second.get();
 }
 
+HMODULE GetModuleHandleW(LPCWSTR name)
+{
+    static HINSTANCE__ program;
+    return name == nullptr ? &program : LoadLibraryW(name);
+}
+
 FARPROC GetProcAddress(HMODULE module, LPCSTR name)
 {
     for (auto& entry : Modules())

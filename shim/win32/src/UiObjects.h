@@ -50,6 +50,9 @@ struct HWND__
     // The client size last sent with WM_SIZE.
     int reportedWidth = -1;
     int reportedHeight = -1;
+    // What WM_SETICON set and WM_GETICON answers.
+    HICON bigIcon = nullptr;
+    HICON smallIcon = nullptr;
     // The cursor position last sent with WM_MOUSEMOVE.
     int cursorX = -1;
     int cursorY = -1;

@@ -6,6 +6,7 @@
 #include "WindowTable.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace
 {
@@ -163,8 +164,11 @@ LRESULT DefWindowProcW(HWND handle, UINT message, WPARAM wParam, LPARAM lParam)
         // Only the big icon shows under X11.
         if (wParam == ICON_BIG && icon != nullptr && icon->surface != nullptr)
             SDL_SetWindowIcon(window->sdl.get(), icon->surface.get());
-        return 0;
+        HICON& slot = wParam == ICON_BIG ? window->bigIcon : window->smallIcon;
+        return reinterpret_cast<LRESULT>(std::exchange(slot, icon));
     }
+    case WM_GETICON:
+        return reinterpret_cast<LRESULT>(wParam == ICON_BIG ? window->bigIcon : window->smallIcon);
     default:
         return 0;
     }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace Vermora::Render
@@ -27,7 +28,9 @@ protected:
         renderer.CreateRenderers(peers);
         Common::TaskQueue tasks;
         renderer.RegisterLoadingTasks(tasks);
-        EXPECT_EQ(tasks.GetSize(), 1u + 1u + 20u + 7u + 1u);
+        // The sprites' log line, the preloader's 20 tasks with the terrain's 7, the screen class and the
+        // clean-up; no sounds without a sound engine.
+        EXPECT_EQ(tasks.GetSize(), 1u + 20u + 7u + 1u + 1u);
         while (tasks.RunFront())
         {
         }
@@ -77,6 +80,26 @@ TEST_F(PreloaderTest, FillsEveryTableFromTheDataSet)
     EXPECT_EQ(tiles.Get(0, 0, TerrainTiles::TileSprite, 11), -1);
 }
 
+// With a sound engine the list goes on with the catalogue's 105 tasks: 104 samples and the static noise.
+TEST_F(PreloaderTest, WithASoundEngineTheSoundsAreLoadedAfterTheSprites)
+{
+    SoundTestSupport::RecordingEngine sound;
+    Renderer withSound{files, *engine, &sound, gameEngine, settings};
+    withSound.CreateRenderers({});
+    Common::TaskQueue tasks;
+    withSound.RegisterLoadingTasks(tasks);
+    EXPECT_EQ(tasks.GetSize(), 136u);
+    while (tasks.RunFront())
+    {
+    }
+    size_t samples = 0;
+    for (const std::string& call : sound.calls)
+        samples += call.rfind("LoadSample 1 Sounds/", 0) == 0 && call.ends_with(".wav");
+    EXPECT_EQ(samples, 104u);
+    EXPECT_EQ(std::count(sound.calls.begin(), sound.calls.end(), "LoadStream Sounds/static.mp3 Sounds/static.xml"), 1);
+    EXPECT_EQ(sound.calls.size(), 105u);
+}
+
 // 1280 x 720 is class 1: the middle fonts and variants, metric 1 a third of the height.
 TEST_F(PreloaderTest, ScreenClassPicksFontsSpritesAndMetrics)
 {
@@ -116,31 +139,6 @@ TEST(ScreenClass, FollowsTheShorterSide)
     for (Case c : {Case{1280, 720, 1}, Case{1920, 1080, 2}, Case{1024, 650, 0}, Case{1280, 960, 1},
                    Case{1280, 715, 0}, Case{720, 1280, 1}, Case{0, 0, 0}})
         EXPECT_EQ(ScreenClass(c.width, c.height), c.screenClass) << c.width << " x " << c.height;
-}
-// With a sound engine one task per catalogue sound follows the sprites and the fonts, and the loader that
-// queued them lives until the last task.
-TEST_F(PreloaderTest, QueuesTheSoundCatalogueAfterTheSpritesAndFonts)
-{
-    SoundTestSupport::RecordingEngine sound;
-    Renderer withSound{files, *engine, &sound, gameEngine, settings};
-    Renderer::Peers peers;
-    withSound.CreateRenderers(peers);
-    Common::TaskQueue tasks;
-    withSound.RegisterLoadingTasks(tasks);
-    const size_t queued = tasks.GetSize();
-    while (tasks.RunFront())
-    {
-    }
-    size_t samples = 0, streams = 0;
-    for (const std::string& call : sound.calls)
-    {
-        samples += call.rfind("LoadSample 1 Sounds/", 0) == 0;
-        streams += call == "LoadStream Sounds/static.mp3 Sounds/static.xml";
-    }
-    EXPECT_EQ(streams, 1u);
-    EXPECT_EQ(samples, 104u);
-    // Besides the 105 sounds: the tasks of the renderer without sound, and the two log lines.
-    EXPECT_EQ(queued, 1u + 1u + 20u + 7u + 1u + 1u + 105u);
 }
 } // namespace
 } // namespace Vermora::Render

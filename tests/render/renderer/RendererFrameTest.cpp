@@ -1,3 +1,4 @@
+#include "DrawEngine/SpriteRegistry.h"
 #include "core/CoreMode.h"
 #include "render/FontSet.h"
 #include "render/ISceneRenderer.h"
@@ -159,6 +160,21 @@ TEST_F(RendererFrameTest, ScreensExistOnlyInTheirModes)
     EXPECT_GT(renderer.GetLoadingScreen()->GetLightCanvas(), 0);
     renderer.OnModeSwitch(ModeWelcome, ModeLoading);
     EXPECT_EQ(renderer.GetLoadingScreen(), nullptr);
+}
+
+// A language change at the launch screen loads its three fonts anew and drops the pages of the old ones.
+TEST_F(RendererFrameTest, ALanguageChangeAtTheLaunchScreenReleasesTheFontsItReplaces)
+{
+    renderer.OnModeSwitch(ModeLaunch, ModeStart);
+    const int32_t old[] = {Fonts.SmallFont, Fonts.MediumFont, Fonts.TextFont};
+    renderer.ReloadFonts();
+    const int32_t now[] = {Fonts.SmallFont, Fonts.MediumFont, Fonts.TextFont};
+    for (int i = 0; i < 3; ++i)
+    {
+        ASSERT_NE(now[i], old[i]);
+        EXPECT_EQ(engine->registry->GetFont(old[i])->texture, nullptr) << i;
+        EXPECT_NE(engine->registry->GetFont(now[i])->texture, nullptr) << i;
+    }
 }
 
 // The game frame sets the sound speed from the slow motion, back to 1 when there is none.
