@@ -1,9 +1,12 @@
 #include "render/ScreenViews.h"
 
 #include "DrawEngine/DrawEngine.h"
+#include "DrawEngine/SpriteDrawer.h"
 #include "dialogues/DialogueEngine.h"
 #include "game/Box.h"
 #include "game/Viewport.h"
+#include "game/editor/BoxEditor.h"
+#include "render/PreloadedSprites.h"
 #include "game/GameEngine.h"
 #include "game/ILevelScript.h"
 #include "game/LevelScript.h"
@@ -15,6 +18,7 @@
 #include "render/WorldFloat.h"
 #include "render/sound/SoundRenderer.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace Vermora::Render
@@ -174,5 +178,66 @@ void ScreenViews::WrigglingHelperUpdate(float dt)
     }
     const WriggleInputs inputs{head->GetInput1(), head->GetInput2(), head->GetInput3(), head->GetTurnDirection()};
     wrigglingHelperView.Update(dt, slowMotion, &inputs);
+}
+
+void ScreenViews::DrawDottedCircle(const Graphics::Colour& colour, float cx, float cy, float r) const
+{
+    if (r <= 0)
+        return;
+    for (float a = 0; a < 6.2831855f; a += 6 / r)
+        context.drawer.DrawSpriteRotated(cx + r * std::cos(a), cy + r * std::sin(a), Preloaded.dash, 1, a, colour,
+                                         Graphics::BlendMode::Alpha);
+}
+
+void ScreenViews::EditorCreate()
+{
+    if (editorView)
+        return;
+    Refresh();
+    editorView = std::make_unique<EditorView>(
+        sources.gameEngine.GetBoxEditor(), sources.gameEngine.GetViewport(), context, constants,
+        [this](const Graphics::Colour& colour, float cx, float cy, float r) { DrawDottedCircle(colour, cx, cy, r); });
+}
+
+void ScreenViews::EditorLayout()
+{
+    if (!editorView)
+        return;
+    Refresh();
+    editorView->Layout();
+}
+
+void ScreenViews::EditorUpdate(float dt)
+{
+    if (!editorView)
+        return;
+    Refresh();
+    editorView->Update(dt);
+}
+
+void ScreenViews::EditorDraw()
+{
+    if (!editorView)
+        return;
+    Refresh();
+    editorView->Draw();
+}
+
+bool ScreenViews::EditorOnMouseMove(int x, int y)
+{
+    Refresh();
+    return editorView && editorView->OnMouseMove(x, y);
+}
+
+bool ScreenViews::EditorOnMouseDown(int x, int y, bool left)
+{
+    Refresh();
+    return editorView && editorView->OnMouseDown(x, y, left);
+}
+
+bool ScreenViews::EditorOnMouseUp(int x, int y, bool left)
+{
+    Refresh();
+    return editorView && editorView->OnMouseUp(x, y, left);
 }
 } // namespace Vermora::Render

@@ -2,6 +2,7 @@
 
 #include "render/ConstantsAccessor.h"
 #include "render/DialogueView.h"
+#include "render/EditorView.h"
 #include "render/HudStateReader.h"
 #include "render/HudView.h"
 #include "render/IScreenViews.h"
@@ -12,6 +13,7 @@
 #include "render/WrigglingHelperView.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace Vermora
 {
@@ -107,9 +109,20 @@ public:
     void TutorialDraw() override;
     void WrigglingHelperUpdate(float dt) override;
 
+    void EditorCreate() override;
+    void EditorDestroy() override { editorView.reset(); }
+    void EditorLayout() override;
+    void EditorUpdate(float dt) override;
+    void EditorDraw() override;
+    bool EditorOnMouseMove(int x, int y) override;
+    bool EditorOnMouseDown(int x, int y, bool left) override;
+    bool EditorOnMouseUp(int x, int y, bool left) override;
+
 private:
     // The context and the sprite tables as the font set, the blink timers and the switches stand now.
     void Refresh();
+    // A dotted circle of the dash sprite about the screen point.
+    void DrawDottedCircle(const Graphics::Colour& colour, float cx, float cy, float r) const;
     bool CanReplay() const;
 
     Sources sources;
@@ -125,5 +138,7 @@ private:
     DialogueView dialogueView;
     WrigglingHelperView wrigglingHelperView;
     TutorialView tutorialView;
+    // Only in the editor's two modes.
+    std::unique_ptr<EditorView> editorView;
 };
 } // namespace Vermora::Render
