@@ -174,7 +174,8 @@ public:
     Shot Capture()
     {
         Shot shot;
-        Window window = FindWindow();
+        // An obscured part of a window has no contents of its own.
+        Window window = Front();
         XWindowAttributes attributes;
         if (!window || !XGetWindowAttributes(display, window, &attributes))
             return shot;
@@ -203,7 +204,8 @@ public:
     {
         int rootX = 0, rootY = 0;
         Window unused = 0;
-        XTranslateCoordinates(display, FindWindow(), DefaultRootWindow(display), x, y, &rootX, &rootY, &unused);
+        Window window = Front();
+        XTranslateCoordinates(display, window, DefaultRootWindow(display), x, y, &rootX, &rootY, &unused);
         XTestFakeMotionEvent(display, -1, rootX, rootY, 0);
         XFlush(display);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -217,6 +219,7 @@ public:
 
     void Press(KeySym key)
     {
+        Front();
         KeyCode code = XKeysymToKeycode(display, key);
         XTestFakeKeyEvent(display, code, True, 0);
         XFlush(display);
@@ -229,6 +232,19 @@ public:
     bool HasDisplay() const { return display != nullptr; }
 
 private:
+    // The game window above the other windows on the display, with the keyboard focus.
+    Window Front()
+    {
+        Window window = FindWindow();
+        if (window)
+        {
+            XRaiseWindow(display, window);
+            XSetInputFocus(display, window, RevertToParent, CurrentTime);
+            XSync(display, False);
+        }
+        return window;
+    }
+
     // The process that made the window, as the window system was told.
     pid_t OwnerOf(Window window) const
     {
