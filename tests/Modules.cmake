@@ -36,7 +36,7 @@ if(TARGET tests_app)
 endif()
 # Draw engine tests open windows; the pixel tests draw on Mesa and compare with a PNG.
 vermora_module_tests(DrawEngine LOCK display vermora_drawengine corvane_recording vermora_pack png vermora_shaders shim_d3d11_fake
-    vermora_test_DesktopLibraryLeaks)
+    vermora_test_display vermora_test_DesktopLibraryLeaks)
 # The renderer, its frames, fader, fonts, preloader and screens, over the recording backend and on Mesa.
 vermora_module_tests(render/renderer LOCK display vermora_render vermora_game_test_support corvane_recording vermora_pack png vermora_test_display
     vermora_test_DesktopLibraryLeaks)
