@@ -1,16 +1,20 @@
 #include "render/ScreenViews.h"
 
 #include "DrawEngine/DrawEngine.h"
+#include "DrawEngine/SpriteDrawer.h"
 #include "dialogues/DialogueEngine.h"
 #include "game/Box.h"
 #include "game/Viewport.h"
+#include "game/editor/BoxEditor.h"
 #include "game/GameEngine.h"
 #include "game/ILevelScript.h"
 #include "game/LevelScript.h"
 #include "input/InputDeviceIndicator.h"
 #include "render/BlinkTimers.h"
+#include "render/DottedCircle.h"
 #include "render/FadeView.h"
 #include "render/PresentationSwitches.h"
+#include "render/PreloadedSprites.h"
 #include "render/PresentationTables.h"
 #include "render/WorldFloat.h"
 #include "render/WriggleWorm.h"
@@ -180,5 +184,58 @@ void ScreenViews::WrigglingHelperDraw()
     WriggleWorm worm;
     const bool read = ReadWriggleWorm(sources.gameEngine, inputs, worm);
     wrigglingHelperView.Draw(read ? &worm : nullptr, sources.indicator.GetCurrent(), wriggleSprites);
+}
+
+void ScreenViews::EditorCreate()
+{
+    if (editorView)
+        return;
+    Refresh();
+    editorView = std::make_unique<EditorView>(
+        sources.gameEngine.GetBoxEditor(), sources.gameEngine.GetViewport(), context, constants,
+        [this](const Graphics::Colour& colour, float cx, float cy, float r)
+        { DrawDottedCircle(context.drawer, Preloaded.dash, colour, cx, cy, r); });
+}
+
+void ScreenViews::EditorLayout()
+{
+    if (!editorView)
+        return;
+    Refresh();
+    editorView->Layout();
+}
+
+void ScreenViews::EditorUpdate(float dt)
+{
+    if (!editorView)
+        return;
+    Refresh();
+    editorView->Update(dt);
+}
+
+void ScreenViews::EditorDraw()
+{
+    if (!editorView)
+        return;
+    Refresh();
+    editorView->Draw();
+}
+
+bool ScreenViews::EditorOnMouseMove(int x, int y)
+{
+    Refresh();
+    return editorView && editorView->OnMouseMove(x, y);
+}
+
+bool ScreenViews::EditorOnMouseDown(int x, int y, bool left)
+{
+    Refresh();
+    return editorView && editorView->OnMouseDown(x, y, left);
+}
+
+bool ScreenViews::EditorOnMouseUp(int x, int y, bool left)
+{
+    Refresh();
+    return editorView && editorView->OnMouseUp(x, y, left);
 }
 } // namespace Vermora::Render

@@ -2,6 +2,7 @@
 
 #include "render/ConstantsAccessor.h"
 #include "render/DialogueView.h"
+#include "render/EditorView.h"
 #include "render/HudStateReader.h"
 #include "render/HudView.h"
 #include "render/IScreenViews.h"
@@ -12,6 +13,7 @@
 #include "render/WrigglingHelperView.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace Vermora
 {
@@ -108,6 +110,15 @@ public:
     void WrigglingHelperUpdate(float dt) override;
     void WrigglingHelperDraw() override;
 
+    void EditorCreate() override;
+    void EditorDestroy() override { editorView.reset(); }
+    void EditorLayout() override;
+    void EditorUpdate(float dt) override;
+    void EditorDraw() override;
+    bool EditorOnMouseMove(int x, int y) override;
+    bool EditorOnMouseDown(int x, int y, bool left) override;
+    bool EditorOnMouseUp(int x, int y, bool left) override;
+
 private:
     // The context and the sprite tables as the font set, the blink timers and the switches stand now.
     void Refresh();
@@ -127,5 +138,7 @@ private:
     DialogueView dialogueView;
     WrigglingHelperView wrigglingHelperView;
     TutorialView tutorialView;
+    // Only in the editor's two modes.
+    std::unique_ptr<EditorView> editorView;
 };
 } // namespace Vermora::Render

@@ -28,12 +28,13 @@ vermora_module_tests(shim/xinput shim_xinput vermora_test_BusLibraryLeaks)
 vermora_module_tests(shim/steam shim_steam)
 vermora_module_tests(shim/crashrpt shim_crashrpt)
 # The program: start-up and shut-down open the game window on the shared X display.
-vermora_module_tests(app LOCK display vermora_app corvane_recording vermora_shaders shim_d3d11_fake vermora_test_display)
+vermora_module_tests(app LOCK display vermora_app corvane_recording vermora_shaders shim_d3d11_fake vermora_test_display
+    png X11 Xtst)
 # The program tests run the built program; the whole-game tests drive its window with XTEST input and
 # write screenshots as PNG.
 if(TARGET tests_app)
     add_dependencies(tests_app Vermora)
-    target_link_libraries(tests_app PRIVATE vermora_art X11 Xtst)
+    target_link_libraries(tests_app PRIVATE vermora_art)
     # The ten-minute soak of the running game, not part of the ordinary test run (ctest -L soak); the
     # ordinary run has its 30-second form.
     add_test(NAME Soak.TenMinutes COMMAND tests_app --gtest_filter=Soak.*)
@@ -42,7 +43,7 @@ if(TARGET tests_app)
 endif()
 # Draw engine tests open windows; the pixel tests draw on Mesa and compare with a PNG.
 vermora_module_tests(DrawEngine LOCK display vermora_drawengine corvane_recording vermora_pack png vermora_shaders shim_d3d11_fake
-    vermora_test_DesktopLibraryLeaks)
+    vermora_test_display vermora_test_DesktopLibraryLeaks)
 # The renderer, its frames, fader, fonts, preloader and screens, over the recording backend and on Mesa.
 vermora_module_tests(render/renderer LOCK display vermora_render vermora_game_test_support corvane_recording vermora_pack png vermora_test_display
     vermora_test_DesktopLibraryLeaks)

@@ -4,19 +4,13 @@
 #include "DrawEngine/SpriteDrawer.h"
 #include "DrawEngine/SpriteRegistry.h"
 #include "common/GameFiles.h"
-#include "engine/graphics/Adapter.h"
-#include "engine/graphics/gl/GlDevice.h"
-#include "engine/graphics/gl/GlFrameBuffer.h"
-#include "engine/graphics/gl/GlSystem.h"
 #include "tests/DrawEngine/support/EngineFixture.h"
 #include "tests/DrawEngine/support/TestFont.h"
 #include "tests/game/support/DataFolder.h"
+#include "tests/support/display/MesaWindow.h"
+#include "tests/support/display/TargetPixels.h"
 
-#include <GL/glew.h>
-#include <Win32ShimTesting.h>
-#include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <link.h>
 #include <png.h>
 
 #include <cmath>
@@ -31,15 +25,6 @@ namespace
 using namespace Corvane::Graphics;
 using Corvane::ptr;
 
-// Keeps the OpenGL driver libraries loaded at exit, so that the leak check can name their leaks.
-int Pin(dl_phdr_info* info, size_t, void*)
-{
-    const char* name = info->dlpi_name;
-    if (name && (std::strstr(name, "_dri.so") || std::strstr(name, "libGLX_mesa") || std::strstr(name, "libLLVM")))
-        dlopen(name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-    return 0;
-}
-
 struct Rgba
 {
     int r, g, b, a;
@@ -52,50 +37,19 @@ protected:
     static constexpr int32_t Width = 160;
     static constexpr int32_t Height = 120;
 
-    GlPixelTest() : system(new GlSystem())
+    GlPixelTest()
     {
-        Win32Shim::Testing::SetMessageBoxesEnabled(false);
         folder.Write("t0.png", Testing::TextureFile(4, 4, 0xCC6633FF));
         folder.Write("t1.png", Testing::TextureFile(4, 4, 0x339966FF));
         folder.Write("t2.png", Testing::TextureFile(4, 4, 0x8080FFFF));
         folder.Write("t3.png", Testing::TextureFile(4, 4, 0x404040FF));
-        ptr<Adapter> adapter = system->GetAdapters().at(0);
-        window = adapter->CreateOptimizedWindow("Draw engine pixels", 0, 0, Width, Height);
-        device = system->CreateDevice(adapter);
-        engine = std::make_unique<DrawEngine>(system, device, window, files);
         for (const char* name : {"t0.png", "t1.png", "t2.png", "t3.png"})
-            textures.push_back(engine->registry->GetSprite(engine->registry->AddTexture(name))->textures[0]);
-    }
-
-    ~GlPixelTest() override
-    {
-        engine.reset();
-        device = nullptr;
-        window = nullptr;
-        system = nullptr;
-        dl_iterate_phdr(&Pin, nullptr);
-    }
-
-    // The frame buffer's pixels as RGBA bytes, top row first.
-    std::vector<uint8_t> ReadPixels(const ptr<FrameBuffer>& frameBuffer, int32_t width, int32_t height)
-    {
-        std::vector<uint8_t> pixels(size_t(width * height * 4));
-        glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer.DynamicCast<GlFrameBuffer>()->GetName());
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        std::vector<uint8_t> flipped(pixels.size());
-        for (int32_t row = 0; row < height; ++row)
-            std::memcpy(&flipped[size_t(row * width * 4)], &pixels[size_t((height - 1 - row) * width * 4)],
-                        size_t(width * 4));
-        return flipped;
+            textures.push_back(mesa.engine->registry->GetSprite(mesa.engine->registry->AddTexture(name))->textures[0]);
     }
 
     Vermora::Testing::DataFolder folder;
     GameFiles files{"", "Vermora.dat"};
-    ptr<GlSystem> system;
-    ptr<Corvane::Platform::Window> window;
-    ptr<Device> device;
-    std::unique_ptr<DrawEngine> engine;
+    TestSupport::MesaWindow mesa{"Draw engine pixels", Width, Height, files};
     std::vector<ptr<Texture>> textures;
 };
 
@@ -129,14 +83,14 @@ const ShadingCase ShadingCases[] = {
 
 TEST_F(GlPixelTest, EveryShadingDrawsItsColoursIntoACanvas)
 {
-    int32_t canvas = engine->registry->CreateRenderTarget(8, 8, 1.0f);
-    const Sprite& target = *engine->registry->GetSprite(canvas);
-    SpriteBatcher& batcher = engine->GetBatcher();
-    SceneDrawing frame(*engine);
+    int32_t canvas = mesa.engine->registry->CreateRenderTarget(8, 8, 1.0f);
+    const Sprite& target = *mesa.engine->registry->GetSprite(canvas);
+    SpriteBatcher& batcher = mesa.engine->GetBatcher();
+    SceneDrawing frame(*mesa.engine);
     for (const ShadingCase& entry : ShadingCases)
     {
         {
-            CanvasDrawing drawing(*engine, canvas);
+            CanvasDrawing drawing(*mesa.engine, canvas);
             batcher.SetVertexShading(entry.vertex);
             batcher.SetPixelShading(entry.pixel);
             batcher.SetBlendMode(BlendMode::None);
@@ -149,7 +103,7 @@ TEST_F(GlPixelTest, EveryShadingDrawsItsColoursIntoACanvas)
         batcher.SetVertexShading(VertexShading::Plain);
         batcher.SetPixelShading(PixelShading::Plain);
         batcher.parameterA = batcher.parameterB = batcher.parameterC = 0;
-        std::vector<uint8_t> pixels = ReadPixels(target.frameBuffer, 8, 8);
+        std::vector<uint8_t> pixels = TestSupport::ReadPixels(target.frameBuffer, 8, 8);
         const uint8_t* pixel = &pixels[(3 * 8 + 4) * 4];
         const int Got[] = {pixel[0], pixel[1], pixel[2], pixel[3]};
         const int Expected[] = {entry.expected.r, entry.expected.g, entry.expected.b, entry.expected.a};
@@ -182,29 +136,19 @@ std::vector<uint8_t> ReadPng(const std::string& path, int32_t& width, int32_t& h
     return pixels;
 }
 
-void WritePng(const std::string& path, const std::vector<uint8_t>& pixels, int32_t width, int32_t height)
-{
-    png_image image;
-    std::memset(&image, 0, sizeof(image));
-    image.version = PNG_IMAGE_VERSION;
-    image.width = png_uint_32(width);
-    image.height = png_uint_32(height);
-    image.format = PNG_FORMAT_RGBA;
-    png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr);
-}
-
 TEST_F(GlPixelTest, AFrameOfSpritesTextAndLinesMatchesItsPicture)
 {
     folder.Write("font.fnt", Testing::TestFontDescriptor());
     folder.Write("font.png", Testing::TextureFile(64, 32));
     folder.Write("sprites.png", Testing::TextureFile(16, 16, 0x3366CCFF));
-    int32_t font = engine->registry->LoadFont(nullptr, "font.fnt", "font.png");
-    int32_t sprites = engine->registry->AddTexture("sprites.png");
-    int32_t block = engine->registry->CreateSprite(sprites, {"block", 0, 0, 16, 16, 8, 8, 0, {}});
+    int32_t font = mesa.engine->registry->LoadFont(nullptr, "font.fnt", "font.png");
+    int32_t sprites = mesa.engine->registry->AddTexture("sprites.png");
+    int32_t block = mesa.engine->registry->CreateSprite(sprites, {"block", 0, 0, 16, 16, 8, 8, 0, {}});
     {
-        SceneDrawing frame(*engine);
-        SpriteDrawer& drawer = *engine->drawer;
-        drawer.DrawSpriteInRect(engine->registry->AddTexture("t0.png"), {0, 0, 160, 40}, {1, 1, 1, 1}, BlendMode::None);
+        SceneDrawing frame(*mesa.engine);
+        SpriteDrawer& drawer = *mesa.engine->drawer;
+        drawer.DrawSpriteInRect(mesa.engine->registry->AddTexture("t0.png"), {0, 0, 160, 40}, {1, 1, 1, 1},
+                                BlendMode::None);
         drawer.DrawSprite(20, 20, block, {1, 1, 1, 1}, BlendMode::Alpha);
         drawer.DrawSpriteRotated(60, 20, block, 1.5f, 0.5f, {1, 1, 1, 0.8f}, BlendMode::Alpha);
         drawer.DrawSpriteRotated(100, 20, block, 1.0f, 0.25f, {1, 1, 1, 1}, BlendMode::Additive);
@@ -215,11 +159,10 @@ TEST_F(GlPixelTest, AFrameOfSpritesTextAndLinesMatchesItsPicture)
         drawer.DrawFrame(85, 55, 70, 60);
     }
     // The window shows the colours only.
-    std::vector<uint8_t> shot = ReadPixels(engine->GetSceneTarget().frameBuffer, Width, Height);
-    for (size_t i = 3; i < shot.size(); i += 4)
-        shot[i] = 255;
+    std::vector<uint8_t> shot = mesa.ReadScene();
+    TestSupport::MakeOpaque(shot);
     std::string written = VERMORA_BINARY_DIR "/DrawEngineFrame.png";
-    WritePng(written, shot, Width, Height);
+    TestSupport::WritePng(written, shot, Width, Height);
 
     int32_t width = 0, height = 0;
     std::vector<uint8_t> expected = ReadPng(VERMORA_SOURCE_DIR "/tests/DrawEngine/expected/frame.png", width, height);

@@ -117,18 +117,19 @@ SpriteList PaintGui()
     {
         std::string s = std::string("_") + step.suffix;
         float z = step.zoom;
-        AddCentred(
-            list, "worm_empty" + s, 64, 32, [](Painter& p) { MiniWorm(p, 64, 32, true); }, z);
-        AddCentred(
-            list, "worm" + s, 64, 32, [](Painter& p) { MiniWorm(p, 64, 32, false); }, z);
+        // The HUD places its panel by the top left corners of the worm icon and the adrenaline strip.
         Add(
-            list, "strip_empty" + s, 32, 16, {0, 8},
+            list, "worm_empty" + s, 64, 32, {0, 0}, [](Painter& p) { MiniWorm(p, 64, 32, true); }, z);
+        Add(
+            list, "worm" + s, 64, 32, {0, 0}, [](Painter& p) { MiniWorm(p, 64, 32, false); }, z);
+        Add(
+            list, "strip_empty" + s, 32, 16, {0, 0},
             [](Painter& p) {
                 p.Fill(RoundBox({16, 8}, {15, 6}, 3), Rgb(0x404850, 0.8f));
             },
             z);
         Add(
-            list, "strip" + s, 32, 16, {0, 8},
+            list, "strip" + s, 32, 16, {0, 0},
             [](Painter& p) {
                 p.Fill(RoundBox({16, 8}, {15, 6}, 3), Linear({0, 2}, Rgb(0xB8F080), {0, 14}, Rgb(0x4CA030)));
             },

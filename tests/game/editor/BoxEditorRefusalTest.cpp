@@ -75,9 +75,12 @@ TEST_F(BoxEditorRefusalTest, PointsOutsideTheLevelOrNotFiniteChangeNothing)
         EXPECT_EQ(editor.GetRamp()->CellAt(0, 0)->tile, RampNoPiece);
         EXPECT_FALSE(editor.IsMouseHeld());
     }
-    // The clicks at (10, 10) painted the corner there; nothing else changed.
+    // The clicks at (10, 10) painted the corner cell there; nothing else changed. Its repaint draws a new
+    // variation from the C library's generator, whose state depends on what ran before.
     Click(ToolTerrain, 1, Z(10), Z(10));
-    EXPECT_EQ(Snapshot(*editor.GetFrontTerrain()), terrain);
+    TerrainSnapshot after = Snapshot(*editor.GetFrontTerrain());
+    std::get<2>(after.front()) = std::get<2>(terrain.front());
+    EXPECT_EQ(after, terrain);
 }
 
 TEST_F(BoxEditorRefusalTest, DraggingToARefusedPointKeepsTheObject)

@@ -1,51 +1,31 @@
-#include "DrawEngine/DrawEngine.h"
+#include "DrawEngine/Drawing.h"
 #include "account/UserSettings.h"
 #include "common/GameFiles.h"
+#include "common/TaskQueue.h"
 #include "core/CoreMode.h"
 #include "core/ICore4Renderer.h"
-#include "engine/graphics/Adapter.h"
-#include "engine/graphics/gl/GlDevice.h"
-#include "engine/graphics/gl/GlFrameBuffer.h"
-#include "engine/graphics/gl/GlSystem.h"
+#include "game/Box.h"
 #include "game/GameEngine.h"
+#include "game/TerrainSet.h"
 #include "game/Viewport.h"
 #include "render/FadeView.h"
 #include "render/Renderer.h"
 #include "render/TerrainTiles.h"
 #include "render/TerrainView.h"
-#include "DrawEngine/Drawing.h"
-#include "common/TaskQueue.h"
-#include "game/Box.h"
-#include "game/TerrainSet.h"
 #include "tests/render/renderer/RendererFixture.h"
+#include "tests/support/display/MesaWindow.h"
+#include "tests/support/display/TargetPixels.h"
 
-#include <GL/glew.h>
-#include <Win32ShimTesting.h>
-#include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <link.h>
-#include <png.h>
 
 #include <bit>
-#include <cstring>
 #include <string>
 
 namespace Vermora::Render
 {
 namespace
 {
-using namespace Corvane::Graphics;
 using namespace Virevoru;
-using Corvane::ptr;
-
-// Keeps the OpenGL driver libraries loaded at exit, so that the leak check can name their leaks.
-int Pin(dl_phdr_info* info, size_t, void*)
-{
-    const char* name = info->dlpi_name;
-    if (name && (std::strstr(name, "_dri.so") || std::strstr(name, "libGLX_mesa") || std::strstr(name, "libLLVM")))
-        dlopen(name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-    return 0;
-}
 
 class FixedProgress : public ICore4Renderer
 {
@@ -69,16 +49,12 @@ protected:
     static constexpr int32_t Width = 960;
     static constexpr int32_t Height = 540;
 
-    ScreenshotTest() : system(new GlSystem())
+    ScreenshotTest()
     {
-        Win32Shim::Testing::SetMessageBoxesEnabled(false);
-        ptr<Adapter> adapter = system->GetAdapters().at(0);
-        window = adapter->CreateOptimizedWindow("Renderer screenshots", 0, 0, Width, Height);
-        device = system->CreateDevice(adapter);
-        engine = std::make_unique<Graphics::DrawEngine>(system, device, window, files);
         gameEngine = std::make_unique<Game::GameEngine>(&files);
-        fader = std::make_unique<FadeView>(*engine->drawer, *engine->metrics, gameEngine->GetViewport(), nullptr);
-        renderer = std::make_unique<Renderer>(files, *engine, nullptr, *gameEngine, settings);
+        fader =
+            std::make_unique<FadeView>(*mesa.engine->drawer, *mesa.engine->metrics, gameEngine->GetViewport(), nullptr);
+        renderer = std::make_unique<Renderer>(files, *mesa.engine, nullptr, *gameEngine, settings);
         Renderer::Peers peers;
         peers.core = &core;
         peers.fadeView = fader.get();
@@ -88,39 +64,12 @@ protected:
         fader->Update(1);
     }
 
-    ~ScreenshotTest() override
-    {
-        renderer.reset();
-        fader.reset();
-        gameEngine.reset();
-        engine.reset();
-        device = nullptr;
-        window = nullptr;
-        system = nullptr;
-        dl_iterate_phdr(&Pin, nullptr);
-    }
-
     // The scene target's colours, top row first, saved under the build folder.
     void Shoot(const std::string& name)
     {
-        pixels.assign(size_t(Width * Height * 4), 0);
-        glBindFramebuffer(GL_FRAMEBUFFER, engine->GetSceneTarget().frameBuffer.DynamicCast<GlFrameBuffer>()->GetName());
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        std::vector<uint8_t> raw(pixels.size());
-        glReadPixels(0, 0, Width, Height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
-        for (int32_t row = 0; row < Height; ++row)
-            std::memcpy(&pixels[size_t(row * Width * 4)], &raw[size_t((Height - 1 - row) * Width * 4)],
-                        size_t(Width * 4));
-        for (size_t i = 3; i < pixels.size(); i += 4)
-            pixels[i] = 255;
-        png_image image;
-        std::memset(&image, 0, sizeof(image));
-        image.version = PNG_IMAGE_VERSION;
-        image.width = png_uint_32(Width);
-        image.height = png_uint_32(Height);
-        image.format = PNG_FORMAT_RGBA;
-        std::string path = std::string(VERMORA_BINARY_DIR "/") + name + ".png";
-        png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr);
+        pixels = mesa.ReadScene();
+        TestSupport::MakeOpaque(pixels);
+        TestSupport::WritePng(std::string(VERMORA_BINARY_DIR "/") + name + ".png", pixels, Width, Height);
     }
 
     // The mean colour of a rectangle of the last shot.
@@ -139,10 +88,7 @@ protected:
     GameFiles files{"", "Vermora.dat"};
     UserSettings settings;
     FixedProgress core;
-    ptr<GlSystem> system;
-    ptr<Corvane::Platform::Window> window;
-    ptr<Device> device;
-    std::unique_ptr<Graphics::DrawEngine> engine;
+    TestSupport::MesaWindow mesa{"Renderer screenshots", Width, Height, files};
     std::unique_ptr<Game::GameEngine> gameEngine;
     std::unique_ptr<FadeView> fader;
     std::unique_ptr<Renderer> renderer;
@@ -214,11 +160,11 @@ TEST_F(ScreenshotTest, TerrainShowsEachTerrainsTiles)
     Game::Viewport& viewport = gameEngine->GetViewport();
     viewport.PlaceAt(0, 0, 480.0f / Height * 0.5f);
     ASSERT_FLOAT_EQ(viewport.GetZoom(), 0.5f);
-    TerrainView view(renderer->GetTerrainTiles(), *engine, viewport);
+    TerrainView view(renderer->GetTerrainTiles(), *mesa.engine, viewport);
     view.SetBox(&box);
     {
-        Graphics::SceneDrawing scene(*engine);
-        engine->GetContext().ClearColor(0, {0, 0, 0, 1});
+        Graphics::SceneDrawing scene(*mesa.engine);
+        mesa.engine->GetContext().ClearColor(0, {0, 0, 0, 1});
         view.Draw();
     }
     Shoot("Terrain");

@@ -14,12 +14,13 @@ namespace Vermora::Render::Testing
 {
 namespace
 {
-class DebugViewTest : public MesaScene
+class DebugViewTest : public ::testing::Test, protected MesaScene
 {
 protected:
     DebugViewTest()
     {
-        Fonts.SmallFont = engine->registry->LoadFont(nullptr, "Fonts/eng/DejaVu_16.fnt", "Fonts/eng/DejaVu_16.png");
+        Fonts.SmallFont =
+            mesa.engine->registry->LoadFont(nullptr, "Fonts/eng/DejaVu_16.fnt", "Fonts/eng/DejaVu_16.png");
     }
 
     ~DebugViewTest() override

@@ -42,7 +42,7 @@ Tone ToneOf(const std::vector<uint8_t>& pixels)
 }
 
 // The level's ending drawn through the effects, and the track arrows toward off-screen worms.
-class EffectsScreenshotTest : public MesaScene
+class EffectsScreenshotTest : public ::testing::Test, protected MesaScene
 {
 protected:
     EffectsScreenshotTest()
@@ -102,7 +102,7 @@ TEST_F(EffectsScreenshotTest, FailedLevelFadesThroughAndEndsGrey)
     Load("level1");
     failed = true;
     Run(0.3f);
-    Graphics::SpriteBatcher& batcher = engine->GetBatcher();
+    Graphics::SpriteBatcher& batcher = mesa.engine->GetBatcher();
     batcher.parameterB = 1;
     WritePng("effects-fail-transition", Frame());
     EXPECT_EQ(batcher.parameterB, 1.0f) << "the transition leaves parameter B as it found it";

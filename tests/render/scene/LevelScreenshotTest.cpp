@@ -1,33 +1,16 @@
-#include "DrawEngine/DrawEngine.h"
 #include "DrawEngine/Drawing.h"
 #include "DrawEngine/SpriteBatcher.h"
-#include "common/GameFiles.h"
-#include "common/TaskQueue.h"
-#include "engine/graphics/Adapter.h"
-#include "engine/graphics/gl/GlDevice.h"
-#include "engine/graphics/gl/GlFrameBuffer.h"
-#include "engine/graphics/gl/GlSystem.h"
 #include "game/Box.h"
 #include "game/Ramp.h"
-#include "game/editor/BoxEditor.h"
 #include "game/Viewport.h"
-#include "render/GraphicsPreloader.h"
+#include "game/editor/BoxEditor.h"
 #include "render/ObjectView.h"
-#include "render/PreloadedSprites.h"
 #include "render/PresentationSwitches.h"
-#include "render/SceneRenderer.h"
-#include "render/TerrainTiles.h"
 #include "render/TerrainView.h"
 #include "render/WorldFloat.h"
-#include "tests/game/support/LevelPlayer.h"
-#include "tests/render/scene/support/SceneViewer.h"
+#include "tests/render/scene/support/MesaScene.h"
 
-#include <GL/glew.h>
-#include <Win32ShimTesting.h>
-#include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <link.h>
-#include <png.h>
 
 #include <cstdio>
 #include <cstring>
@@ -39,18 +22,6 @@ namespace Vermora::Render
 {
 namespace
 {
-using namespace Corvane::Graphics;
-using Corvane::ptr;
-
-// Keeps the OpenGL driver libraries loaded at exit, so that the leak check can name their leaks.
-int Pin(dl_phdr_info* info, size_t, void*)
-{
-    const char* name = info->dlpi_name;
-    if (name && (std::strstr(name, "_dri.so") || std::strstr(name, "libGLX_mesa") || std::strstr(name, "libLLVM")))
-        dlopen(name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-    return 0;
-}
-
 // The kinds whose drawing must show at their place: worms, creatures and devices.
 const std::set<Game::ObjectKind> CheckedKinds = {
     Game::BLACKWORMHEAD, Game::GREENWORMHEAD, Game::REDWORMHEAD, Game::WORMSEGMENT, Game::GREENAPHID,
@@ -60,93 +31,21 @@ const std::set<Game::ObjectKind> CheckedKinds = {
     Game::TREE,          Game::BLOB,          Game::REDEGG,      Game::GREENEGG,    Game::WHITEEGG};
 
 // Each level of the data set drawn on Mesa at its start and after ten seconds of play.
-class LevelScreenshotTest : public ::testing::TestWithParam<std::string>
+class LevelScreenshotTest : public ::testing::TestWithParam<std::string>, protected Testing::MesaScene
 {
 protected:
-    static constexpr int32_t Width = 960;
-    static constexpr int32_t Height = 720;
-
-    LevelScreenshotTest() : savedSprites(Preloaded), system(new GlSystem())
-    {
-        Win32Shim::Testing::SetMessageBoxesEnabled(false);
-        ptr<Adapter> adapter = system->GetAdapters().at(0);
-        window = adapter->CreateOptimizedWindow("Scene", 0, 0, Width, Height);
-        device = system->CreateDevice(adapter);
-        engine = std::make_unique<Graphics::DrawEngine>(system, device, window, files);
-        tiles = std::make_unique<TerrainTiles>(*engine, files);
-        Common::TaskQueue tasks;
-        GraphicsPreloader preloader(*engine->registry, *tiles);
-        preloader.RegisterTasks(tasks);
-        while (tasks.RunFront())
-        {
-        }
-        scene = std::make_unique<SceneRenderer>(engine.get(), nullptr);
-        scene->SetTerrainTiles(tiles.get());
-        viewer = std::make_unique<Testing::SceneViewer>(scene->GetViewFactory());
-    }
-
-    ~LevelScreenshotTest() override
-    {
-        Switches.objectDrawing = true;
-        player.reset();
-        viewer.reset();
-        scene.reset();
-        tiles.reset();
-        engine.reset();
-        device = nullptr;
-        window = nullptr;
-        system = nullptr;
-        dl_iterate_phdr(&Pin, nullptr);
-        Preloaded = savedSprites;
-    }
-
-    std::vector<uint8_t> ReadScene()
-    {
-        std::vector<uint8_t> pixels(size_t(Width * Height * 4));
-        glBindFramebuffer(GL_FRAMEBUFFER, engine->GetSceneTarget().frameBuffer.DynamicCast<GlFrameBuffer>()->GetName());
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, Width, Height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        std::vector<uint8_t> flipped(pixels.size());
-        for (int32_t row = 0; row < Height; ++row)
-            std::memcpy(&flipped[size_t(row * Width * 4)], &pixels[size_t((Height - 1 - row) * Width * 4)],
-                        size_t(Width * 4));
-        return flipped;
-    }
+    ~LevelScreenshotTest() override { Switches.objectDrawing = true; }
 
     std::vector<uint8_t> Frame(bool objects, bool backLayer = true)
     {
         Switches.objectDrawing = objects;
         {
-            Graphics::SceneDrawing frame(*engine);
+            Graphics::SceneDrawing frame(*mesa.engine);
             if (backLayer)
                 scene->DrawBackLayer(true);
             scene->DrawFrontLayer(false);
         }
         return ReadScene();
-    }
-
-    void Start(const std::string& level)
-    {
-        player = std::make_unique<Game::Testing::LevelPlayer>("Levels/" + level, viewer.get());
-        Game::GameEngine& world = player->Engine();
-        scene->SetGameEngine(&world);
-        scene->SetBox(world.GetBox());
-        engine->OnOutputResized(world.GetViewport());
-        scene->Resize();
-    }
-
-    // Opaque, as the window shows the scene (the scene target's alpha is a working channel).
-    void WritePng(const std::string& path, std::vector<uint8_t> pixels)
-    {
-        for (size_t index = 3; index < pixels.size(); index += 4)
-            pixels[index] = 255;
-        png_image image;
-        std::memset(&image, 0, sizeof image);
-        image.version = PNG_IMAGE_VERSION;
-        image.width = png_uint_32(Width);
-        image.height = png_uint_32(Height);
-        image.format = PNG_FORMAT_RGBA;
-        png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr);
     }
 
     // Draws the level and checks that every checked object on screen changes pixels near its place.
@@ -156,7 +55,7 @@ protected:
         world.GetViewport().CenterOnPlayer(0);
         const std::vector<uint8_t> empty = Frame(false);
         const std::vector<uint8_t> shown = Frame(true);
-        WritePng(std::string(VERMORA_BINARY_DIR) + "/scene-" + name + ".png", shown);
+        WritePng("scene-" + name, shown);
         // The terrain fills the view (the camera never leaves the level): hardly a black pixel without objects.
         int32_t dark = 0;
         for (size_t at = 0; at < empty.size(); at += 4)
@@ -189,17 +88,6 @@ protected:
         std::printf("%s: %d objects checked on screen, player %s\n", name.c_str(), checked,
                     box.player1 && box.player1->object ? "present" : "absent");
     }
-
-    PreloadedSprites savedSprites;
-    GameFiles files{"", VERMORA_BINARY_DIR "/Vermora.dat"};
-    ptr<GlSystem> system;
-    ptr<Corvane::Platform::Window> window;
-    ptr<Device> device;
-    std::unique_ptr<Graphics::DrawEngine> engine;
-    std::unique_ptr<TerrainTiles> tiles;
-    std::unique_ptr<SceneRenderer> scene;
-    std::unique_ptr<Testing::SceneViewer> viewer;
-    std::unique_ptr<Game::Testing::LevelPlayer> player;
 };
 
 TEST_P(LevelScreenshotTest, ShowsTheWorldAtTheStartAndAfterTenSeconds)
@@ -224,17 +112,17 @@ TEST_P(LevelScreenshotTest, BackLayerShowsOnlyThroughTheFrontTerrainsHoles)
     const std::vector<uint8_t> front = Frame(true, false);
     const std::vector<uint8_t> both = Frame(true, true);
     {
-        Graphics::SceneDrawing frame(*engine);
+        Graphics::SceneDrawing frame(*mesa.engine);
         scene->DrawBackLayer(false);
     }
-    WritePng(std::string(VERMORA_BINARY_DIR) + "/scene-" + GetParam() + "-back.png", ReadScene());
+    WritePng("scene-" + GetParam() + "-back", ReadScene());
     EXPECT_EQ(viewport.GetLeft(), left);
     EXPECT_EQ(viewport.GetTop(), top);
     EXPECT_EQ(viewport.GetZoom(), zoom);
     EXPECT_EQ(viewport.GetWidth(), float(Width));
     EXPECT_EQ(viewport.GetHeight(), float(Height));
 
-    TerrainView terrain(*tiles, *engine, viewport);
+    TerrainView terrain(*tiles, *mesa.engine, viewport);
     terrain.SetBox(player->Engine().GetBox());
     Graphics::Rect window;
     const bool holes = terrain.GetTransparentBounds(window);
@@ -269,7 +157,7 @@ TEST_P(LevelScreenshotTest, RampFramesTheLevelAtItsCorner)
     viewport.PlaceAt(0, 0, 0.85f);
     viewport.Update(0);
     const std::vector<uint8_t> framed = Frame(false, false);
-    WritePng(std::string(VERMORA_BINARY_DIR) + "/scene-" + GetParam() + "-corner.png", framed);
+    WritePng("scene-" + GetParam() + "-corner", framed);
     Game::Ramp& ramp = *player->Engine().GetBoxEditor().GetRamp();
     ramp.Clear();
     const std::vector<uint8_t> bare = Frame(false, false);
@@ -290,8 +178,8 @@ TEST_P(LevelScreenshotTest, EveryViewDrawsEveryLayerAndRestoresParametersBAndC)
     Start(GetParam());
     Game::GameEngine& world = player->Engine();
     player->Play(Game::Testing::IdlePilot(), 250);
-    Graphics::SpriteBatcher& batcher = engine->GetBatcher();
-    Graphics::SceneDrawing frame(*engine);
+    Graphics::SpriteBatcher& batcher = mesa.engine->GetBatcher();
+    Graphics::SceneDrawing frame(*mesa.engine);
     std::set<Game::ObjectKind> kinds;
     for (const Game::Layer* layer : {&world.GetBox()->front, &world.GetBox()->back})
         for (Game::Object* object : layer->objects)

@@ -3,16 +3,12 @@
 #include "DrawEngine/SpriteRegistry.h"
 #include "account/UserSettings.h"
 #include "common/GameFiles.h"
-#include "core/LevelSet.h"
 #include "core/Languages.h"
-#include "engine/graphics/Adapter.h"
-#include "engine/graphics/gl/GlDevice.h"
-#include "engine/graphics/gl/GlFrameBuffer.h"
-#include "engine/graphics/gl/GlSystem.h"
-#include "menus/Menu.h"
+#include "core/LevelSet.h"
 #include "dialogues/DialogueEngine.h"
 #include "dialogues/IDialogueRenderer.h"
 #include "input/InputDeviceIndicator.h"
+#include "menus/Menu.h"
 #include "render/DialogueView.h"
 #include "render/HudView.h"
 #include "render/MenuView.h"
@@ -21,22 +17,17 @@
 #include "tests/DrawEngine/support/TestFont.h"
 #include "tests/game/support/DataFolder.h"
 #include "tests/render/views/ViewFixture.h"
+#include "tests/support/display/MesaWindow.h"
+#include "tests/support/display/TargetPixels.h"
 
-#include <GL/glew.h>
-#include <Win32ShimTesting.h>
 #include <gtest/gtest.h>
-#include <png.h>
 
-#include <cstring>
 #include <map>
 
 namespace Vermora::Render::Testing
 {
 namespace
 {
-using namespace Corvane::Graphics;
-using Corvane::ptr;
-
 // The views drawn on the OpenGL backend of the test display into a 320 x 240 frame, written as a PNG and
 // checked by region: the test font's glyphs are solid, so a text shows as blocks of its colour.
 class ScreenShotTest : public ::testing::Test
@@ -45,30 +36,16 @@ protected:
     static constexpr int32_t Width = 320;
     static constexpr int32_t Height = 240;
 
-    ScreenShotTest() : system(new GlSystem())
+    ScreenShotTest()
     {
-        Win32Shim::Testing::SetMessageBoxesEnabled(false);
         folder.Write("font.fnt", Graphics::Testing::TestFontDescriptor());
         folder.Write("font.png", Graphics::Testing::TextureFile(64, 32));
-        ptr<Adapter> adapter = system->GetAdapters().at(0);
-        window = adapter->CreateOptimizedWindow("Screen views", 0, 0, Width, Height);
-        device = system->CreateDevice(adapter);
-        engine = std::make_unique<Graphics::DrawEngine>(system, device, window, files);
-        int32_t font = engine->registry->LoadFont(nullptr, "font.fnt", "font.png");
+        int32_t font = mesa.engine->registry->LoadFont(nullptr, "font.fnt", "font.png");
         screen.Resize(Width, Height);
         context = std::make_unique<ViewContext>(
-            ViewContext{*engine->drawer, *engine->metrics, *engine->registry, screen, nullptr, nullptr});
+            ViewContext{*mesa.engine->drawer, *mesa.engine->metrics, *mesa.engine->registry, screen, nullptr, nullptr});
         context->text = [this](const std::string& key) { return texts.at(key); };
         context->fonts = {font, font, font, font, font, font};
-    }
-
-    ~ScreenShotTest() override
-    {
-        context.reset();
-        engine.reset();
-        device = nullptr;
-        window = nullptr;
-        system = nullptr;
     }
 
     // A whole-texture sprite of one colour, its pivot at its top left.
@@ -76,30 +53,14 @@ protected:
     {
         std::string name = "p" + std::to_string(width) + "x" + std::to_string(height) + "_" + std::to_string(rgba) + ".png";
         folder.Write(name, Graphics::Testing::TextureFile(width, height, rgba));
-        return engine->registry->AddTexture(name);
+        return mesa.engine->registry->AddTexture(name);
     }
 
     std::vector<uint8_t> Shoot(const std::string& name)
     {
-        const ptr<FrameBuffer>& frameBuffer = engine->GetSceneTarget().frameBuffer;
-        std::vector<uint8_t> pixels(size_t(Width * Height * 4));
-        glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer.DynamicCast<GlFrameBuffer>()->GetName());
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, Width, Height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        std::vector<uint8_t> shot(pixels.size());
-        for (int32_t row = 0; row < Height; ++row)
-            std::memcpy(&shot[size_t(row * Width * 4)], &pixels[size_t((Height - 1 - row) * Width * 4)],
-                        size_t(Width * 4));
-        for (size_t i = 3; i < shot.size(); i += 4)
-            shot[i] = 255;
-        png_image image;
-        std::memset(&image, 0, sizeof(image));
-        image.version = PNG_IMAGE_VERSION;
-        image.width = Width;
-        image.height = Height;
-        image.format = PNG_FORMAT_RGBA;
-        std::string path = std::string(VERMORA_BINARY_DIR "/Screen") + name + ".png";
-        png_image_write_to_file(&image, path.c_str(), 0, shot.data(), 0, nullptr);
+        std::vector<uint8_t> shot = mesa.ReadScene();
+        TestSupport::MakeOpaque(shot);
+        TestSupport::WritePng(std::string(VERMORA_BINARY_DIR "/Screen") + name + ".png", shot, Width, Height);
         return shot;
     }
 
@@ -120,10 +81,7 @@ protected:
 
     Vermora::Testing::DataFolder folder;
     GameFiles files{"", "Vermora.dat"};
-    ptr<GlSystem> system;
-    ptr<Corvane::Platform::Window> window;
-    ptr<Device> device;
-    std::unique_ptr<Graphics::DrawEngine> engine;
+    TestSupport::MesaWindow mesa{"Screen views", Width, Height, files};
     TestScreen screen;
     std::map<std::string, std::string> texts{{"", ""}};
     std::unique_ptr<ViewContext> context;
@@ -152,7 +110,7 @@ TEST_F(ScreenShotTest, MainMenuWithItsCurrentItemAndBanner)
     MenuView view{menu, notice, settings, *context};
     view.ShowBanner();
     {
-        Graphics::SceneDrawing frame(*engine);
+        Graphics::SceneDrawing frame(*mesa.engine);
         view.DrawTitle();
         view.Draw();
     }
@@ -194,7 +152,7 @@ TEST_F(ScreenShotTest, SettingsPageRows)
     NoticePopupView notice{*context, levels};
     MenuView view{menu, notice, settings, *context};
     {
-        Graphics::SceneDrawing frame(*engine);
+        Graphics::SceneDrawing frame(*mesa.engine);
         view.Draw();
     }
     std::vector<uint8_t> shot = Shoot("Settings");
@@ -226,7 +184,7 @@ TEST_F(ScreenShotTest, HudBarsAndCaption)
     HudState state;
     state.boss = {true, 0.5f, false, 0};
     {
-        Graphics::SceneDrawing frame(*engine);
+        Graphics::SceneDrawing frame(*mesa.engine);
         view.Draw(state);
     }
     std::vector<uint8_t> shot = Shoot("Hud");
@@ -274,7 +232,7 @@ TEST_F(ScreenShotTest, DialogueWithACardABalloonAndTheVeil)
     InputDeviceIndicator indicator;
     DialogueView view{dialogues, *context, indicator, sprites, [] { return 0; }};
     {
-        Graphics::SceneDrawing frame(*engine);
+        Graphics::SceneDrawing frame(*mesa.engine);
         context->drawer.DrawSpriteInRect(Plain(1, 1, 0xFFFFFFFF), {0, 0, Width, Height}, {0.6f, 0.8f, 0.4f, 1},
                                          Graphics::BlendMode::None);
         view.Draw();
