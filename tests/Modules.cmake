@@ -28,7 +28,7 @@ vermora_module_tests(shim/xinput shim_xinput vermora_test_BusLibraryLeaks)
 vermora_module_tests(shim/steam shim_steam)
 vermora_module_tests(shim/crashrpt shim_crashrpt)
 # The program: start-up and shut-down open the game window on the shared X display.
-vermora_module_tests(app LOCK display vermora_app corvane_recording vermora_shaders shim_d3d11_fake vermora_test_display
+vermora_module_tests(app vermora_app corvane_recording vermora_shaders shim_d3d11_fake vermora_test_display
     png X11 Xtst)
 # The program tests run the built program; the whole-game tests drive its window with XTEST input and
 # write screenshots as PNG.
@@ -38,7 +38,7 @@ if(TARGET tests_app)
     # The ten-minute soak of the running game, not part of the ordinary test run (ctest -L soak); the
     # ordinary run has its 30-second form.
     add_test(NAME Soak.TenMinutes COMMAND tests_app --gtest_filter=Soak.*)
-    set_tests_properties(Soak.TenMinutes PROPERTIES LABELS soak RESOURCE_LOCK display TIMEOUT 1500
+    set_tests_properties(Soak.TenMinutes PROPERTIES LABELS soak TIMEOUT 1500
         ENVIRONMENT "VERMORA_SOAK_SECONDS=600;SDL_AUDIODRIVER=dummy;LP_NUM_THREADS=0")
 endif()
 # Draw engine tests open windows; the pixel tests draw on Mesa and compare with a PNG.

@@ -1,10 +1,9 @@
 #include "tests/app/LeakSuppressions.h"
 #include "tests/game/support/DataFolder.h"
+#include "tests/support/display/PrivateDisplay.h"
 
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <png.h>
-#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -74,31 +73,6 @@ struct Shot
         image.format = PNG_FORMAT_RGB;
         png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr);
     }
-};
-
-// Keyboard and pointer events go to whatever window has them: one driven program per X display at a time,
-// across test processes.
-class DisplayDriverLock
-{
-public:
-    DisplayDriverLock()
-    {
-        const char* display = std::getenv("DISPLAY");
-        std::string path = "/tmp/vermora-driven-display" + std::string(display ? display : "") + ".lock";
-        descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (descriptor >= 0)
-            flock(descriptor, LOCK_EX);
-    }
-    ~DisplayDriverLock()
-    {
-        if (descriptor >= 0)
-            close(descriptor);
-    }
-    DisplayDriverLock(const DisplayDriverLock&) = delete;
-    DisplayDriverLock& operator=(const DisplayDriverLock&) = delete;
-
-private:
-    int descriptor = -1;
 };
 
 // The game program started from a game folder of its own, with a saved player so that it goes from loading
@@ -290,7 +264,7 @@ private:
         return found;
     }
 
-    DisplayDriverLock driverLock;
+    TestSupport::PrivateDisplay privateDisplay;
     Vermora::Testing::DataFolder folders;
     fs::path game = folders.GetRoot() / "game";
     Display* display = nullptr;

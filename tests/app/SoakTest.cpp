@@ -1,6 +1,7 @@
 #include "tests/app/support/GameFolder.h"
 #include "tests/app/support/GamePlay.h"
 #include "tests/app/support/GameSession.h"
+#include "tests/support/display/PrivateDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,7 @@ void Report(const std::string& part, const MemoryTrace& trace)
 
 TEST(Soak, TheRunningGameKeepsItsMemoryAndItsLogClean)
 {
+    TestSupport::PrivateDisplay display;
     // A sanitizer build of the program holds freed memory back in its quarantine, up to 256 MB by default:
     // a small one keeps that from passing for growth. The program started next inherits the setting.
     const char* sanitizer = std::getenv("ASAN_OPTIONS");

@@ -1,12 +1,14 @@
 #include "tests/app/support/GameFolder.h"
 #include "tests/app/support/GamePlay.h"
 #include "tests/app/support/GameSession.h"
+#include "tests/support/display/PrivateDisplay.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 // The whole game as a player meets it: the built program in a game folder of its own, driven through
 // its window with real key presses and clicks, watched through screenshots and its log. Screenshots and
@@ -47,6 +49,7 @@ protected:
         EXPECT_GT(after.ShareDifferentFrom(before, after.Whole(), 8), 0.005) << name << ": the picture stood still";
     }
 
+    TestSupport::PrivateDisplay display;
     GameFolder folder{VERMORA_BINARY_DIR};
 };
 
@@ -170,8 +173,8 @@ TEST_F(WholeGame, ReturningPlayerRetriesLevelOneFromThePauseMenu)
     ASSERT_NO_FATAL_FAILURE(ExpectCleanEnd(*game, game->Quit(StateWait)));
 }
 
-// The editor: level 1 opened from the main menu's editor page, saved into the game folder with the save
-// key, left through the editor menu, and the saved level then played.
+// The editor: level 1 opened from the main menu's editor page, a creature placed with the mouse, saved into
+// the game folder with the save key, left through the editor menu, and the saved level then played.
 TEST_F(WholeGame, EditorSavesALevelThatIsThenPlayed)
 {
     ASSERT_TRUE(BecomeReturningPlayer(folder, ShotFolder));
@@ -183,13 +186,22 @@ TEST_F(WholeGame, EditorSavesALevelThatIsThenPlayed)
     ASSERT_TRUE(game->WaitForLog("Loading box 'Levels/level1.xml'", StateWait));
     ASSERT_TRUE(game->WaitForLog("'Music/eggmans.mp3'", StateWait));
     ASSERT_TRUE(WaitForPicture(*game, "editor"));
+    // With the mouse: the tool list, its creature tool, the palette's first creature, then a spot of the
+    // level's ground, where it is placed.
+    const std::pair<int, int> clicks[] = {{40, 39}, {40, 209}, {179, 39}, {700, 460}};
+    for (const auto& [x, y] : clicks)
+    {
+        game->Window().Click(x, y);
+        Settle(500ms);
+    }
+    game->ShootAs("placed");
 
     game->Window().TapKey("F6");
     std::filesystem::path saved = folder.GetRoot() / "Levels" / "level1.xml";
     for (int wait = 0; wait < 900 && !std::filesystem::exists(saved); ++wait)
         Settle(100ms);
     ASSERT_TRUE(std::filesystem::exists(saved));
-    // The saved level keeps every object of the data set's.
+    // The saved level keeps every object of the data set's, and the placed one.
     auto objects = [](const std::string& level)
     {
         size_t count = 0;
@@ -199,7 +211,7 @@ TEST_F(WholeGame, EditorSavesALevelThatIsThenPlayed)
     };
     std::ifstream shipped(VERMORA_SOURCE_DIR "/data/Levels/level1.xml", std::ios::binary);
     std::string original{std::istreambuf_iterator<char>(shipped), {}};
-    EXPECT_EQ(objects(folder.Read("Levels/level1.xml")), objects(original));
+    EXPECT_EQ(objects(folder.Read("Levels/level1.xml")), objects(original) + 1);
 
     // The editor menu's third item leaves without saving again: back to the main menu.
     game->Window().TapKey("Escape");
