@@ -32,17 +32,27 @@ Screenshot::Screenshot(int width, int height, std::vector<uint32_t> pixels)
 
 double Screenshot::ShareBrighterThan(const Region& region, int threshold) const
 {
+    return ShareWhere(region, [threshold](int r, int g, int b) { return std::max({r, g, b}) > threshold; });
+}
+
+double Screenshot::ShareWhiterThan(const Region& region, int threshold) const
+{
+    return ShareWhere(region, [threshold](int r, int g, int b) { return std::min({r, g, b}) > threshold; });
+}
+
+double Screenshot::ShareWhere(const Region& region, const std::function<bool(int, int, int)>& holds) const
+{
     long all = 0;
-    long bright = 0;
+    long held = 0;
     ForEachPixel(region, width, height,
                  [&](int x, int y)
                  {
                      uint32_t pixel = At(x, y);
                      ++all;
-                     if (std::max({Channel(pixel, 16), Channel(pixel, 8), Channel(pixel, 0)}) > threshold)
-                         ++bright;
+                     if (holds(Channel(pixel, 16), Channel(pixel, 8), Channel(pixel, 0)))
+                         ++held;
                  });
-    return all == 0 ? 0.0 : double(bright) / double(all);
+    return all == 0 ? 0.0 : double(held) / double(all);
 }
 
 int Screenshot::CountColours(const Region& region, int limit) const

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 namespace Vermora::Testing
@@ -28,6 +29,9 @@ public:
     uint32_t At(int x, int y) const { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
     // The share (0..1) of the region's pixels brighter than the threshold (0..255, the brightest channel).
     double ShareBrighterThan(const Region& region, int threshold) const;
+    // The share (0..1) of the region's pixels whose every channel is above the threshold: white text on a
+    // coloured picture.
+    double ShareWhiterThan(const Region& region, int threshold) const;
     // How many distinct colours the region shows, up to the limit: a drawn picture shows many, a cleared
     // screen one.
     int CountColours(const Region& region, int limit) const;
@@ -39,6 +43,8 @@ public:
     void Save(const std::filesystem::path& path) const;
 
 private:
+    double ShareWhere(const Region& region, const std::function<bool(int, int, int)>& holds) const;
+
     int width = 0;
     int height = 0;
     std::vector<uint32_t> pixels;
