@@ -4,7 +4,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
 tools/build.sh build/release -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2"
-if [ -x build/release/app/Vermora ]; then
-    cd build/release/app && exec ./Vermora "$@"
-fi
-echo "Built everything; the game program itself is not part of the build yet."
+cd build/release/app && exec ./Vermora "$@"
