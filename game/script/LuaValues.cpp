@@ -5,6 +5,7 @@
 #include <lua.hpp>
 
 #include <bit>
+#include <stdexcept>
 
 namespace Vermora::Game::Script
 {
@@ -19,9 +20,10 @@ uint64_t NumberBits(lua_State* lua, int index)
     return std::bit_cast<uint64_t>(lua_tonumber(lua, index));
 }
 
-std::string BadArgument(int index, const char* function)
+// A string longer than a host function takes; numbers are short.
+bool IsTooLong(lua_State* lua, int index)
 {
-    return "bad argument #" + std::to_string(index) + " to '" + function + "' (string expected)";
+    return lua_type(lua, index) == LUA_TSTRING && lua_objlen(lua, index) > MaxTextArgument;
 }
 
 // A binary64 number split for conversion to a 32-bit integer: its magnitude's whole part and the
@@ -115,21 +117,31 @@ std::optional<std::string> ToText(lua_State* lua, int index)
 
 zloat ToZloat(lua_State* lua, int index, zloat fallback)
 {
+    if (IsTooLong(lua, index))
+        throw std::logic_error("wrong zloat literal: longer than " + std::to_string(MaxTextArgument) + " bytes");
     std::optional<std::string> text = ToText(lua, index);
     return text ? ParseZloat(*text) : fallback;
 }
 
 std::string NameArgument(lua_State* lua, int index, const char* function)
 {
+    if (IsTooLong(lua, index))
+        throw Common::Exception("bad argument #" + std::to_string(index) + " to '" + function + "' (text longer than " +
+                                std::to_string(MaxTextArgument) + " bytes)");
     std::optional<std::string> text = ToText(lua, index);
     if (!text)
-        throw Common::Exception(BadArgument(index, function));
+        throw Common::Exception(BadTextArgument(index, function));
     return *text;
 }
 
 std::string OptionalTextArgument(lua_State* lua, int index, const char* function)
 {
     return lua_isnoneornil(lua, index) ? std::string() : NameArgument(lua, index, function);
+}
+
+std::string BadTextArgument(int index, const char* function)
+{
+    return "bad argument #" + std::to_string(index) + " to '" + function + "' (string expected)";
 }
 
 } // namespace Vermora::Game::Script

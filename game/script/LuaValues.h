@@ -2,6 +2,7 @@
 
 #include "zloat/Zloat.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,11 +31,17 @@ bool IsNumber(lua_State* lua, int index);
 // The value on the stack is left as it was.
 std::optional<std::string> ToText(lua_State* lua, int index);
 // ParseZloat of the value's text, or the fallback when it has none; a text that is not a
-// plain decimal literal raises std::logic_error.
+// plain decimal literal, or is longer than MaxTextArgument, raises std::logic_error.
 zloat ToZloat(lua_State* lua, int index, zloat fallback);
 
-// Argument readers of the host functions; a missing or unusable name raises Common::Exception.
+// The longest text a host function takes; a longer one is refused before it is copied.
+constexpr size_t MaxTextArgument = 1024;
+
+// Argument readers of the host functions; a missing, unusable or too long text raises
+// Common::Exception.
 std::string NameArgument(lua_State* lua, int index, const char* function);
 std::string OptionalTextArgument(lua_State* lua, int index, const char* function);
+// "bad argument #<index> to '<function>' (string expected)"
+std::string BadTextArgument(int index, const char* function);
 
 } // namespace Vermora::Game::Script

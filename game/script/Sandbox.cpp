@@ -4,6 +4,7 @@
 #include "common/GameFiles.h"
 #include "game/LevelScript.h"
 #include "game/script/HostBridge.h"
+#include "game/script/LibraryWork.h"
 #include "game/script/LuaValues.h"
 #include "game/script/PatternWork.h"
 #include "game/script/ScriptLimits.h"
@@ -46,6 +47,8 @@ constexpr PatternFunction PatternFunctions[] = {
     {"match", 3, 0, true},
     {"gmatch", 0, 0, false},
     {"gsub", 0, 0, true},
+    // The old name of gmatch.
+    {"gfind", 0, 0, false},
 };
 
 // A relative name inside the data set: no leading '/', no '\' or ':', no empty, "." or ".." part.
@@ -66,6 +69,13 @@ bool IsDataSetName(std::string_view name)
     }
 }
 
+// A string, or a number, which the string library turns into one in place, as this does.
+bool IsText(lua_State* lua, int index)
+{
+    int type = lua_type(lua, index);
+    return type == LUA_TSTRING || type == LUA_TNUMBER;
+}
+
 int LoadModule(lua_State* lua)
 {
     std::string name = NameArgument(lua, 1, "require");
@@ -84,28 +94,31 @@ int LoadModule(lua_State* lua)
         return 1;
     }
     LoadedFile file = files->Load(fileName);
+    if (!SpendInstructions(lua, WorkCost::CompiledBytes(file.GetSize())))
+        throw Common::Exception(BudgetErrorText("require"));
     std::string chunkName = "@" + fileName;
     // The function, or the compiler's message, which require reports.
     LoadTextChunk(lua, static_cast<const char*>(file.GetData()), file.GetSize(), chunkName.c_str());
     return 1;
 }
 
+// The chunk and its name are read in place: they can be as long as memory allows, and compiling
+// them is charged before any copy.
 int LoadString(lua_State* lua)
 {
-    std::string text = NameArgument(lua, 1, "loadstring");
-    std::string chunkName = lua_isnoneornil(lua, 2) ? text : NameArgument(lua, 2, "loadstring");
-    if (LoadTextChunk(lua, text.data(), text.size(), chunkName.c_str()) == 0)
+    if (!IsText(lua, 1) || !(lua_isnoneornil(lua, 2) || IsText(lua, 2)))
+        throw Common::Exception(BadTextArgument(IsText(lua, 1) ? 2 : 1, "loadstring"));
+    int nameIndex = lua_isnoneornil(lua, 2) ? 1 : 2;
+    size_t size = 0;
+    const char* text = lua_tolstring(lua, 1, &size);
+    const char* chunkName = lua_tostring(lua, nameIndex);
+    if (!SpendInstructions(lua, WorkCost::CompiledBytes(size) + WorkCost::CopiedBytes(lua_objlen(lua, nameIndex))))
+        throw Common::Exception(BudgetErrorText("loadstring"));
+    if (LoadTextChunk(lua, text, size, chunkName) == 0)
         return 1;
     lua_pushnil(lua);
     lua_insert(lua, -2);
     return 2;
-}
-
-// A string, or a number, which the string library turns into one in place, as this does.
-bool IsText(lua_State* lua, int index)
-{
-    int type = lua_type(lua, index);
-    return type == LUA_TSTRING || type == LUA_TNUMBER;
 }
 
 // The subject as the function searches it: from its start argument on, as the string library
@@ -187,6 +200,7 @@ void RestrictLibraries(lua_State* lua)
     lua_pushcfunction(lua, Host<LoadString>);
     lua_setglobal(lua, "loadstring");
     BoundPatternFunctions(lua);
+    ChargeLibraryWork(lua);
 
     lua_getglobal(lua, "os");
     int os = lua_gettop(lua);

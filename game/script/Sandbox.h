@@ -11,7 +11,9 @@ namespace Vermora::Game::Script
 // interpreter's insides: io, os but its clock functions, debug, newproxy, dofile, loadfile,
 // load, package.loadlib and every loader that searches the environment's paths or loads native
 // code. loadstring stays, refusing binary chunks; the pattern functions refuse long patterns and
-// calls whose matching could outrun the script's pattern budget.
+// calls whose matching could outrun the script's pattern budget. Compiling a chunk (loadstring,
+// a module) and the library functions whose work grows with their arguments are charged to the
+// call's instruction budget (ChargeLibraryWork).
 void RestrictLibraries(lua_State* lua);
 
 // Appends to package.loaders the loader that reads "<name>.lua" through the game file service.

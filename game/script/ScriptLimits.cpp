@@ -2,6 +2,7 @@
 
 #include <lua.hpp>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace Vermora::Game::Script
@@ -12,6 +13,8 @@ namespace
 
 // Instructions between two looks at the budget.
 constexpr int HookInterval = 1000;
+
+constexpr const char* SpentBudgetFormat = "the level script ran past its budget of %d instructions in '%s'";
 
 void* Allocate(void* userData, void* block, size_t oldSize, size_t newSize)
 {
@@ -25,7 +28,10 @@ void* Allocate(void* userData, void* block, size_t oldSize, size_t newSize)
     // Lua's oldSize is meaningless without a block.
     size_t held = block ? oldSize : 0;
     if (limits.capHolds && newSize > held && limits.used - held + newSize > ScriptLimits::MemoryCap)
+    {
+        limits.instructionsLeft = 0;
         return nullptr;
+    }
     void* grown = std::realloc(block, newSize);
     if (grown)
         limits.used = limits.used - held + newSize;
@@ -36,6 +42,14 @@ ScriptLimits* LimitsOf(lua_State* lua)
 {
     void* userData = nullptr;
     return lua_getallocf(lua, &userData) == Allocate ? static_cast<ScriptLimits*>(userData) : nullptr;
+}
+
+void CountHook(lua_State* lua, lua_Debug*);
+
+// From now on every instruction fails, so a pcall in the script cannot keep it going.
+void FailEveryInstruction(lua_State* lua)
+{
+    lua_sethook(lua, CountHook, LUA_MASKCOUNT, 1);
 }
 
 void CountHook(lua_State* lua, lua_Debug*)
@@ -52,8 +66,7 @@ void CountHook(lua_State* lua, lua_Debug*)
             lua_sethook(lua, CountHook, LUA_MASKCOUNT, HookInterval);
         return;
     }
-    // From now on every instruction fails, so a pcall in the script cannot keep it going.
-    lua_sethook(lua, CountHook, LUA_MASKCOUNT, 1);
+    FailEveryInstruction(lua);
     luaL_error(lua, "the level script ran past its budget of %d instructions", int(ScriptLimits::InstructionBudget));
 }
 
@@ -81,6 +94,34 @@ ScriptCodeRuns::~ScriptCodeRuns()
 {
     if (limits)
         limits->capHolds = false;
+}
+
+bool SpendInstructions(lua_State* lua, uint64_t instructions)
+{
+    ScriptLimits* limits = LimitsOf(lua);
+    if (!limits)
+        return true;
+    uint64_t left = limits->instructionsLeft > 0 ? uint64_t(limits->instructionsLeft) : 0;
+    if (instructions < left)
+    {
+        limits->instructionsLeft -= int64_t(instructions);
+        return true;
+    }
+    limits->instructionsLeft = 0;
+    FailEveryInstruction(lua);
+    return false;
+}
+
+int RaiseBudgetError(lua_State* lua, const char* function)
+{
+    return luaL_error(lua, SpentBudgetFormat, int(ScriptLimits::InstructionBudget), function);
+}
+
+std::string BudgetErrorText(const char* function)
+{
+    char text[256];
+    std::snprintf(text, sizeof text, SpentBudgetFormat, int(ScriptLimits::InstructionBudget), function);
+    return text;
 }
 
 uint64_t PatternStepsLeft(lua_State* lua)
