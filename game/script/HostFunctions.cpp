@@ -19,6 +19,8 @@ namespace
 {
 
 constexpr zloat One = zloat::FromBits(0x3F800000);
+// GetCountOf looks at every object of the layer.
+constexpr uint64_t CountingWork = 1024;
 
 IEngineScriptService& Engine()
 {
@@ -78,6 +80,7 @@ int GetCountOf(lua_State* lua)
 {
     ObjectKind kind = ObjectKind(ToRoundedInteger(lua, 1));
     std::string filter = OptionalTextArgument(lua, 2, "GetCountOf");
+    SpendHostWork(lua, CountingWork, "GetCountOf");
     lua_pushnumber(lua, Engine().GetCountOf(kind, filter));
     return 1;
 }

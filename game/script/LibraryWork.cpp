@@ -5,6 +5,7 @@
 #include <lua.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -16,13 +17,17 @@ namespace Vermora::Game::Script
 namespace
 {
 
-// What the string library writes for a number at most, and for one format item.
+// What the string library writes for a number at most.
 constexpr uint64_t NumberTextLength = 32;
-constexpr uint64_t FormatItemLength = 512;
+// A number string.format writes; one of 2^64 or more takes a long digit expansion in '%f'.
+constexpr uint64_t FormattedNumber = 256;
+constexpr uint64_t FormattedHugeNumber = 2048;
+// table.foreach and table.maxn visit entries in hash order, each a likely cache miss.
+constexpr uint64_t VisitedEntry = 2 * WorkCost::Callback;
 // strftime runs for each item of os.date's format.
 constexpr uint64_t DateFormatByte = 32;
 // One run of the collector over a heap as large as the memory cap allows.
-constexpr uint64_t Collection = ScriptLimits::InstructionBudget / 8;
+constexpr uint64_t Collection = ScriptLimits::InstructionBudget / 4;
 // Above this the collector's step is a whole cycle for each kilobyte allocated; 0 means the same.
 constexpr lua_Integer MaxStepMultiplier = 1000;
 // Table slots walked between two charges.
@@ -102,9 +107,15 @@ uint64_t ArgumentsWork(lua_State* lua)
     return uint64_t(lua_gettop(lua)) * WorkCost::Element;
 }
 
-// Bounds what the format writes: its own bytes, an item's worth for each argument but a string,
-// and the strings, copied whole or, where the format quotes, byte by byte, a byte becoming at
-// most four.
+// A number's binary exponent, read from its bits.
+int BinaryExponent(lua_Number number)
+{
+    static_assert(sizeof(lua_Number) == sizeof(uint64_t));
+    return int((std::bit_cast<uint64_t>(number) >> 52) & 0x7FF) - 1023;
+}
+
+// Bounds what the format writes: its own bytes, each number, and the strings, copied whole or,
+// where the format quotes, byte by byte, a byte becoming at most four. Other arguments fail.
 uint64_t FormatWork(lua_State* lua)
 {
     size_t length = 0;
@@ -114,8 +125,10 @@ uint64_t FormatWork(lua_State* lua)
     uint64_t copied = 0;
     for (int index = 2; index <= lua_gettop(lua); ++index)
     {
-        if (lua_type(lua, index) != LUA_TSTRING)
-            written += FormatItemLength;
+        if (lua_type(lua, index) == LUA_TNUMBER)
+            written += BinaryExponent(lua_tonumber(lua, index)) >= 64 ? FormattedHugeNumber : FormattedNumber;
+        else if (lua_type(lua, index) != LUA_TSTRING)
+            continue;
         else if (quotes)
             written += 4 * lua_objlen(lua, index);
         else
@@ -371,7 +384,7 @@ void WalkTable(lua_State* lua, Walk walk, const char* name)
         while (lua_next(lua, 1))
         {
             lua_pop(lua, 1);
-            charge(WorkCost::Callback);
+            charge(VisitedEntry);
         }
     }
     else
@@ -387,7 +400,7 @@ void WalkTable(lua_State* lua, Walk walk, const char* name)
             // concat stops at the first element that is not a text.
             if (!text)
                 break;
-            charge(WorkCost::Element + WorkCost::CopiedBytes(bytes + separator));
+            charge(WorkCost::ConcatElement + WorkCost::CopiedBytes(bytes + separator));
         }
     }
     RaiseIfSpent(lua, pending, name);

@@ -18,9 +18,12 @@ struct WorkCost
     // Source text the compiler reads.
     static constexpr uint64_t CompiledBytes(uint64_t bytes) { return bytes * 16; }
     // Table slots read or moved, values pushed.
-    static constexpr uint64_t Element = 1;
-    // A call the library makes back into a function (a comparison, a replacement).
-    static constexpr uint64_t Callback = 4;
+    static constexpr uint64_t Element = 2;
+    // An element table.concat adds to its buffer.
+    static constexpr uint64_t ConcatElement = 8;
+    // A call the library makes back into a function (a comparison, a replacement, an entry
+    // table.foreach visits).
+    static constexpr uint64_t Callback = 16;
 };
 
 // a * b, or UINT64_MAX where the product does not fit.

@@ -94,8 +94,7 @@ int LoadModule(lua_State* lua)
         return 1;
     }
     LoadedFile file = files->Load(fileName);
-    if (!SpendInstructions(lua, WorkCost::CompiledBytes(file.GetSize())))
-        throw Common::Exception(BudgetErrorText("require"));
+    SpendHostWork(lua, WorkCost::CompiledBytes(file.GetSize()), "require");
     std::string chunkName = "@" + fileName;
     // The function, or the compiler's message, which require reports.
     LoadTextChunk(lua, static_cast<const char*>(file.GetData()), file.GetSize(), chunkName.c_str());
@@ -112,8 +111,8 @@ int LoadString(lua_State* lua)
     size_t size = 0;
     const char* text = lua_tolstring(lua, 1, &size);
     const char* chunkName = lua_tostring(lua, nameIndex);
-    if (!SpendInstructions(lua, WorkCost::CompiledBytes(size) + WorkCost::CopiedBytes(lua_objlen(lua, nameIndex))))
-        throw Common::Exception(BudgetErrorText("loadstring"));
+    SpendHostWork(lua, WorkCost::CompiledBytes(size) + WorkCost::CopiedBytes(lua_objlen(lua, nameIndex)),
+                  "loadstring");
     if (LoadTextChunk(lua, text, size, chunkName) == 0)
         return 1;
     lua_pushnil(lua);
