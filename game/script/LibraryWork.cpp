@@ -459,7 +459,7 @@ int ChargedPrint(lua_State* lua)
         const char* text = lua_tolstring(lua, -1, &length);
         if (!text)
             return luaL_error(lua, LUA_QL("tostring") " must return a string to " LUA_QL("print"));
-        RaiseIfSpent(lua, WorkCost::CopiedBytes(length), "print");
+        RaiseIfSpent(lua, WorkCost::Callback + WorkCost::WrittenBytes(length), "print");
         if (index > 1)
             std::fputs("\t", stdout);
         std::fwrite(text, 1, length, stdout);

@@ -16,6 +16,14 @@ constexpr int HookInterval = 1000;
 
 constexpr const char* SpentBudgetFormat = "the level script ran past its budget of %d instructions in '%s'";
 
+void CountHook(lua_State* lua, lua_Debug*);
+
+// From now on every instruction fails, so a pcall in the script cannot keep it going.
+void FailEveryInstruction(lua_State* lua)
+{
+    lua_sethook(lua, CountHook, LUA_MASKCOUNT, 1);
+}
+
 void* Allocate(void* userData, void* block, size_t oldSize, size_t newSize)
 {
     ScriptLimits& limits = *static_cast<ScriptLimits*>(userData);
@@ -30,6 +38,8 @@ void* Allocate(void* userData, void* block, size_t oldSize, size_t newSize)
     if (limits.capHolds && newSize > held && limits.used - held + newSize > ScriptLimits::MemoryCap)
     {
         limits.instructionsLeft = 0;
+        if (limits.state)
+            FailEveryInstruction(limits.state);
         return nullptr;
     }
     void* grown = std::realloc(block, newSize);
@@ -42,14 +52,6 @@ ScriptLimits* LimitsOf(lua_State* lua)
 {
     void* userData = nullptr;
     return lua_getallocf(lua, &userData) == Allocate ? static_cast<ScriptLimits*>(userData) : nullptr;
-}
-
-void CountHook(lua_State* lua, lua_Debug*);
-
-// From now on every instruction fails, so a pcall in the script cannot keep it going.
-void FailEveryInstruction(lua_State* lua)
-{
-    lua_sethook(lua, CountHook, LUA_MASKCOUNT, 1);
 }
 
 void CountHook(lua_State* lua, lua_Debug*)
@@ -75,6 +77,7 @@ void CountHook(lua_State* lua, lua_Debug*)
 lua_State* NewLimitedState(ScriptLimits& limits)
 {
     lua_State* lua = lua_newstate(Allocate, &limits);
+    limits.state = lua;
     if (lua)
         lua_sethook(lua, CountHook, LUA_MASKCOUNT, HookInterval);
     return lua;

@@ -25,6 +25,8 @@ struct ScriptLimits
     int64_t patternStepsLeft = PatternStepBudget;
     size_t used = 0;
     bool capHolds = false;
+    // The state's main thread, which fails its next instruction once the cap refuses.
+    lua_State* state = nullptr;
 };
 
 // A state whose allocator and count hook answer to the limits, which must outlive it.

@@ -225,6 +225,31 @@ TEST_F(LevelScriptTest, NameArgumentsMustBeTexts)
     EXPECT_EQ(ErrorOf([&] { level.CallInit(); }), "bad argument #1 to 'AttachPlayerTo' (string expected)");
 }
 
+// Each call passes a text one byte longer than a host function takes.
+const char* const LongTextCalls[] = {
+    "GetConstant(long)", "GetCountOf(1, long)", "GetDisplayState(long)", "SetDisplayState('D', 0, 1, long)",
+    "SetDisplayMode(long)", "SetDisplayText('D', 0, long)", "GetLampState(long)", "SetLampState(long)",
+    "SetFeederState(long)", "GetWormLength(long)", "CanAttachPlayerTo(long)", "AttachPlayerTo(long)",
+    "StartTracking(long)", "StopTracking(long)", "ExecuteDialog(long, 0)", "require(long)",
+};
+
+TEST_F(LevelScriptTest, LongTextArgumentsAreRefusedUncopied)
+{
+    for (const char* call : LongTextCalls)
+    {
+        LevelScript& level = Load(std::string("long = ('x'):rep(1025) function Init() ") + call + " end");
+        std::string message = ErrorOf([&] { level.CallInit(); });
+        EXPECT_NE(message.find("(text longer than 1024 bytes)"), std::string::npos) << call << ": " << message;
+    }
+    EXPECT_TRUE(engine.log.empty());
+    EXPECT_TRUE(other.log.empty());
+
+    LevelScript& level = Load("function Init() ExecuteDialog(('x'):rep(1024), 0) end");
+    level.CallInit();
+    EXPECT_EQ(other.log, (std::vector<std::string>{"ExecuteDialog " + std::string(1024, 'x') + " 0"}));
+    EXPECT_THROW(Load("WormGrowMultiplier = '1.' .. ('0'):rep(1023)"), std::logic_error);
+}
+
 TEST_F(LevelScriptTest, NoHostStaysCurrentAfterItIsGone)
 {
     Load("");

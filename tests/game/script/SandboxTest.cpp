@@ -130,6 +130,7 @@ const SandboxCase CostlyPatternCases[] = {
     {"return ('('):rep(30000):gsub('%b()', '')", "a balance that scans the rest from every start"},
     {"return string.match(12345678901234567, ('.-'):rep(12) .. 'x')", "a number as the subject"},
     {"for w in ('a'):rep(30000):gmatch('a*a*a*b') do end", "gmatch"},
+    {"for w in ('a'):rep(30000):gfind('a*a*a*b') do end", "gmatch under its old name"},
 };
 
 TEST_F(SandboxTest, CostlyPatternsFailAtOnceAndTheHostLivesOn)
@@ -143,6 +144,118 @@ TEST_F(SandboxTest, CostlyPatternsFailAtOnceAndTheHostLivesOn)
         level.CallProgressInfo();
         EXPECT_EQ(level.GetProgressLines()[0], "12") << c.what;
     }
+}
+
+struct StallCase
+{
+    const char* setup;
+    const char* call;
+    // The function the budget's error names; empty where a pcall swallows that error and the
+    // next instruction fails.
+    const char* function;
+};
+
+// Each call does its work in C for a few instructions; without charging it, one call from the
+// game runs for seconds to hours. Each must end with the budget's error.
+const StallCase StallCases[] = {
+    {"", "string.rep('', 2 ^ 31 - 1)", "rep"},
+    {"", "while true do string.rep('x', 1000000) end", "rep"},
+    {"s = ('x'):rep(200000)", "while true do s:upper() s:lower() s:reverse() s:sub(2) end", "lower"},
+    {"s = ('x'):rep(7000)", "while true do s:byte(1, -1) end", "byte"},
+    {"t = {} for i = 1, 7000 do t[i] = 65 end", "while true do string.char(unpack(t)) end", "char"},
+    {"s = ('\\0'):rep(100000)", "while true do string.format('%q', s) end", "format"},
+    {"", "while true do string.format(('%99.99f'):rep(8), 1e308, 1e308, 1e308, 1e308, 1e308, 1e308, 1e308, 1e308) end",
+     "format"},
+    {"f = loadstring(('a = 1 '):rep(20000))", "while true do string.dump(f) end", "dump"},
+    {"s = ('a'):rep(100) r = ('%0'):rep(100)", "while true do s:gsub('a', r) end", "gsub"},
+    {"s = ('a'):rep(100000)", "while true do s:gsub('.', type) end", "gsub"},
+    {"s = ('a'):rep(10000) big = ('x'):rep(10000)", "while true do s:gsub('a', {a = big}) end", "gsub"},
+    {"t = {} for i = 1, 20000 do t[i] = (i * 7919) % 20011 end", "while true do table.sort(t) end", "sort"},
+    {"t = {} for i = 1, 20000 do t[i] = i end", "while true do table.sort(t, rawequal) end", "sort"},
+    {"t = {} for i = 1, 100000 do t[i] = 'ab' end", "while true do table.concat(t, ', ') end", "concat"},
+    {"t = {} for i = 1, 100000 do t[i] = i end", "while true do table.insert(t, 1, 0) table.remove(t, 1) end",
+     "remove"},
+    {"", "table.insert({}, -2 ^ 31, 0)", "insert"},
+    {"t = {} for i = 1, 50000 do t['k' .. i] = i end", "while true do table.foreach(t, type) end", "foreach"},
+    {"t = {} for i = 1, 50000 do t['k' .. i] = i end", "while true do table.maxn(t) end", "maxn"},
+    {"t = {} for i = 1, 50000 do t[i] = i end", "while true do table.foreachi(t, type) end", "foreachi"},
+    {"s = (' '):rep(1000000) .. '1'", "while true do tonumber(s) end", "tonumber"},
+    {"src = ('x = 1 '):rep(20000)", "while true do loadstring(src) end", "loadstring"},
+    {"s = ('x'):rep(1000000)", "while true do pcall(error, s) pcall(assert, false, s) end", ""},
+    {"t = {} for i = 1, 100000 do t[i] = {} end", "while true do collectgarbage() end", "collectgarbage"},
+    {"", "while true do os.date(('%c'):rep(10000)) end", "date"},
+    {"n = ('a.'):rep(100000) .. 'a'", "while true do pcall(module, n) end", ""},
+    {"n = ('x'):rep(1000000)", "while true do pcall(require, n) pcall(package.loaders[1], n) end", ""},
+    {"s = 'x' for i = 1, 23 do s = s .. s end", "print(s .. s)", "print"},
+    {"", "while true do pcall(GetConstant, 'missing') end", ""},
+    {"n = 'x' for i = 1, 23 do n = n .. n end", "while true do pcall(ExecuteDialog, n, 0) end", ""},
+};
+
+TEST_F(SandboxTest, LibraryWorkEndsTheCallAtTheBudgetAndTheHostLivesOn)
+{
+    for (const StallCase& c : StallCases)
+    {
+        LevelScript& level = Load(std::string(c.setup) + "\nfunction Init() " + c.call + " end\n" +
+                                  "function ProgressInfo() return 'alive' end");
+        std::string message = ErrorOf([&] { level.CallInit(); });
+        EXPECT_NE(message.find("budget of 4000000 instructions"), std::string::npos) << c.call << ": " << message;
+        EXPECT_NE(message.find("instructions" + std::string(*c.function ? " in '" : "") + c.function),
+                  std::string::npos)
+            << c.call << ": " << message;
+        LevelScript::RequestProgressRefresh();
+        level.CallProgressInfo();
+        EXPECT_EQ(level.GetProgressLines()[0], "alive") << c.call;
+    }
+}
+
+TEST_F(SandboxTest, RunningOutOfMemoryUnderPcallEndsTheCall)
+{
+    // Each try copies 32 MiB before the cap refuses the result.
+    LevelScript& level = Load("s = 'x' for i = 1, 24 do s = s .. s end\n"
+                              "function Init() while true do pcall(function() return s .. s end) end end\n"
+                              "function ProgressInfo() return #s end");
+    std::string message = ErrorOf([&] { level.CallInit(); });
+    EXPECT_NE(message.find("budget of 4000000 instructions"), std::string::npos) << message;
+    level.CallProgressInfo();
+    EXPECT_EQ(level.GetProgressLines()[0], "16777216");
+}
+
+TEST_F(SandboxTest, CollectorStepsStayBounded)
+{
+    LevelScript& level = Load("function Init() collectgarbage('setstepmul', 1e9) end\n"
+                              "function ProgressInfo() return collectgarbage('setstepmul', 400), collectgarbage('count') > 0 end");
+    std::string message = ErrorOf([&] { level.CallInit(); });
+    EXPECT_NE(message.find("step multiplier is from 1 to 1000"), std::string::npos) << message;
+    level.CallProgressInfo();
+    EXPECT_EQ(level.GetProgressLines()[0], "200");
+    EXPECT_EQ(level.GetProgressLines()[1], "");
+}
+
+// What a busy level might do in one call: well inside the budget, with the library's results.
+TEST_F(SandboxTest, RealisticHeavyScriptRunsWithinTheBudget)
+{
+    LevelScript& level = Load(R"(
+        local names = {}
+        for i = 1, 2000 do names[i] = string.format('worm%04d', (i * 7919) % 2000) end
+        function ProcessTick()
+            local sorted = {unpack(names, 1, 2000)}
+            table.sort(sorted)
+            table.sort(sorted, function(a, b) return a > b end)
+            local board = {}
+            for i = 1, 500 do
+                table.insert(board, 1, sorted[i]:upper():sub(1, 6) .. ('.'):rep(i % 10) .. string.byte(sorted[i], -1))
+            end
+            while #board > 250 do table.remove(board, 1) end
+            local text = table.concat(board, ', ')
+            local words = 0
+            for word in text:gmatch('%a+') do words = words + 1 end
+            local squeezed = text:gsub('%.+', '.'):gsub('(%d)', {['1'] = 'one'}):gsub('WORM', function(w) return w:lower() end)
+            result = table.concat({#sorted, sorted[1], #board, words, #squeezed, tostring(loadstring('return 6 * 7')())}, ' ')
+        end
+        function ProgressInfo() return result end)");
+    level.CallProcessTick();
+    level.CallProgressInfo();
+    EXPECT_EQ(level.GetProgressLines()[0], "2000 worm1999 250 250 3273 42");
 }
 
 TEST_F(SandboxTest, OrdinaryPatternsOverLongSubjectsStay)
