@@ -22,7 +22,7 @@ constexpr uint64_t NumberTextLength = 32;
 // A number string.format writes; one of 2^64 or more takes a long digit expansion in '%f'.
 constexpr uint64_t FormattedNumber = 256;
 constexpr uint64_t FormattedHugeNumber = 2048;
-// table.foreach and table.maxn visit entries in hash order, each a likely cache miss.
+// table.maxn visits entries in hash order, each a likely cache miss.
 constexpr uint64_t VisitedEntry = 2 * WorkCost::Callback;
 // strftime runs for each item of os.date's format.
 constexpr uint64_t DateFormatByte = 32;
@@ -197,11 +197,6 @@ uint64_t UnpackWork(lua_State* lua)
     return count <= LUAI_MAXCSTACK ? Positive(count) * WorkCost::Element : 0;
 }
 
-uint64_t ForeachiWork(lua_State* lua)
-{
-    return Positive(TableLength(lua, 1)) * WorkCost::Callback;
-}
-
 uint64_t NumberTextWork(lua_State* lua)
 {
     return lua_type(lua, 1) == LUA_TSTRING ? lua_objlen(lua, 1) / 4 : 0;
@@ -245,12 +240,13 @@ uint64_t CollectWork(lua_State* lua)
 }
 
 // How the function calls back: table.sort its comparison (or the less-than it uses without one),
-// gsub a replacement function or table.
+// gsub a replacement function or table, table.foreach and foreachi a visitor.
 enum class Callback
 {
     None,
     Comparison,
     Replacement,
+    Visitor,
 };
 
 // After the pre-charge, a walk over the table argument charges each slot (table.concat charges
@@ -293,8 +289,8 @@ const ChargedFunction ChargedFunctions[] = {
     {"table", "insert", InsertWork},
     {"table", "remove", RemoveWork},
     {"table", "sort", NoWork, Callback::Comparison},
-    {"table", "foreach", NoWork, Callback::None, Walk::Entries},
-    {"table", "foreachi", ForeachiWork},
+    {"table", "foreach", NoWork, Callback::Visitor},
+    {"table", "foreachi", NoWork, Callback::Visitor},
     {"table", "maxn", NoWork, Callback::None, Walk::Entries},
     {nullptr, "unpack", UnpackWork},
     {nullptr, "tonumber", NumberTextWork},
@@ -318,9 +314,9 @@ int RaiseIfSpent(lua_State* lua, uint64_t instructions, const char* name)
     return SpendInstructions(lua, instructions) ? 0 : RaiseBudgetError(lua, name);
 }
 
-// The comparison or replacement a library function calls, charged on each call. Upvalues: the
-// function (or table) it stands for, nil for the less-than sort uses without one; the name of
-// the library function.
+// The comparison, replacement or visitor a library function calls, charged on each call.
+// Upvalues: the function (or table) it stands for, nil for the less-than sort uses without one;
+// the name of the library function; whether the library copies a text result (gsub does).
 int ChargedCallback(lua_State* lua)
 {
     const char* name = lua_tostring(lua, lua_upvalueindex(2));
@@ -343,25 +339,27 @@ int ChargedCallback(lua_State* lua)
         lua_insert(lua, 1);
         lua_call(lua, lua_gettop(lua) - 1, 1);
     }
-    // gsub copies a text result into its own.
-    if (IsText(lua, -1))
+    if (lua_toboolean(lua, lua_upvalueindex(3)) && IsText(lua, -1))
         RaiseIfSpent(lua, WorkCost::WrittenBytes(TextLength(lua, -1)), name);
     return 1;
 }
 
-// Puts a charged callback in place of the argument: for a comparison also where it is missing.
-void ChargeCallback(lua_State* lua, int argument, const char* name)
+// Puts a charged callback in place of the function's callback argument, where the function would
+// take it: a comparison also where it is missing, a replacement also when it is a table.
+void ChargeCallback(lua_State* lua, Callback callback, const char* name)
 {
+    int argument = callback == Callback::Replacement ? 3 : 2;
     int type = lua_type(lua, argument);
-    bool comparison = argument == 2;
-    if (comparison ? type != LUA_TNONE && type != LUA_TNIL && type != LUA_TFUNCTION
-                   : type != LUA_TFUNCTION && type != LUA_TTABLE)
+    bool taken = type == LUA_TFUNCTION || (callback == Callback::Comparison && (type == LUA_TNONE || type == LUA_TNIL)) ||
+                 (callback == Callback::Replacement && type == LUA_TTABLE);
+    if (!taken)
         return;
     if (lua_gettop(lua) < argument)
         lua_settop(lua, argument);
     lua_pushvalue(lua, argument);
     lua_pushstring(lua, name);
-    lua_pushcclosure(lua, ChargedCallback, 2);
+    lua_pushboolean(lua, callback == Callback::Replacement);
+    lua_pushcclosure(lua, ChargedCallback, 3);
     lua_replace(lua, argument);
 }
 
@@ -426,10 +424,8 @@ int ChargedCall(lua_State* lua)
     RaiseIfSpent(lua, function.work(lua), function.name);
     if (function.walk != Walk::None)
         WalkTable(lua, function.walk, function.name);
-    if (function.callback == Callback::Comparison)
-        ChargeCallback(lua, 2, function.name);
-    else if (function.callback == Callback::Replacement)
-        ChargeCallback(lua, 3, function.name);
+    if (function.callback != Callback::None)
+        ChargeCallback(lua, function.callback, function.name);
     if (function.work == ErrorWork)
         SkipThisFrame(lua);
     lua_pushvalue(lua, lua_upvalueindex(1));

@@ -21,8 +21,7 @@ struct WorkCost
     static constexpr uint64_t Element = 2;
     // An element table.concat adds to its buffer.
     static constexpr uint64_t ConcatElement = 8;
-    // A call the library makes back into a function (a comparison, a replacement, an entry
-    // table.foreach visits).
+    // A call the library makes back into a function (a comparison, a replacement, a visit).
     static constexpr uint64_t Callback = 16;
 };
 
