@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace
@@ -63,7 +64,7 @@ const WorstCase WorstCases[] = {
     {"error under pcall", "s = ('x'):rep(1e6)", "while true do pcall(error, s) end"},
     {"collectgarbage", "t = {} for i = 1, 700000 do t[i] = {} end", "while true do collectgarbage() end"},
     {"os.date", "f = ('%c'):rep(10000)", "while true do os.date(f) end"},
-    {"module", "n = ('a.'):rep(10000) .. 'a'", "while true do pcall(module, n) end"},
+    {"module", "n = ('a.'):rep(10000) .. 'a'", "while true do pcall(function() for i = 1, 1e9 do module(n .. i, package.seeall) end end) end"},
     {"require", "n = ('x'):rep(1e6)", "while true do pcall(require, n) end"},
     {"host function text", "n = ('x'):rep(1e7)", "while true do pcall(ExecuteDialog, n, 0) end"},
     {"host function error", "", "while true do pcall(GetConstant, 'x') end"},
@@ -104,12 +105,20 @@ struct Sandboxed
     lua_State* lua;
 };
 
+// Each call runs on a state of its own: what a call leaves behind (modules) must not end the next.
 void RunUntilTheBudgetEnds(benchmark::State& state, const WorstCase* worstCase)
 {
-    Sandboxed sandboxed(*worstCase);
     std::string message;
     for (auto _ : state)
-        message = sandboxed.Call();
+    {
+        state.PauseTiming();
+        auto sandboxed = std::make_unique<Sandboxed>(*worstCase);
+        state.ResumeTiming();
+        message = sandboxed->Call();
+        state.PauseTiming();
+        sandboxed.reset();
+        state.ResumeTiming();
+    }
     bool budget = message.find("budget of") != std::string::npos;
     if (!budget)
         state.SkipWithError(("ended by another error: " + message).c_str());

@@ -30,6 +30,9 @@ constexpr uint64_t DateFormatByte = 32;
 constexpr uint64_t Collection = ScriptLimits::InstructionBudget / 4;
 // Above this the collector's step is a whole cycle for each kilobyte allocated; 0 means the same.
 constexpr lua_Integer MaxStepMultiplier = 1000;
+// module makes a table for each part of a name it has not seen, each adding to the collector's
+// work; require looks the name up the same way.
+constexpr uint64_t UnloadedNameByte = 64;
 // Table slots walked between two charges.
 constexpr uint64_t WalkChunk = 1024;
 
@@ -220,12 +223,6 @@ uint64_t NameWork(lua_State* lua)
     return WorkCost::CopiedBytes(TextLength(lua, 1));
 }
 
-// module makes a table for each part of a dotted name.
-uint64_t ModuleWork(lua_State* lua)
-{
-    return TextLength(lua, 1) * 8;
-}
-
 uint64_t DateWork(lua_State* lua)
 {
     return TextLength(lua, 1) * DateFormatByte;
@@ -298,7 +295,6 @@ const ChargedFunction ChargedFunctions[] = {
     {nullptr, "assert", AssertWork},
     {nullptr, "collectgarbage", CollectWork},
     {nullptr, "require", NameWork},
-    {nullptr, "module", ModuleWork},
     {"os", "date", DateWork},
 };
 
@@ -479,6 +475,15 @@ int CheckedCollect(lua_State* lua)
     return lua_gettop(lua);
 }
 
+// __index of the table of loaded modules: the name of a module not loaded yet is charged, once
+// for each look-up, before module makes its tables or require its search.
+int ChargedUnloadedName(lua_State* lua)
+{
+    RaiseIfSpent(lua, SaturatedProduct(TextLength(lua, 2), UnloadedNameByte), "module");
+    lua_pushnil(lua);
+    return 1;
+}
+
 // Replaces the function at key of the table at index by a closure of the function and the
 // upvalues on top of the stack (popped).
 void Replace(lua_State* lua, int table, const char* key, lua_CFunction closure, int upvalues)
@@ -512,6 +517,17 @@ void ChargeLibraryWork(lua_State* lua)
     Replace(lua, LUA_GLOBALSINDEX, "collectgarbage", CheckedCollect, 0);
     lua_pushcfunction(lua, ChargedPrint);
     lua_setglobal(lua, "print");
+
+    // module reads the registry's table of loaded modules, as require does; the script cannot
+    // take the metatable off.
+    lua_getfield(lua, LUA_REGISTRYINDEX, "_LOADED");
+    lua_createtable(lua, 0, 2);
+    lua_pushcfunction(lua, ChargedUnloadedName);
+    lua_setfield(lua, -2, "__index");
+    lua_pushboolean(lua, 0);
+    lua_setfield(lua, -2, "__metatable");
+    lua_setmetatable(lua, -2);
+    lua_pop(lua, 1);
 
     // The preload loader puts the module's name into its message, as require does.
     lua_getglobal(lua, "package");

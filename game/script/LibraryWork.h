@@ -30,9 +30,12 @@ uint64_t SaturatedProduct(uint64_t a, uint64_t b);
 
 // Wraps the library functions whose work grows with their arguments (string.rep, sub, upper,
 // lower, reverse, byte, char, format, dump and gsub's result; table.concat, insert, remove, sort,
-// foreach, foreachi and maxn; unpack, tonumber, print, error, assert, collectgarbage, require,
-// module and the preload loader; os.date), so that each charges the call's instruction budget
-// before its work, or as it calls back, and raises the budget's error once the budget is spent.
+// foreach, foreachi and maxn; unpack, tonumber, print, error, assert, collectgarbage, require
+// and the preload loader; os.date), so that each charges the call's instruction budget before
+// its work, or as it calls back, and raises the budget's error once the budget is spent. module
+// sets the environment of the Lua function calling it, which a wrapper would hide: the table of
+// loaded modules charges instead each look-up of a name not loaded, before module makes the
+// name's tables.
 // collectgarbage refuses step multipliers that would make one collector step a whole cycle.
 void ChargeLibraryWork(lua_State* lua);
 

@@ -184,7 +184,7 @@ const StallCase StallCases[] = {
     {"s = ('x'):rep(1000000)", "while true do pcall(error, s) pcall(assert, false, s) end", ""},
     {"t = {} for i = 1, 100000 do t[i] = {} end", "while true do collectgarbage() end", "collectgarbage"},
     {"", "while true do os.date(('%c'):rep(10000)) end", "date"},
-    {"n = ('a.'):rep(100000) .. 'a'", "while true do pcall(module, n) end", ""},
+    {"n = ('a.'):rep(10000) .. 'a'", "while true do pcall(function() for i = 1, 1e9 do module(n .. i, package.seeall) end end) end", ""},
     {"n = ('x'):rep(1000000)", "while true do pcall(require, n) pcall(package.loaders[1], n) end", ""},
     {"s = 'x' for i = 1, 23 do s = s .. s end", "print(s .. s)", "print"},
     {"", "while true do pcall(GetConstant, 'missing') end", ""},
@@ -292,11 +292,13 @@ TEST_F(SandboxTest, WhatScriptsNeedStays)
     folder.Write("Levels/helper.lua", "local M = {}\nfunction M.Twice(x) return 2 * x end\nreturn M");
     LevelScript& level =
         Load("local helper = require 'Levels/helper'\n"
-             "function ProgressInfo() return helper.Twice(21), string.format('%d', os.time() > 0 and 1 or 0),\n"
+             "local function declare() module('Levels.declared', package.seeall) value = 6 end declare()\n"
+             "function ProgressInfo() return helper.Twice(21),\n"
+             "  string.format('%d', os.time() > 0 and 1 or 0) .. Levels.declared.value,\n"
              "  loadstring('return 5')() + math.floor(2.5) end");
     level.CallProgressInfo();
     EXPECT_EQ(level.GetProgressLines()[0], "42");
-    EXPECT_EQ(level.GetProgressLines()[1], "1");
+    EXPECT_EQ(level.GetProgressLines()[1], "16");
     EXPECT_EQ(level.GetProgressLines()[2], "7");
 }
 
