@@ -27,7 +27,7 @@ constexpr uint64_t VisitedEntry = 2 * WorkCost::Callback;
 // strftime runs for each item of os.date's format.
 constexpr uint64_t DateFormatByte = 32;
 // One run of the collector over a heap as large as the memory cap allows.
-constexpr uint64_t Collection = ScriptLimits::InstructionBudget / 4;
+constexpr uint64_t Collection = ScriptLimits::InstructionBudget / 2;
 // Above this the collector's step is a whole cycle for each kilobyte allocated; 0 means the same.
 constexpr lua_Integer MaxStepMultiplier = 1000;
 // module makes a table for each part of a name it has not seen, each adding to the collector's
