@@ -170,7 +170,7 @@ uint64_t ReplacementWork(lua_State* lua)
     return WorkCost::WrittenBytes(bytes);
 }
 
-uint64_t DumpWork(lua_State* lua)
+uint64_t ResultWork(lua_State* lua)
 {
     return WorkCost::CopiedBytes(TextLength(lua, -1));
 }
@@ -430,7 +430,7 @@ int ChargedCall(lua_State* lua)
     if (function.chargesResult && lua_gettop(lua) > 0)
     {
         lua_pushvalue(lua, 1);
-        RaiseIfSpent(lua, DumpWork(lua), function.name);
+        RaiseIfSpent(lua, ResultWork(lua), function.name);
         lua_pop(lua, 1);
     }
     return lua_gettop(lua);
