@@ -454,7 +454,7 @@ int ChargedPrint(lua_State* lua)
         RaiseIfSpent(lua, WorkCost::Callback + WorkCost::WrittenBytes(length), "print");
         if (index > 1)
             std::fputs("\t", stdout);
-        std::fwrite(text, 1, length, stdout);
+        std::fputs(text, stdout);
         lua_pop(lua, 1);
     }
     std::fputs("\n", stdout);
