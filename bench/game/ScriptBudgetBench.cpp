@@ -6,9 +6,8 @@
 #include "game/script/Sandbox.h"
 #include "game/script/ScriptLimits.h"
 
-#include <lua.hpp>
-
 #include <benchmark/benchmark.h>
+#include <lua.hpp>
 
 #include <cstdint>
 #include <cstdio>
@@ -64,7 +63,8 @@ const WorstCase WorstCases[] = {
     {"error under pcall", "s = ('x'):rep(1e6)", "while true do pcall(error, s) end"},
     {"collectgarbage", "t = {} for i = 1, 700000 do t[i] = {} end", "while true do collectgarbage() end"},
     {"os.date", "f = ('%c'):rep(10000)", "while true do os.date(f) end"},
-    {"module", "n = ('a.'):rep(10000) .. 'a'", "while true do pcall(function() for i = 1, 1e9 do module(n .. i, package.seeall) end end) end"},
+    {"module", "n = ('a.'):rep(10000) .. 'a'",
+     "while true do pcall(function() for i = 1, 1e9 do module(n .. i, package.seeall) end end) end"},
     {"require", "n = ('x'):rep(1e6)", "while true do pcall(require, n) end"},
     {"host function text", "n = ('x'):rep(1e7)", "while true do pcall(ExecuteDialog, n, 0) end"},
     {"host function error", "", "while true do pcall(GetConstant, 'x') end"},
@@ -75,7 +75,8 @@ struct Sandboxed
 {
     explicit Sandboxed(const WorstCase& worstCase) : lua(NewLimitedState(limits))
     {
-        auto open = [](lua_State* state) {
+        auto open = [](lua_State* state)
+        {
             RegisterHostFunctions(state);
             luaL_openlibs(state);
             RestrictLibraries(state);

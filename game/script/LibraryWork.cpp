@@ -157,8 +157,8 @@ uint64_t ReplacementWork(lua_State* lua)
         literals = 0;
         for (size_t at = 0; at < size; ++at)
         {
-            bool reference = replacement[at] == '%' && at + 1 < size && replacement[at + 1] >= '0' &&
-                             replacement[at + 1] <= '9';
+            bool reference =
+                replacement[at] == '%' && at + 1 < size && replacement[at + 1] >= '0' && replacement[at + 1] <= '9';
             if (replacement[at] == '%' && at + 1 < size)
                 ++at;
             ++(reference ? references : literals);
@@ -346,7 +346,8 @@ void ChargeCallback(lua_State* lua, Callback callback, const char* name)
 {
     int argument = callback == Callback::Replacement ? 3 : 2;
     int type = lua_type(lua, argument);
-    bool taken = type == LUA_TFUNCTION || (callback == Callback::Comparison && (type == LUA_TNONE || type == LUA_TNIL)) ||
+    bool taken = type == LUA_TFUNCTION ||
+                 (callback == Callback::Comparison && (type == LUA_TNONE || type == LUA_TNIL)) ||
                  (callback == Callback::Replacement && type == LUA_TTABLE);
     if (!taken)
         return;
@@ -364,7 +365,8 @@ void WalkTable(lua_State* lua, Walk walk, const char* name)
     if (lua_type(lua, 1) != LUA_TTABLE)
         return;
     uint64_t pending = 0;
-    auto charge = [&](uint64_t instructions) {
+    auto charge = [&](uint64_t instructions)
+    {
         pending += instructions;
         if (pending >= WalkChunk)
         {

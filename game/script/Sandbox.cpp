@@ -111,8 +111,7 @@ int LoadString(lua_State* lua)
     size_t size = 0;
     const char* text = lua_tolstring(lua, 1, &size);
     const char* chunkName = lua_tostring(lua, nameIndex);
-    SpendHostWork(lua, WorkCost::CompiledBytes(size) + WorkCost::CopiedBytes(lua_objlen(lua, nameIndex)),
-                  "loadstring");
+    SpendHostWork(lua, WorkCost::CompiledBytes(size) + WorkCost::CopiedBytes(lua_objlen(lua, nameIndex)), "loadstring");
     if (LoadTextChunk(lua, text, size, chunkName) == 0)
         return 1;
     lua_pushnil(lua);

@@ -227,10 +227,14 @@ TEST_F(LevelScriptTest, NameArgumentsMustBeTexts)
 
 // Each call passes a text one byte longer than a host function takes.
 const char* const LongTextCalls[] = {
-    "GetConstant(long)", "GetCountOf(1, long)", "GetDisplayState(long)", "SetDisplayState('D', 0, 1, long)",
-    "SetDisplayMode(long)", "SetDisplayText('D', 0, long)", "GetLampState(long)", "SetLampState(long)",
-    "SetFeederState(long)", "GetWormLength(long)", "CanAttachPlayerTo(long)", "AttachPlayerTo(long)",
-    "StartTracking(long)", "StopTracking(long)", "ExecuteDialog(long, 0)", "require(long)",
+    "GetConstant(long)",       "GetCountOf(1, long)",
+    "GetDisplayState(long)",   "SetDisplayState('D', 0, 1, long)",
+    "SetDisplayMode(long)",    "SetDisplayText('D', 0, long)",
+    "GetLampState(long)",      "SetLampState(long)",
+    "SetFeederState(long)",    "GetWormLength(long)",
+    "CanAttachPlayerTo(long)", "AttachPlayerTo(long)",
+    "StartTracking(long)",     "StopTracking(long)",
+    "ExecuteDialog(long, 0)",  "require(long)",
 };
 
 TEST_F(LevelScriptTest, LongTextArgumentsAreRefusedUncopied)

@@ -184,7 +184,8 @@ const StallCase StallCases[] = {
     {"s = ('x'):rep(1000000)", "while true do pcall(error, s) pcall(assert, false, s) end", ""},
     {"t = {} for i = 1, 100000 do t[i] = {} end", "while true do collectgarbage() end", "collectgarbage"},
     {"", "while true do os.date(('%c'):rep(10000)) end", "date"},
-    {"n = ('a.'):rep(10000) .. 'a'", "while true do pcall(function() for i = 1, 1e9 do module(n .. i, package.seeall) end end) end", ""},
+    {"n = ('a.'):rep(10000) .. 'a'",
+     "while true do pcall(function() for i = 1, 1e9 do module(n .. i, package.seeall) end end) end", ""},
     {"n = ('x'):rep(1000000)", "while true do pcall(require, n) pcall(package.loaders[1], n) end", ""},
     {"s = 'x' for i = 1, 23 do s = s .. s end", "print(s .. s)", "print"},
     {"", "while true do pcall(GetConstant, 'missing') end", ""},
@@ -222,8 +223,9 @@ TEST_F(SandboxTest, RunningOutOfMemoryUnderPcallEndsTheCall)
 
 TEST_F(SandboxTest, CollectorStepsStayBounded)
 {
-    LevelScript& level = Load("function Init() collectgarbage('setstepmul', 1e9) end\n"
-                              "function ProgressInfo() return collectgarbage('setstepmul', 400), collectgarbage('count') > 0 end");
+    LevelScript& level =
+        Load("function Init() collectgarbage('setstepmul', 1e9) end\n"
+             "function ProgressInfo() return collectgarbage('setstepmul', 400), collectgarbage('count') > 0 end");
     std::string message = ErrorOf([&] { level.CallInit(); });
     EXPECT_NE(message.find("step multiplier is from 1 to 1000"), std::string::npos) << message;
     level.CallProgressInfo();
