@@ -209,15 +209,22 @@ TEST_F(WholeGame, DebugKeysShowTheirViews)
     // Pixels of two shots that differ; the smallest view, switch 9's centre marker, covers some forty.
     auto differing = [](const Screenshot& a, const Screenshot& b)
     { return a.ShareDifferentFrom(b, a.Whole(), 24) * a.GetWidth() * a.GetHeight(); };
+    // Waits (a slow build draws few frames a second) for a picture other than the given one.
+    auto nextPicture = [&](const Screenshot& from)
+    {
+        Screenshot shot;
+        game->WaitForScreen([&](const Screenshot& now) { return differing(now, from) > 20; }, 10s, shot);
+        return shot;
+    };
     for (const char* key : {"grave", "1", "2", "3", "4", "5", "6", "7", "8"})
     {
         const Screenshot off = game->Window().Shoot();
         game->Window().TapKey(key);
-        Settle(400ms);
-        const Screenshot on = game->ShootAs(std::string("debug-") + key);
+        const Screenshot on = nextPicture(off);
+        if (!on.IsEmpty())
+            on.Save(ShotFolder + "/debug-debug-" + key + ".png");
         game->Window().TapKey(key);
-        Settle(400ms);
-        const Screenshot offAgain = game->Window().Shoot();
+        const Screenshot offAgain = nextPicture(on);
         const double unchanged = differing(off, offAgain);
         EXPECT_GT(differing(on, off), 4 * unchanged + 20) << key << ": no view shown";
         EXPECT_GT(differing(on, offAgain), 4 * unchanged + 20) << key << ": the view stayed";
