@@ -366,8 +366,13 @@ void Renderer::ToggleInterface() { Switches.interface = !Switches.interface; }
 
 void Renderer::ToggleDebugFlag(int flag)
 {
-    if (flag >= 1 && flag <= 9)
-        Switches.debug[flag] = !Switches.debug[flag];
+    // The input layer numbers the switches 27, 26, 25, 24, 32, 28, 29, 30, 31 for switches 1 to 9.
+    constexpr int FlagOfSwitch[10] = {0, 27, 26, 25, 24, 32, 28, 29, 30, 31};
+    for (int debugSwitch = 1; debugSwitch <= 9; ++debugSwitch)
+    {
+        if (FlagOfSwitch[debugSwitch] == flag)
+            Switches.debug[debugSwitch] = !Switches.debug[debugSwitch];
+    }
 }
 
 void Renderer::PostHudEvent(const std::string& name) { screens->OnGameEvent(name); }

@@ -173,6 +173,65 @@ TEST_F(WholeGame, ReturningPlayerRetriesLevelOneFromThePauseMenu)
     ASSERT_NO_FATAL_FAILURE(ExpectCleanEnd(*game, game->Quit(StateWait)));
 }
 
+// In level 1, with a computer-driven rival worm on a route beside the player (whose route and aims switch 6
+// shows) and the world frozen by its debug key, each debug key shows its view and takes it away again: the
+// HUD's performance lines (grave), the worm statistics and the debug views (1 to 8).
+TEST_F(WholeGame, DebugKeysShowTheirViews)
+{
+    ASSERT_TRUE(BecomeReturningPlayer(folder, ShotFolder));
+    std::ifstream shipped(VERMORA_SOURCE_DIR "/data/Levels/level1.xml", std::ios::binary);
+    std::string level{std::istreambuf_iterator<char>(shipped), {}};
+    const size_t firstAphid = level.find("<object kind=\"aphid\"");
+    ASSERT_NE(firstAphid, std::string::npos);
+    level.insert(firstAphid, "<object kind=\"red-worm\" x=\"1500\" y=\"1150\" direction=\"3.1\" size=\"0.175\" "
+                             "name=\"rival\" length=\"6\" eating=\"no-worms\" targeting=\"no-worms\"><path>"
+                             "<point x=\"1500\" y=\"1150\"/><point x=\"1560\" y=\"1150\"/></path><route>"
+                             "<point x=\"1400\" y=\"1150\"/><point x=\"1600\" y=\"1250\"/></route></object>\n");
+    std::filesystem::create_directories(folder.GetRoot() / "Levels");
+    std::ofstream(folder.GetRoot() / "Levels" / "level1.xml", std::ios::binary) << level;
+
+    std::unique_ptr<GameSession> game = Start("debug");
+    ASSERT_TRUE(ReachMainMenu(*game));
+    ASSERT_TRUE(StartLevelOne(*game));
+    ASSERT_TRUE(WaitForPicture(*game, "level1"));
+    game->Window().TapKey("0");
+    // Frozen once the briefing's texts have faded too: a second of shots without a change.
+    Screenshot previous = game->Window().Shoot(), frozen;
+    int still = 0;
+    EXPECT_TRUE(game->WaitForScreen(
+        [&](const Screenshot& shot)
+        {
+            still = std::exchange(previous, shot).ShareDifferentFrom(shot, shot.Whole(), 24) == 0 ? still + 1 : 0;
+            return still >= 10;
+        },
+        StateWait, frozen))
+        << "the world did not freeze";
+    // Pixels of two shots that differ; the smallest view, switch 9's centre marker, covers some forty.
+    auto differing = [](const Screenshot& a, const Screenshot& b)
+    { return a.ShareDifferentFrom(b, a.Whole(), 24) * a.GetWidth() * a.GetHeight(); };
+    // Waits (a slow build draws few frames a second) for a picture other than the given one.
+    auto nextPicture = [&](const Screenshot& from)
+    {
+        Screenshot shot;
+        game->WaitForScreen([&](const Screenshot& now) { return differing(now, from) > 20; }, 10s, shot);
+        return shot;
+    };
+    for (const char* key : {"grave", "1", "2", "3", "4", "5", "6", "7", "8"})
+    {
+        const Screenshot off = game->Window().Shoot();
+        game->Window().TapKey(key);
+        const Screenshot on = nextPicture(off);
+        if (!on.IsEmpty())
+            on.Save(ShotFolder + "/debug-debug-" + key + ".png");
+        game->Window().TapKey(key);
+        const Screenshot offAgain = nextPicture(on);
+        const double unchanged = differing(off, offAgain);
+        EXPECT_GT(differing(on, off), 4 * unchanged + 20) << key << ": no view shown";
+        EXPECT_GT(differing(on, offAgain), 4 * unchanged + 20) << key << ": the view stayed";
+    }
+    ASSERT_NO_FATAL_FAILURE(ExpectCleanEnd(*game, game->Quit(StateWait)));
+}
+
 // The editor: level 1 opened from the main menu's editor page, a creature placed with the mouse, saved into
 // the game folder with the save key, left through the editor menu, and the saved level then played.
 TEST_F(WholeGame, EditorSavesALevelThatIsThenPlayed)

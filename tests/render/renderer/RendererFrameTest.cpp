@@ -6,6 +6,7 @@
 #include "render/LaunchScreenView.h"
 #include "render/LoadingScreenView.h"
 #include "render/PreloadedSprites.h"
+#include "render/PresentationSwitches.h"
 
 #include "tests/render/renderer/RendererFixture.h"
 #include "tests/render/sound/RecordingEngine.h"
@@ -190,6 +191,31 @@ TEST_F(RendererFrameTest, GameFrameKeepsTheSoundSpeedAtOneWithoutSlowMotion)
     sound.calls.clear();
     withSound.Render(0.016f);
     EXPECT_EQ(sound.calls, std::vector<std::string>{"SetSpeed 1"});
+}
+
+// The input layer's flag numbers reach the renderer's switches 1 to 9; other numbers flip nothing.
+TEST_F(RendererFrameTest, DebugFlagsOfTheInputLayerFlipTheirSwitches)
+{
+    const int flagOfSwitch[10] = {0, 27, 26, 25, 24, 32, 28, 29, 30, 31};
+    auto onSwitches = []
+    {
+        std::vector<int> on;
+        for (int i = 0; i < 10; ++i)
+        {
+            if (Switches.debug[i])
+                on.push_back(i);
+        }
+        return on;
+    };
+    for (int debugSwitch = 1; debugSwitch <= 9; ++debugSwitch)
+    {
+        renderer.ToggleDebugFlag(flagOfSwitch[debugSwitch]);
+        EXPECT_EQ(onSwitches(), std::vector<int>{debugSwitch}) << "flag " << flagOfSwitch[debugSwitch];
+        renderer.ToggleDebugFlag(flagOfSwitch[debugSwitch]);
+    }
+    for (int flag : {0, 1, 9, 23, 33, -1})
+        renderer.ToggleDebugFlag(flag);
+    EXPECT_TRUE(onSwitches().empty());
 }
 
 // Held at 1 from 1920 pixels on: nothing vanishes at 3840 or flips beyond.
