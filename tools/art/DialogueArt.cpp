@@ -160,30 +160,32 @@ SpriteList PaintDialogues()
             }
         }
     }
+    // The menus place bullets left of the item's middle and slider blocks by their top-left corner; the
+    // level eggs carry the level's number in the large font.
     for (const SizeStep& step : SizeSteps)
     {
         std::string s = std::string("_") + step.suffix;
         float z = step.zoom;
-        AddCentred(
-            list, "bullet" + s, 16, 16,
+        Add(
+            list, "bullet" + s, 16, 16, {0, 0},
             [](Painter& p) {
                 Bullet(p, {8, 8}, 7, false);
             },
             z);
-        AddCentred(
-            list, "bullet_smooth" + s, 16, 16,
+        Add(
+            list, "bullet_smooth" + s, 16, 16, {0, 0},
             [](Painter& p) {
                 Bullet(p, {8, 8}, 7, true);
             },
             z);
-        AddCentred(
-            list, "block" + s, 20, 20,
+        Add(
+            list, "block" + s, 20, 20, {0, 0},
             [](Painter& p) {
                 Block(p, {10, 10}, 9, false);
             },
             z);
-        AddCentred(
-            list, "block_empty" + s, 20, 20,
+        Add(
+            list, "block_empty" + s, 20, 20, {0, 0},
             [](Painter& p) {
                 Block(p, {10, 10}, 9, true);
             },
@@ -195,15 +197,15 @@ SpriteList PaintDialogues()
             },
             z);
         AddCentred(
-            list, "egg" + s, 24, 28,
+            list, "egg" + s, 64, 76,
             [](Painter& p) {
-                EggIcon(p, {12, 14}, 9, 11, false);
+                EggIcon(p, {32, 38}, 28, 35, false);
             },
             z);
         AddCentred(
-            list, "egg_cracked" + s, 24, 28,
+            list, "egg_cracked" + s, 64, 76,
             [](Painter& p) {
-                EggIcon(p, {12, 14}, 9, 11, true);
+                EggIcon(p, {32, 38}, 28, 35, true);
             },
             z);
     }

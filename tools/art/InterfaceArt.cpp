@@ -14,21 +14,24 @@ const Colour Frame = Rgb(0x2C3440);
 const Colour Accent = Rgb(0x8CD85A);
 const Colour Cream = Rgb(0xF4EBD0);
 
-void MiniWorm(Painter& p, float w, float h, bool empty)
+// The HUD's worm icon, 128 x 80 units: the worm crawls along the upper half below the adrenaline strip,
+// its head at the left of the length figure (x 130, y 23) and its body over the segment count (x 40, y 61).
+void MiniWorm(Painter& p, bool empty)
 {
-    for (int i = 4; i >= 0; --i)
+    for (int i = 5; i >= 0; --i)
     {
-        Vec at{w * 0.15f + float(i) * w * 0.16f, h / 2 + std::sin(float(i) * 1.3f) * h * 0.12f};
-        float r = i == 4 ? h * 0.36f : h * 0.3f;
+        Vec at{92 - float(i) * 15, 28 + std::sin(float(i) * 1.2f) * 4};
+        float r = i == 0 ? 14.0f : 12.0f - float(i) * 0.5f;
         if (empty)
             p.Fill(Ring(at, r - 1.5f, 3), Rgb(0x707880, 0.9f));
         else
             p.Outlined(Circle(at, r), Ball(at, r, Accent, at + Vec{-r * 0.3f, -r * 0.3f}), Ink, 1.5f);
     }
     if (!empty)
-        p.Fill(
-            Circle({w * 0.15f + 4 * w * 0.16f + h * 0.12f, h / 2 - h * 0.12f + std::sin(5.2f) * h * 0.12f}, h * 0.07f),
-            Ink);
+    {
+        p.Fill(Circle({97, 23}, 3.2f), Rgb(0xFFFFFF));
+        p.Fill(Circle({98, 23}, 1.6f), Ink);
+    }
 }
 
 Shape ArrowShape(Vec c, float size, float angle)
@@ -117,21 +120,22 @@ SpriteList PaintGui()
     {
         std::string s = std::string("_") + step.suffix;
         float z = step.zoom;
-        // The HUD places its panel by the top left corners of the worm icon and the adrenaline strip.
+        // The HUD places its panel by the top left corners of the worm icon and the adrenaline strip; the
+        // strip lies over the icon's empty top edge, the full width of the panel.
         Add(
-            list, "worm_empty" + s, 64, 32, {0, 0}, [](Painter& p) { MiniWorm(p, 64, 32, true); }, z);
+            list, "worm_empty" + s, 128, 80, {0, 0}, [](Painter& p) { MiniWorm(p, true); }, z);
         Add(
-            list, "worm" + s, 64, 32, {0, 0}, [](Painter& p) { MiniWorm(p, 64, 32, false); }, z);
+            list, "worm" + s, 128, 80, {0, 0}, [](Painter& p) { MiniWorm(p, false); }, z);
         Add(
-            list, "strip_empty" + s, 32, 16, {0, 0},
+            list, "strip_empty" + s, 160, 12, {0, 0},
             [](Painter& p) {
-                p.Fill(RoundBox({16, 8}, {15, 6}, 3), Rgb(0x404850, 0.8f));
+                p.Fill(RoundBox({80, 6}, {79, 5}, 3), Rgb(0x404850, 0.8f));
             },
             z);
         Add(
-            list, "strip" + s, 32, 16, {0, 0},
+            list, "strip" + s, 160, 12, {0, 0},
             [](Painter& p) {
-                p.Fill(RoundBox({16, 8}, {15, 6}, 3), Linear({0, 2}, Rgb(0xB8F080), {0, 14}, Rgb(0x4CA030)));
+                p.Fill(RoundBox({80, 6}, {79, 5}, 3), Linear({0, 1}, Rgb(0xB8F080), {0, 11}, Rgb(0x4CA030)));
             },
             z);
         AddCentred(
@@ -268,13 +272,27 @@ SpriteList PaintGui()
                        return Rgb(0x000000, (1 - t) * 0.7f);
                    });
         });
-    AddCentred(list, "greenlight_banner", 320, 64,
-               [](Painter& p)
-               {
-                   p.Outlined(RoundBox({160, 32}, {150, 24}, 12), Linear({0, 8}, Rgb(0x90F070), {0, 56}, Rgb(0x3A9A28)),
-                              Ink, 2.5f);
-                   p.Fill(RoundBox({160, 20}, {140, 6}, 4), Rgb(0xFFFFFF, 0.35f));
-               });
+    // Placed by its top-left corner in the screen's lower right corner: a green plate with a worm
+    // carrying a heart.
+    Add(list, "greenlight_banner", 320, 64, {0, 0},
+        [](Painter& p)
+        {
+            p.Outlined(RoundBox({160, 32}, {150, 24}, 12), Linear({0, 8}, Rgb(0x90F070), {0, 56}, Rgb(0x3A9A28)), Ink,
+                       2.5f);
+            p.Fill(RoundBox({160, 20}, {140, 6}, 4), Rgb(0xFFFFFF, 0.35f));
+            for (int i = 7; i >= 0; --i)
+            {
+                Vec at{60 + float(i) * 22, 34 + 5 * std::sin(float(i) * 1.1f)};
+                float r = i == 0 ? 13.0f : 12.0f - float(i) * 0.6f;
+                p.Outlined(Circle(at, r), Ball(at, r, Accent, at + Vec{-3, -4}), Ink, 2);
+            }
+            p.Fill(Circle({56, 29}, 3.5f), Rgb(0xFFFFFF));
+            p.Fill(Circle({57, 29}, 1.8f), Ink);
+            const Vec heart{262, 32};
+            p.Outlined(Union({Circle(heart + Vec{-8, -5}, 9), Circle(heart + Vec{8, -5}, 9),
+                              Polygon({heart + Vec{-16, -2}, heart + Vec{16, -2}, heart + Vec{0, 18}})}),
+                       Rgb(0xE0303C), Ink, 2);
+        });
     return list;
 }
 
@@ -282,10 +300,11 @@ SpriteList PaintLaunching()
 {
     SpriteList list;
     WhitePixel(list);
-    AddCentred(list, "block", 32, 32, [](Painter& p) { Block(p, {16, 16}, 14, false); });
-    AddCentred(list, "block_empty", 32, 32, [](Painter& p) { Block(p, {16, 16}, 14, true); });
-    AddCentred(list, "bullet", 24, 24, [](Painter& p) { Bullet(p, {12, 12}, 11, false); });
-    AddCentred(list, "bullet_smooth", 24, 24, [](Painter& p) { Bullet(p, {12, 12}, 11, true); });
+    // Placed by their top-left corner, as the menus place them.
+    Add(list, "block", 32, 32, {0, 0}, [](Painter& p) { Block(p, {16, 16}, 14, false); });
+    Add(list, "block_empty", 32, 32, {0, 0}, [](Painter& p) { Block(p, {16, 16}, 14, true); });
+    Add(list, "bullet", 24, 24, {0, 0}, [](Painter& p) { Bullet(p, {12, 12}, 11, false); });
+    Add(list, "bullet_smooth", 24, 24, {0, 0}, [](Painter& p) { Bullet(p, {12, 12}, 11, true); });
     auto stripes = [](Painter& p, std::initializer_list<uint32_t> colours, bool vertical)
     {
         float count = float(colours.size());
@@ -362,14 +381,15 @@ SpriteList PaintLoading(TypeFace& face)
     AddCentred(list, "worm", 200, 200,
                [](Painter& p)
                {
+                   // Small enough to stay on screen round its pivot 65 pixels from the corner.
                    for (int i = 0; i < 9; ++i)
                    {
-                       float angle = -float(i) * 0.55f;
-                       Vec at = Polar({100, 100}, angle, 70);
-                       float r = i == 0 ? 24.0f : 21.0f - float(i) * 1.4f;
-                       p.Outlined(Circle(at, r), Ball(at, r, Accent, at + Vec{-5, -6}), Ink, 2);
+                       float angle = -float(i) * 0.6f;
+                       Vec at = Polar({100, 100}, angle, 38);
+                       float r = i == 0 ? 14.0f : 12.5f - float(i) * 0.8f;
+                       p.Outlined(Circle(at, r), Ball(at, r, Accent, at + Vec{-3, -4}), Ink, 2);
                    }
-                   p.Fill(Circle(Polar({100, 100}, 0.25f, 78), 4), Ink);
+                   p.Fill(Circle(Polar({100, 100}, 0.3f, 44), 2.5f), Ink);
                });
     Add(list, "bottom_shadow", 64, 128, {0, 0},
         [](Painter& p) {
