@@ -378,18 +378,18 @@ SpriteList PaintLoading(TypeFace& face)
 {
     SpriteList list;
     // The spinner: a worm curled round its pivot, which sits beside it at the centre of the curl.
-    AddCentred(list, "worm", 200, 200,
+    AddCentred(list, "worm", 120, 120,
                [](Painter& p)
                {
                    // Small enough to stay on screen round its pivot 65 pixels from the corner.
                    for (int i = 0; i < 9; ++i)
                    {
                        float angle = -float(i) * 0.6f;
-                       Vec at = Polar({100, 100}, angle, 38);
+                       Vec at = Polar({60, 60}, angle, 38);
                        float r = i == 0 ? 14.0f : 12.5f - float(i) * 0.8f;
                        p.Outlined(Circle(at, r), Ball(at, r, Accent, at + Vec{-3, -4}), Ink, 2);
                    }
-                   p.Fill(Circle(Polar({100, 100}, 0.3f, 44), 2.5f), Ink);
+                   p.Fill(Circle(Polar({60, 60}, 0.3f, 44), 2.5f), Ink);
                });
     Add(list, "bottom_shadow", 64, 128, {0, 0},
         [](Painter& p) {
