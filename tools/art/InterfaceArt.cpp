@@ -377,19 +377,19 @@ SpriteList PaintLaunching()
 SpriteList PaintLoading(TypeFace& face)
 {
     SpriteList list;
-    // The spinner: a worm curled round its pivot, which sits beside it at the centre of the curl.
-    AddCentred(list, "worm", 120, 120,
+    // The spinner: a worm curled half round its pivot; the screen turns two of them about a point ten pixels
+    // above the bottom edge, under the percentage, so the ring is small and most of it stays on screen.
+    AddCentred(list, "worm", 64, 64,
                [](Painter& p)
                {
-                   // Small enough to stay on screen round its pivot 65 pixels from the corner.
-                   for (int i = 0; i < 9; ++i)
+                   for (int i = 0; i < 8; ++i)
                    {
-                       float angle = -float(i) * 0.6f;
-                       Vec at = Polar({60, 60}, angle, 38);
-                       float r = i == 0 ? 14.0f : 12.5f - float(i) * 0.8f;
-                       p.Outlined(Circle(at, r), Ball(at, r, Accent, at + Vec{-3, -4}), Ink, 2);
+                       float angle = -float(i) * 0.42f;
+                       Vec at = Polar({32, 32}, angle, 22);
+                       float r = i == 0 ? 8.0f : 7.0f - float(i) * 0.4f;
+                       p.Outlined(Circle(at, r), Ball(at, r, Accent, at + Vec{-2, -2.5f}), Ink, 1.5f);
                    }
-                   p.Fill(Circle(Polar({60, 60}, 0.3f, 44), 2.5f), Ink);
+                   p.Fill(Circle(Polar({32, 32}, 0.25f, 26), 1.6f), Ink);
                });
     Add(list, "bottom_shadow", 64, 128, {0, 0},
         [](Painter& p) {
