@@ -8,8 +8,9 @@ namespace Vermora::Art
 {
 namespace
 {
-// Persons are cards drawn 240 units high and 170 wide, pivot at the centre (the dialogue view places
-// cards by their middle); each face has its body's size and pivot and is drawn over it.
+// Persons are cards drawn 240 units high and 170 wide, pivot at the middle of the bottom edge: the
+// dialogue view stands centre cards on their point and turns corner cards about the screen's corner, so
+// the card rises into the screen; each face has its body's size and pivot and is drawn over it.
 constexpr float FigureHeight = 240;
 constexpr float FigureWidth = 170;
 const Vec HeadCentre{85, 70};
@@ -141,7 +142,7 @@ void Face(Painter& p, const Person& person, const std::string& emotion)
 SpriteList PaintDialogues()
 {
     SpriteList list;
-    const Vec pivot{FigureWidth / 2, FigureHeight / 2};
+    const Vec pivot{FigureWidth / 2, FigureHeight};
     for (const Person& person : Persons)
     {
         for (const auto& size : Sizes)

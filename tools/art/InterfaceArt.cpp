@@ -222,33 +222,39 @@ SpriteList PaintGui()
     AddCentred(list, "dash", 16, 6, [](Painter& p) { p.Fill(Capsule({3, 3}, {13, 3}, 2.5f), White); });
     AddCentred(list, "dot", 8, 8, [](Painter& p) { p.Fill(Circle({4, 4}, 3.5f), White); });
     WhitePixel(list);
+    // The tutorial badges: the view scales each device picture by the ring's scale, so each is drawn to fit
+    // inside the 64-pixel ring, the keys at half that scale in the keyboard's cross.
+    constexpr float DeviceZoom = 0.32f;
+    constexpr float KeyZoom = 0.6f;
     AddCentred(list, "hint_cirle", 64, 64, [](Painter& p) { p.Fill(Ring({32, 32}, 28, 4), Rgb(0xFFE060)); });
-    AddCentred(list, "key", 48, 48, [](Painter& p) { Key(p, 48, 48); });
-    AddCentred(list, "long_key", 160, 48, [](Painter& p) { Key(p, 160, 48); });
-    AddCentred(list, "key_arrow", 24, 24,
-               [](Painter& p) {
-                   p.Fill(Polygon({{12, 3}, {21, 18}, {3, 18}}), Rgb(0x303030));
-               });
-    AddCentred(list, "mouse", 80, 120, [](Painter& p) { MouseBody(p, 0); });
-    AddCentred(list, "mouse_left_button", 80, 120, [](Painter& p) { MouseBody(p, -1); });
-    AddCentred(list, "mouse_right_button", 80, 120, [](Painter& p) { MouseBody(p, 1); });
-    AddCentred(list, "gamepad", 160, 100, [](Painter& p) { Gamepad(p); });
+    AddCentred(list, "key", 48, 48, [](Painter& p) { Key(p, 48, 48); }, KeyZoom);
+    AddCentred(list, "long_key", 160, 48, [](Painter& p) { Key(p, 160, 48); }, DeviceZoom);
+    AddCentred(
+        list, "key_arrow", 24, 24,
+        [](Painter& p) {
+            p.Fill(Polygon({{12, 3}, {21, 18}, {3, 18}}), Rgb(0x303030));
+        },
+        KeyZoom);
+    AddCentred(list, "mouse", 80, 120, [](Painter& p) { MouseBody(p, 0); }, DeviceZoom);
+    AddCentred(list, "mouse_left_button", 80, 120, [](Painter& p) { MouseBody(p, -1); }, DeviceZoom);
+    AddCentred(list, "mouse_right_button", 80, 120, [](Painter& p) { MouseBody(p, 1); }, DeviceZoom);
+    AddCentred(list, "gamepad", 160, 100, [](Painter& p) { Gamepad(p); }, DeviceZoom);
     AddCentred(list, "gamepad_lt", 40, 24,
                [](Painter& p) {
                    p.Outlined(RoundBox({20, 12}, {16, 8}, 6), Rgb(0xE04830), Ink, 1.5f);
-               });
+               }, DeviceZoom);
     AddCentred(list, "gamepad_rt", 40, 24,
                [](Painter& p) {
                    p.Outlined(RoundBox({20, 12}, {16, 8}, 6), Rgb(0xE04830), Ink, 1.5f);
-               });
+               }, DeviceZoom);
     AddCentred(list, "gamepad_stick", 28, 28,
                [](Painter& p) {
                    p.Outlined(Circle({14, 14}, 11), Rgb(0xE04830), Ink, 1.5f);
-               });
+               }, DeviceZoom);
     AddCentred(list, "gamepad_button", 20, 20,
                [](Painter& p) {
                    p.Outlined(Circle({10, 10}, 7), Rgb(0xE04830), Ink, 1.5f);
-               });
+               }, DeviceZoom);
     // The track arrow points left at angle 0 and is white, so that its fill and frame colours show; the fill
     // is drawn at 0.9 of the frame's scale, just inside the frame's outline.
     constexpr float Left = 3.14159f;
