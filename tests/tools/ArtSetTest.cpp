@@ -531,7 +531,7 @@ TEST_F(ArtSet, PlacedSpritesFitTheirPlacementAndTheirText)
         EXPECT_GT(strip.width, icon.width) << "the adrenaline strip shows past the icon, " << c.size;
     }
     // The loading spinner turns round its pivot 65 pixels from the screen's corner.
-    const SpriteBox& spinner = Sprites("Sprites/loading.xml").at("worm");
+    const SpriteBox spinner = Sprites("Sprites/loading.xml").at("worm");
     EXPECT_LE(std::max(spinner.width - spinner.pivotX, spinner.pivotX), 65.0f);
     EXPECT_LE(std::max(spinner.height - spinner.pivotY, spinner.pivotY), 65.0f);
 }
