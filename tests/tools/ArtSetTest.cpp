@@ -529,6 +529,8 @@ TEST_F(ArtSet, PlacedSpritesFitTheirPlacementAndTheirText)
         EXPECT_GE(float(icon.width), 0.75f * c.lengthFigureX) << "the length figure stands beside the head, " << c.size;
         EXPECT_GE(icon.height, 3 * lineHeight(c.smallFont)) << "the segment figure lies within the icon, " << c.size;
         EXPECT_GT(strip.width, icon.width) << "the adrenaline strip shows past the icon, " << c.size;
+        // The level end's caption is centred on the strip's height, right of it.
+        EXPECT_GE(strip.height, lineHeight(c.largeFont)) << "the caption stays below the top edge, " << c.size;
     }
     // The loading spinner turns round its pivot 65 pixels from the screen's corner.
     const SpriteBox spinner = Sprites("Sprites/loading.xml").at("worm");

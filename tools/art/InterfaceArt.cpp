@@ -120,22 +120,25 @@ SpriteList PaintGui()
     {
         std::string s = std::string("_") + step.suffix;
         float z = step.zoom;
-        // The HUD places its panel by the top left corners of the worm icon and the adrenaline strip; the
-        // strip lies over the icon's empty top edge, the full width of the panel.
+        // The HUD places its panel by the top left corners of the worm icon and the adrenaline strip. The
+        // strip is the plate the worm lies on, filling from the left as adrenaline charges; the level end's
+        // caption stands right of it, centred on its height, so it is wider than the icon and as tall as
+        // a line of the large font.
         Add(
             list, "worm_empty" + s, 128, 80, {0, 0}, [](Painter& p) { MiniWorm(p, true); }, z);
         Add(
             list, "worm" + s, 128, 80, {0, 0}, [](Painter& p) { MiniWorm(p, false); }, z);
         Add(
-            list, "strip_empty" + s, 160, 12, {0, 0},
+            list, "strip_empty" + s, 160, 52, {0, 0},
             [](Painter& p) {
-                p.Fill(RoundBox({80, 6}, {79, 5}, 3), Rgb(0x404850, 0.8f));
+                p.Fill(RoundBox({80, 26}, {78, 24}, 12), Rgb(0x404850, 0.45f));
             },
             z);
         Add(
-            list, "strip" + s, 160, 12, {0, 0},
+            list, "strip" + s, 160, 52, {0, 0},
             [](Painter& p) {
-                p.Fill(RoundBox({80, 6}, {79, 5}, 3), Linear({0, 1}, Rgb(0xB8F080), {0, 11}, Rgb(0x4CA030)));
+                p.Fill(RoundBox({80, 26}, {78, 24}, 12),
+                       Linear({0, 2}, Rgb(0xB8F080, 0.7f), {0, 50}, Rgb(0x4CA030, 0.7f)));
             },
             z);
         AddCentred(
