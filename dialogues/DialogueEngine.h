@@ -78,6 +78,8 @@ public:
     bool IsActive() const override { return active; }
     bool IsBackground() const override { return background; }
     bool IsModal() const override { return modal; }
+    // The shown top balloons are moving up to make room for the newest, which shows after the shift.
+    bool IsShifting() const { return replacePhase; }
 
     DialogueEvent PopEvent();
     // Indexed by Speaker.

@@ -111,7 +111,7 @@ bool GameEngine::GetDisplayState(const std::string& name, uint8_t& on, std::stri
     Display* display = dynamic_cast<Display*>(FindScriptObject(name, DISPLAY, 0));
     if (!display)
         return false;
-    on = display->IsOn() ? 1 : 0;
+    on = display->GetState();
     text = display->GetText();
     return true;
 }
@@ -120,7 +120,7 @@ void GameEngine::SetDisplayState(const std::string& name, uint8_t on, const std:
 {
     if (Display* display = dynamic_cast<Display*>(FindScriptObject(name, DISPLAY, 0)))
     {
-        display->SetOn(on != 0);
+        display->SetState(on);
         display->SetText(text);
         Indicate(*this, *display, indication);
     }
@@ -130,7 +130,7 @@ void GameEngine::SetDisplayMode(const std::string& name, uint8_t on, int32_t ind
 {
     if (Display* display = dynamic_cast<Display*>(FindScriptObject(name, DISPLAY, 0)))
     {
-        display->SetOn(on != 0);
+        display->SetState(on);
         Indicate(*this, *display, indication);
     }
 }

@@ -183,7 +183,7 @@ void DebugView::DrawObject(Game::Object& object)
                 Line(ToFloat(path[i].x), ToFloat(path[i].y), ToFloat(path[i + 1].x), ToFloat(path[i + 1].y), Red);
         }
     }
-    if (Switches.debug[4])
+    if (Switches.debug[4] && engine->GetViewport().IsObjectVisible(object))
         DrawBounds(object);
     if (Switches.debug[5])
         Circle(X(object), Y(object), ToFloat(object.GetDisplayBaseSize()) * ToFloat(object.GetSize()) / 2, Violet);
@@ -228,6 +228,14 @@ void DebugView::DrawBounds(Game::Object& object)
 
 void DebugView::DrawAims(Game::Object& object)
 {
+    if (object.GetKind() == Game::LARVAHEAD && !IsSwallowed(object))
+    {
+        // The circle the larva looks for threats in.
+        const auto& larva = static_cast<const Game::LarvaHead&>(object);
+        if (const float size = ToFloat(larva.GetSize()); size > 0)
+            Circle(X(object), Y(object), ToFloat(larva.GetLook()) / 2 / size, Yellow);
+        return;
+    }
     if (object.GetKind() != Game::BLOB)
         return;
     const Game::BlobAI& ai = static_cast<const Game::Blob&>(object).GetAI();

@@ -8,6 +8,7 @@
 #include "render/sound/SoundCatalogue.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Vermora::Render
@@ -168,9 +169,11 @@ DialogueView::CardPlace DialogueView::PlaceCard(int32_t person) const
     case 5:
     case 6:
     case 7:
-        // The table points are not set anywhere yet: the origin.
-        place = {0, 0, 0, p, place.variant};
+    {
+        const DialogueSprites::Point& point = sprites.tablePoints[size_t(position - 5)];
+        place = {point.x, point.y, 0, p, place.variant};
         break;
+    }
     default:
         place = {0, 0, 0, 0, place.variant};
         break;
@@ -207,20 +210,26 @@ std::vector<DialogueView::Balloon> DialogueView::LayoutReplicas() const
     const float gap = context.Metric(9);
     const float cursor0 = h / 2 - context.Metric(17);
     float cursor = cursor0;
+    // The table balloons stack from the top edge in columns of their own.
+    std::array<float, 3> tableCursors{};
     const float bj = context.SpriteHeight(sprites.bodies[1][1]);
+    const DialogueSprites::Point& t1 = sprites.tablePoints[0];
+    const DialogueSprites::Point& t2 = sprites.tablePoints[1];
+    const DialogueSprites::Point& t3 = sprites.tablePoints[2];
+    const auto newest = int32_t(replicas.size()) - 1;
     std::vector<Balloon> balloons;
-    for (auto index = int32_t(replicas.size()) - 1; index >= 0; --index)
+    for (int32_t index = newest; index >= 0; --index)
     {
         const Dialogues::DialogueBalloon& replica = replicas[size_t(index)];
         const int32_t kind = replica.place;
-        // Table replicas have no place until the table points are decided.
-        if (kind < 0 || kind > 3)
+        if (kind < 0 || kind > 7 || kind == 4)
             continue;
-        const bool upper = kind <= 1;
+        const bool corner = kind == 2 || kind == 3;
+        const bool table = kind >= 5;
         Balloon balloon;
         balloon.replica = index;
-        balloon.font = upper ? context.fonts.text : context.fonts.largeText;
-        const float wrap = std::trunc(context.Metric(upper ? 18 : 19));
+        balloon.font = kind <= 1 ? context.fonts.text : context.fonts.largeText;
+        const float wrap = std::trunc(context.Metric(kind <= 1 ? 18 : 19));
         Graphics::TextSize size = context.metrics.MeasureTextInBox(balloon.font, wrap - 2 * pad, replica.text);
         float tw = size.width, th = size.height;
         if (tw < wrap / 2)
@@ -228,50 +237,69 @@ std::vector<DialogueView::Balloon> DialogueView::LayoutReplicas() const
             balloon.insetX = (wrap / 2 - tw) / 2;
             tw = wrap / 2;
         }
-        if (!upper && th < 2 * pad)
+        if (corner && th < 2 * pad)
         {
             balloon.insetY = pad - th / 2;
             th = 2 * pad;
         }
         balloon.width = int32_t(std::trunc(tw + 2 * pad));
         balloon.height = int32_t(std::trunc(th + 2 * pad));
-        float x = 0, y = 0;
+        float& column = table ? tableCursors[size_t(kind - 5)] : cursor;
+        float x = 0, y = column - th + 2 * pad;
+        balloon.arrow = kind;
         switch (kind)
         {
         case 0:
             balloon.arrow = 2;
             x = w / 2 - wrap / 2;
-            y = cursor - th + 2 * pad;
             break;
         case 1:
             balloon.arrow = 3;
             x = w / 2 + wrap / 2 - (tw + 2 * pad);
-            y = cursor - th + 2 * pad;
             break;
         case 2:
             balloon.arrow = 0;
             x = bj;
             y = h - (th + 2 * pad + gap);
             break;
-        default:
+        case 3:
             balloon.arrow = 1;
             x = w - bj - (tw + 2 * pad);
             y = h - (th + 2 * pad + gap);
+            break;
+        case 5:
+            x = t2.x - wrap / 2 - 5 - (tw + 2 * pad);
+            balloon.arrowAnchor = t1.x - x - 2 * pad;
+            break;
+        case 6:
+            x = t2.x - wrap / 2;
+            balloon.arrowAnchor = wrap / 2 - 1.6f * pad;
+            break;
+        default:
+            x = t2.x + wrap / 2 + 5;
+            balloon.arrowAnchor = t3.x - x + 2 * pad;
             break;
         }
         balloon.x = int32_t(std::trunc(x));
         balloon.y = int32_t(std::trunc(y));
         const float bottom = y + th + 2 * pad;
-        if (!upper)
+        if (corner)
         {
             balloon.alpha = replica.alpha;
             if (bottom > 0)
                 balloons.push_back(balloon);
             continue;
         }
-        cursor -= th + 2 * pad + gap;
+        const float step = th + 2 * pad + gap;
+        if (index == newest && engine.IsShifting())
+        {
+            // The older balloons glide up by one step while the shift runs; the newest shows after it.
+            column -= replica.alpha * step;
+            continue;
+        }
+        column -= step;
         float alpha = 1;
-        if (index != int32_t(replicas.size()) - 1)
+        if (index != newest)
             // A short output has no room above the persons: the older balloons stay faint.
             alpha = cursor0 > 0 ? std::clamp(0.3f + 0.5f * bottom / cursor0, 0.0f, 1.0f) : 0.3f;
         balloon.alpha = alpha * replica.alpha;
@@ -316,6 +344,23 @@ void DialogueView::DrawBalloon(const Balloon& balloon, const char* text, bool sh
     case 3:
         drawer.DrawSprite(x + width - 75, y + height, sprites.arrows[3], colour, Alpha);
         break;
+    case 5:
+    case 6:
+    {
+        // Under the balloon, towards the table person; the centre one too, so it never covers the text.
+        const float k = std::max(c, std::min(balloon.arrowAnchor - context.SpriteWidth(sprites.arrows[3]), width - c));
+        drawer.DrawSprite(x + k, y + height, sprites.arrows[3], colour, Alpha);
+        break;
+    }
+    case 7:
+    {
+        const float arrowWidth = context.SpriteWidth(sprites.arrows[2]);
+        float k = std::max(c, balloon.arrowAnchor);
+        if (k + arrowWidth > width - c)
+            k = width - c - arrowWidth;
+        drawer.DrawSprite(x + k, y + height, sprites.arrows[2], colour, Alpha);
+        break;
+    }
     default:
         break;
     }

@@ -31,6 +31,12 @@ struct DialogueSprites
     // Per person (prof, jeka, shpilka) and size.
     std::array<std::array<int32_t, 2>, 3> bodies{};
     std::array<std::array<std::array<int32_t, 2>, 5>, 3> emotions{};
+    // The table places left, centre and right (cards 5-7); nothing sets them yet, so they stay at the origin.
+    struct Point
+    {
+        float x = 0, y = 0;
+    };
+    std::array<Point, 3> tablePoints{};
 };
 
 // The running dialogue: person cards, replica balloons stacked above the persons or beside the corner persons,
@@ -54,6 +60,8 @@ public:
         int32_t x = 0, y = 0, width = 0, height = 0;
         float insetX = 0, insetY = 0;
         int32_t arrow = -1;
+        // The table arrows' offset from the balloon's left edge.
+        float arrowAnchor = 0;
         float alpha = 0;
         int32_t font = -1;
     };

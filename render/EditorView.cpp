@@ -133,7 +133,25 @@ void EditorView::Append(int32_t id, int32_t x, int32_t y, int32_t style, bool vi
 
 void EditorView::Layout()
 {
+    // The hovered and pressed indexes follow their buttons into the new list, or are cleared.
+    const std::vector<EditorButton> before = std::move(buttons);
     buttons.clear();
+    AppendButtons();
+    for (int32_t* index : {&hovered, &pressed})
+        if (*index >= 0)
+            *index = size_t(*index) < before.size() ? FindSame(before[size_t(*index)]) : -1;
+}
+
+int32_t EditorView::FindSame(const EditorButton& button) const
+{
+    for (size_t i = 0; i < buttons.size(); ++i)
+        if (buttons[i].visible && buttons[i].id == button.id && buttons[i].x == button.x && buttons[i].y == button.y)
+            return int32_t(i);
+    return -1;
+}
+
+void EditorView::AppendButtons()
+{
     for (int32_t k = 0; k < EditorIds::ObjectButtons; ++k)
         Append(EditorIds::FirstObjectButton + k, 0, 0, EditorButton::ObjectAction, false);
     modeSelector = int32_t(buttons.size());

@@ -78,6 +78,9 @@ private:
     void OnSubModeChanged();
     void OnLayerChanged();
     void Append(int32_t id, int32_t x, int32_t y, int32_t style, bool visible = true);
+    void AppendButtons();
+    // The index of the visible button with that one's id and place in the new list, or -1.
+    int32_t FindSame(const EditorButton& button) const;
 
     int32_t HitTest(int32_t x, int32_t y) const;
     void OnButtonPressed(int32_t index);

@@ -269,7 +269,9 @@ std::vector<MenuView::Place> MenuView::LayoutLevelsPage(const MenuItem& page) co
         Place place;
         place.child = back;
         place.x = w / 2 - tw / 2;
-        place.y = top + 0.9f * cell + float(cells / LevelColumns) * cell - 0.4f * cell;
+        // In the row after the last used one, so a part-filled last row never holds it.
+        const int32_t rows = (cells + LevelColumns - 1) / LevelColumns;
+        place.y = top + 0.9f * cell + float(rows) * cell - 0.4f * cell;
         place.hit = Box(place.x, place.y, tw, context.LineHeight(context.fonts.medium));
         places.push_back(place);
     }

@@ -189,8 +189,9 @@ void MenuView::DrawLanguagePage(const MenuItem& page, const std::vector<Place>& 
                 DrawMarker(place.x, place.y + context.LineHeight(context.fonts.medium) / 2, place.child);
             continue;
         }
+        // A flag keeps its own colours; the marker shows the current one.
         context.DrawShadowedSprite(place.x, place.y, context.sprites.languages[size_t(place.child)],
-                                   ItemColour(place.child));
+                                   ViewColours::White);
         if (IsCurrent(place.child))
             DrawMarker(place.x, place.y, place.child);
     }

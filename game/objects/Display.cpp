@@ -55,7 +55,7 @@ void Display::Register(ObjectFactory& factory)
 
 bool Display::Tick(zloat dt)
 {
-    if (!on)
+    if (!IsOn())
         return true;
     std::vector<std::shared_ptr<Watcher>> found;
     QueryResult result = owner->QueryRect(leftX, topY, leftX + width, topY + height, false);

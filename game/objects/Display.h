@@ -45,8 +45,10 @@ public:
     // Sets the collected mark of each anchor there is, for the presentation's scene gatherer.
     void MarkAnchorsCollected();
 
-    bool IsOn() const { return on; }
-    void SetOn(bool value) { on = value; }
+    // The script's state byte: 0 off, 1 on, 2 and 3 on in the green and red colours.
+    uint8_t GetState() const { return state; }
+    void SetState(uint8_t value) { state = value; }
+    bool IsOn() const { return state != 0; }
     const std::string& GetText() const { return text; }
     void SetText(const std::string& value) { text = value; }
 
@@ -72,7 +74,7 @@ private:
     zloat topY;
     zloat width;
     zloat height;
-    bool on = true;
+    uint8_t state = 1;
     std::string text;
     OwnedPart<DisplayStand> standA;
     OwnedPart<DisplayStand> standB;

@@ -243,7 +243,7 @@ void DisplayView::Draw(int32_t)
     const float x = context.ScreenX(ToFloat(display.GetLeftX())), y = context.ScreenY(ToFloat(display.GetTopY()));
     const float worldWidth = ToFloat(display.GetWidth()), worldHeight = ToFloat(display.GetHeight());
     const float w = worldWidth * context.zoom, h = worldHeight * context.zoom;
-    const int32_t state = display.IsOn() ? 1 : 0;
+    const int32_t state = display.GetState();
     const float shift = 41.5f * context.zoom;
     DrawFrame(Preloaded.DisplayShadowSprites, {1, 1, 1, 0.4f}, x - shift, y + shift, w, h, Graphics::BlendMode::Alpha);
     DrawFrame(Preloaded.DisplaySprites, DisplayStateColour(state), x, y, w, h,

@@ -22,6 +22,8 @@ constexpr Region FirstItem{512, 225, 88, 25};
 constexpr Region ProgressLine{700, 15, 310, 45};
 constexpr Region LaunchItems{250, 240, 500, 220};
 constexpr Region BriefingBalloon{380, 160, 240, 100};
+// The mouse in the third controls badge, below the progress line.
+constexpr Region MouseBadge{730, 60, 38, 50};
 
 // White: every channel at 200 or more.
 constexpr int White = 199;
@@ -135,6 +137,7 @@ TEST_F(MainMenu, PlaysLevelOneWithTheHud)
     ASSERT_TRUE(game->WaitForScreen(
         [](const Screenshot& seen) { return seen.ShareWhiterThan(BriefingBalloon, White) > 0.3; }, StateWait, shot))
         << "the briefing's first balloon";
+    game->ShootAs("level1-briefing");
     for (int replica = 0; replica < 3; ++replica)
     {
         game->Window().TapKey("space");
@@ -143,6 +146,12 @@ TEST_F(MainMenu, PlaysLevelOneWithTheHud)
     EXPECT_TRUE(game->WaitForScreen(
         [](const Screenshot& seen) { return seen.ShareWhiterThan(ProgressLine, White) > 0.15; }, StateWait, shot));
     game->ShootAs("level1-hud");
+    // The starting dialogue's first lesson shows in play once the level's notice has faded: the device
+    // badges at the top, the mouse's body white in the third one.
+    EXPECT_TRUE(game->WaitForScreen(
+        [](const Screenshot& seen) { return seen.ShareWhiterThan(MouseBadge, White) > 0.25; }, StateWait, shot))
+        << "the controls lesson in play";
+    game->ShootAs("level1-lesson");
     ExpectCleanQuit(*game);
 }
 } // namespace

@@ -56,7 +56,7 @@ protected:
 // The launch page is in once its fade-in is over: "Go!" shows white.
 bool LaunchPageShown(const Screenshot& shot)
 {
-    return shot.ShareBrighterThan({520, 355, 90, 40}, 230) > 0.05;
+    return shot.ShareBrighterThan({520, 315, 90, 40}, 230) > 0.05;
 }
 
 // First run: the launch page (another language, then Go!), the loading screen, the welcome with the demo

@@ -4,6 +4,7 @@
 #include "core/Languages.h"
 #include "core/LevelSet.h"
 #include "dialogues/DialogueEngine.h"
+#include "dialogues/DialogueReader.h"
 #include "dialogues/IDialogueRenderer.h"
 #include "game/LevelScript.h"
 #include "tests/game/support/FakeScriptServices.h"
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <set>
 
 namespace Vermora::Dialogues
 {
@@ -126,4 +129,68 @@ TEST(DataSetDialogues, EveryDialogueLoadsAndEnds)
     }
     SetCurrentLanguage(0);
 }
+// The tutorial and the wriggle hint are updated and drawn only in play, so their steps belong in the
+// starting dialogues (which run in play), never in the briefings (which run before it). Over the levels
+// every lesson is taught, each in a level where its control works, and every shown hint is hidden again.
+TEST(DataSetDialogues, EveryLessonIsTaughtInPlay)
+{
+    InDataFolder inData;
+    GameFiles files("", "Vermora.dat");
+    LoadLanguages("Texts/languages.xml", files);
+    LevelSet levels;
+    levels.Load(files, "Levels/levels.xml");
+    Game::Testing::FakeEngineScriptService world;
+    Game::Testing::FakeOtherScriptService other;
+    Game::LevelScript::SetServices({&world, &other, &files, nullptr});
+
+    const std::set<int32_t> lessons = {ShowControls,  SelectDevice,   ShowSelectedDevice, ShowMoving, ShowSharpMoving,
+                                       ShowJumping,   ShowSimpleTurns, ShowEggLaying,     ShowStopping, ShowAdrenaline,
+                                       ShowAutowriggle, ShowWriggle,  ShowWriggleRating};
+    for (uint32_t language = 0; language < LanguageCount(); ++language)
+    {
+        const std::string code = LanguageCode(language);
+        std::set<int32_t> taught;
+        for (const LevelInfo& level : levels.GetLevels())
+        {
+            Game::LevelScript script;
+            script.Load(level.scriptPath);
+            DialogueSet set;
+            ReadDialogueFile(files, level.dialoguesBase + "_" + code + ".xml", set);
+            // A control the level turns off must not be taught there.
+            const std::map<int32_t, bool> works = {{ShowJumping, script.IsJumpingEnabled()},
+                                                   {ShowEggLaying, script.IsEggLayingEnabled()},
+                                                   {ShowAdrenaline, script.IsAdrenalineEnabled()}};
+            for (const auto& [title, steps] : set)
+            {
+                bool controlsShown = false, wriggleShown = false;
+                for (const Step& step : *steps)
+                {
+                    const bool hint = step.opcode >= ShowControls && step.opcode <= HideWriggle;
+                    if (!hint)
+                        continue;
+                    EXPECT_EQ(title, script.GetStartingDialog()) << "a hint outside play, in " << code;
+                    if (lessons.contains(step.opcode))
+                        taught.insert(step.opcode);
+                    if (auto control = works.find(step.opcode); control != works.end())
+                    {
+                        EXPECT_TRUE(control->second) << title << " teaches a control it turns off, " << step.opcode;
+                    }
+                    if (step.opcode == HideControls)
+                        controlsShown = false;
+                    else if (step.opcode == HideWriggle)
+                        wriggleShown = false;
+                    else if (step.opcode >= ShowWriggle)
+                        wriggleShown = true;
+                    else
+                        controlsShown = true;
+                }
+                EXPECT_FALSE(controlsShown) << title << " leaves the tutorial shown, in " << code;
+                EXPECT_FALSE(wriggleShown) << title << " leaves the wriggle hint shown, in " << code;
+            }
+        }
+        EXPECT_EQ(taught, lessons) << "in " << code;
+    }
+    Game::LevelScript::SetServices({});
+}
+
 } // namespace Vermora::Dialogues

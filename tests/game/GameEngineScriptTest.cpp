@@ -148,6 +148,7 @@ TEST(GameEngineScript, DisplaysLampsAndFeeders)
 
     service.SetDisplayState("board", 2, "Go!", 1);
     EXPECT_TRUE(display->IsOn());
+    EXPECT_EQ(display->GetState(), 2) << "the state byte is kept, so the view can show its colour";
     EXPECT_EQ(display->GetText(), "Go!");
     service.SetDisplayMode("board", 0, 2);
     service.SetDisplayText("board", "Stop", 3);

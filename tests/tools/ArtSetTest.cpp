@@ -336,6 +336,13 @@ protected:
         }
     }
 
+    std::string FileText(const std::string& name)
+    {
+        LoadedFile file = files->Load(name);
+        const auto* data = static_cast<const char*>(file.GetData());
+        return std::string(data, data + file.GetSize());
+    }
+
     std::map<std::string, SpriteBox> Sprites(const std::string& xml)
     {
         std::map<std::string, SpriteBox> sprites;
@@ -473,6 +480,91 @@ TEST_F(ArtSet, EveryTerrainTileExistsWithItsCellSizeAndCornerPivot)
         }
     }
     EXPECT_EQ(count, 119);
+}
+
+// The menus and the HUD place these sprites by their top-left corner, and size the text beside them by
+// the baked fonts: the pictures must fit that placement at every screen size.
+TEST_F(ArtSet, PlacedSpritesFitTheirPlacementAndTheirText)
+{
+    std::map<std::string, SpriteBox> gui = Sprites("Sprites/gui.xml");
+    std::map<std::string, SpriteBox> dialogues = Sprites("Sprites/dialogues.xml");
+    std::map<std::string, SpriteBox> launching = Sprites("Sprites/launching.xml");
+    const std::vector<std::pair<std::map<std::string, SpriteBox>*, std::string>> corner = {
+        {&dialogues, "bullet"}, {&dialogues, "bullet_smooth"}, {&dialogues, "block"}, {&dialogues, "block_empty"},
+        {&gui, "worm"},         {&gui, "worm_empty"},          {&gui, "strip"},       {&gui, "strip_empty"}};
+    for (const auto& [set, family] : corner)
+        for (const std::string& size : Sizes)
+        {
+            const SpriteBox& box = set->at(family + size);
+            EXPECT_EQ(box.pivotX, 0.0f) << family + size;
+            EXPECT_EQ(box.pivotY, 0.0f) << family + size;
+        }
+    for (const char* name : {"bullet", "bullet_smooth", "block", "block_empty"})
+        EXPECT_EQ(launching.at(name).pivotX + launching.at(name).pivotY, 0.0f) << name;
+    EXPECT_EQ(gui.at("greenlight_banner").pivotX + gui.at("greenlight_banner").pivotY, 0.0f);
+
+    // Per screen class: the large font of the level numbers, the small font of the HUD's figures, and
+    // where the HUD puts the length figure's middle from the icon's corner.
+    struct ClassCase
+    {
+        const char* size;
+        const char* largeFont;
+        const char* smallFont;
+        float lengthFigureX;
+    };
+    for (const ClassCase& c : {ClassCase{"_small", "Bicubik_50", "Bicubik_24", 140},
+                               ClassCase{"_medium", "Bicubik_70", "Bicubik_32", 176},
+                               ClassCase{"_big", "Bicubik_90", "Bicubik_42", 231}})
+    {
+        auto lineHeight = [&](const std::string& font) {
+            const std::string text = FileText("Fonts/eng/" + font + ".fnt");
+            const std::string key = "lineHeight=";
+            return std::stoi(text.substr(text.find(key) + key.size()));
+        };
+        const SpriteBox& egg = dialogues.at(std::string("egg") + c.size);
+        EXPECT_GE(float(egg.height), 1.3f * float(lineHeight(c.largeFont))) << "the level number sits on the egg, "
+                                                                           << c.size;
+        const SpriteBox& icon = gui.at(std::string("worm") + c.size);
+        const SpriteBox& strip = gui.at(std::string("strip") + c.size);
+        EXPECT_GE(float(icon.width), 0.75f * c.lengthFigureX) << "the length figure stands beside the head, " << c.size;
+        EXPECT_GE(icon.height, 3 * lineHeight(c.smallFont)) << "the segment figure lies within the icon, " << c.size;
+        EXPECT_GT(strip.width, icon.width) << "the adrenaline strip shows past the icon, " << c.size;
+        // The level end's caption is centred on the strip's height, right of it.
+        EXPECT_GE(strip.height, lineHeight(c.largeFont)) << "the caption stays below the top edge, " << c.size;
+    }
+    // The loading spinner turns round its pivot 65 pixels from the screen's corner.
+    const SpriteBox spinner = Sprites("Sprites/loading.xml").at("worm");
+    EXPECT_LE(std::max(spinner.width - spinner.pivotX, spinner.pivotX), 65.0f);
+    EXPECT_LE(std::max(spinner.height - spinner.pivotY, spinner.pivotY), 65.0f);
+}
+
+// Capitals fonts stack by their metrics: the letters begin near the line's top and a second line
+// placed 0.8 line heights lower begins below the first one's letters.
+TEST_F(ArtSet, CapitalsFontsLetTheLinesTheLayoutsStackClearEachOther)
+{
+    for (const char* language : {"eng", "rus"})
+        for (int size : {24, 32, 42, 50, 70, 90, 100, 140, 180})
+        {
+            const std::string name = std::string("Fonts/") + language + "/Bicubik_" + std::to_string(size) + ".fnt";
+            std::istringstream text(FileText(name));
+            int lineHeight = 0, base = 0, capitalTop = -1;
+            for (std::string line; std::getline(text, line);)
+            {
+                auto value = [&](const std::string& key) {
+                    return std::stoi(line.substr(line.find(" " + key + "=") + key.size() + 2));
+                };
+                if (line.rfind("common ", 0) == 0)
+                {
+                    lineHeight = value("lineHeight");
+                    base = value("base");
+                }
+                else if (line.rfind("char id=72 ", 0) == 0)
+                    capitalTop = value("yoffset");
+            }
+            ASSERT_GE(capitalTop, 0) << name;
+            EXPECT_LE(capitalTop, size / 8) << name << ": no tall empty room above the letters";
+            EXPECT_GE(0.8f * float(lineHeight), float(base)) << name << ": a line 0.8 line heights down clears them";
+        }
 }
 
 TEST_F(ArtSet, LooseTexturesAndCursorsExistInTheirFormats)

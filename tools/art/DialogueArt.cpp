@@ -8,8 +8,9 @@ namespace Vermora::Art
 {
 namespace
 {
-// Persons are cards drawn 240 units high and 170 wide, pivot at the centre (the dialogue view places
-// cards by their middle); each face has its body's size and pivot and is drawn over it.
+// Persons are cards drawn 240 units high and 170 wide, pivot at the middle of the bottom edge: the
+// dialogue view stands centre cards on their point and turns corner cards about the screen's corner, so
+// the card rises into the screen; each face has its body's size and pivot and is drawn over it.
 constexpr float FigureHeight = 240;
 constexpr float FigureWidth = 170;
 const Vec HeadCentre{85, 70};
@@ -141,7 +142,7 @@ void Face(Painter& p, const Person& person, const std::string& emotion)
 SpriteList PaintDialogues()
 {
     SpriteList list;
-    const Vec pivot{FigureWidth / 2, FigureHeight / 2};
+    const Vec pivot{FigureWidth / 2, FigureHeight};
     for (const Person& person : Persons)
     {
         for (const auto& size : Sizes)
@@ -160,30 +161,32 @@ SpriteList PaintDialogues()
             }
         }
     }
+    // The menus place bullets left of the item's middle and slider blocks by their top-left corner; the
+    // level eggs carry the level's number in the large font.
     for (const SizeStep& step : SizeSteps)
     {
         std::string s = std::string("_") + step.suffix;
         float z = step.zoom;
-        AddCentred(
-            list, "bullet" + s, 16, 16,
+        Add(
+            list, "bullet" + s, 16, 16, {0, 0},
             [](Painter& p) {
                 Bullet(p, {8, 8}, 7, false);
             },
             z);
-        AddCentred(
-            list, "bullet_smooth" + s, 16, 16,
+        Add(
+            list, "bullet_smooth" + s, 16, 16, {0, 0},
             [](Painter& p) {
                 Bullet(p, {8, 8}, 7, true);
             },
             z);
-        AddCentred(
-            list, "block" + s, 20, 20,
+        Add(
+            list, "block" + s, 20, 20, {0, 0},
             [](Painter& p) {
                 Block(p, {10, 10}, 9, false);
             },
             z);
-        AddCentred(
-            list, "block_empty" + s, 20, 20,
+        Add(
+            list, "block_empty" + s, 20, 20, {0, 0},
             [](Painter& p) {
                 Block(p, {10, 10}, 9, true);
             },
@@ -195,15 +198,15 @@ SpriteList PaintDialogues()
             },
             z);
         AddCentred(
-            list, "egg" + s, 24, 28,
+            list, "egg" + s, 64, 76,
             [](Painter& p) {
-                EggIcon(p, {12, 14}, 9, 11, false);
+                EggIcon(p, {32, 38}, 28, 35, false);
             },
             z);
         AddCentred(
-            list, "egg_cracked" + s, 24, 28,
+            list, "egg_cracked" + s, 64, 76,
             [](Painter& p) {
-                EggIcon(p, {12, 14}, 9, 11, true);
+                EggIcon(p, {32, 38}, 28, 35, true);
             },
             z);
     }

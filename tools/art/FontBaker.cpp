@@ -52,9 +52,15 @@ std::vector<FontSpec> GameFonts()
 
 void BakeFont(const FontSpec& spec, const std::filesystem::path& folder)
 {
+    // A capitals-only font's letters fill six tenths of its size, a tenth below the line's top, and its
+    // line is 1.3 times its base: the layouts stack a title between the version line above and the
+    // player's name below, and a line under another at 0.8 line heights, by these metrics.
+    const bool capitals = spec.ranges == CapitalRanges;
     TypeFace face(spec.faceFile);
-    face.SetPixelSize(spec.pixels);
-    int base = face.GetAscender();
+    face.SetPixelSize(capitals ? spec.pixels * 85 / 100 : spec.pixels);
+    const int capitalTop = face.Render('H').top;
+    int base = capitals ? capitalTop + spec.pixels / 10 : face.GetAscender();
+    int lineHeight = capitals ? base + base * 3 / 10 : face.GetLineHeight();
     struct Metrics
     {
         uint32_t code;
@@ -89,7 +95,7 @@ void BakeFont(const FontSpec& spec, const std::filesystem::path& folder)
 
     std::ofstream fnt(folder / (spec.name + ".fnt"), std::ios::binary | std::ios::trunc);
     fnt << "info face=\"" << spec.name << "\" size=" << spec.pixels << " bold=0 italic=0 unicode=1\n";
-    fnt << "common lineHeight=" << face.GetLineHeight() << " base=" << base << " scaleW=" << page.width
+    fnt << "common lineHeight=" << lineHeight << " base=" << base << " scaleW=" << page.width
         << " scaleH=" << page.height << " pages=1\n";
     fnt << "page id=0 file=\"" << spec.name << ".png\"\n";
     fnt << "chars count=" << glyphs.size() << "\n";

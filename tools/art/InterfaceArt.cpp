@@ -14,21 +14,24 @@ const Colour Frame = Rgb(0x2C3440);
 const Colour Accent = Rgb(0x8CD85A);
 const Colour Cream = Rgb(0xF4EBD0);
 
-void MiniWorm(Painter& p, float w, float h, bool empty)
+// The HUD's worm icon, 128 x 80 units: the worm crawls along the upper half below the adrenaline strip,
+// its head at the left of the length figure (x 130, y 23) and its body over the segment count (x 40, y 61).
+void MiniWorm(Painter& p, bool empty)
 {
-    for (int i = 4; i >= 0; --i)
+    for (int i = 5; i >= 0; --i)
     {
-        Vec at{w * 0.15f + float(i) * w * 0.16f, h / 2 + std::sin(float(i) * 1.3f) * h * 0.12f};
-        float r = i == 4 ? h * 0.36f : h * 0.3f;
+        Vec at{92 - float(i) * 15, 28 + std::sin(float(i) * 1.2f) * 4};
+        float r = i == 0 ? 14.0f : 12.0f - float(i) * 0.5f;
         if (empty)
             p.Fill(Ring(at, r - 1.5f, 3), Rgb(0x707880, 0.9f));
         else
             p.Outlined(Circle(at, r), Ball(at, r, Accent, at + Vec{-r * 0.3f, -r * 0.3f}), Ink, 1.5f);
     }
     if (!empty)
-        p.Fill(
-            Circle({w * 0.15f + 4 * w * 0.16f + h * 0.12f, h / 2 - h * 0.12f + std::sin(5.2f) * h * 0.12f}, h * 0.07f),
-            Ink);
+    {
+        p.Fill(Circle({97, 23}, 3.2f), Rgb(0xFFFFFF));
+        p.Fill(Circle({98, 23}, 1.6f), Ink);
+    }
 }
 
 Shape ArrowShape(Vec c, float size, float angle)
@@ -117,21 +120,25 @@ SpriteList PaintGui()
     {
         std::string s = std::string("_") + step.suffix;
         float z = step.zoom;
-        // The HUD places its panel by the top left corners of the worm icon and the adrenaline strip.
+        // The HUD places its panel by the top left corners of the worm icon and the adrenaline strip. The
+        // strip is the plate the worm lies on, filling from the left as adrenaline charges; the level end's
+        // caption stands right of it, centred on its height, so it is wider than the icon and as tall as
+        // a line of the large font.
         Add(
-            list, "worm_empty" + s, 64, 32, {0, 0}, [](Painter& p) { MiniWorm(p, 64, 32, true); }, z);
+            list, "worm_empty" + s, 128, 80, {0, 0}, [](Painter& p) { MiniWorm(p, true); }, z);
         Add(
-            list, "worm" + s, 64, 32, {0, 0}, [](Painter& p) { MiniWorm(p, 64, 32, false); }, z);
+            list, "worm" + s, 128, 80, {0, 0}, [](Painter& p) { MiniWorm(p, false); }, z);
         Add(
-            list, "strip_empty" + s, 32, 16, {0, 0},
+            list, "strip_empty" + s, 160, 52, {0, 0},
             [](Painter& p) {
-                p.Fill(RoundBox({16, 8}, {15, 6}, 3), Rgb(0x404850, 0.8f));
+                p.Fill(RoundBox({80, 26}, {78, 24}, 12), Rgb(0x404850, 0.45f));
             },
             z);
         Add(
-            list, "strip" + s, 32, 16, {0, 0},
+            list, "strip" + s, 160, 52, {0, 0},
             [](Painter& p) {
-                p.Fill(RoundBox({16, 8}, {15, 6}, 3), Linear({0, 2}, Rgb(0xB8F080), {0, 14}, Rgb(0x4CA030)));
+                p.Fill(RoundBox({80, 26}, {78, 24}, 12),
+                       Linear({0, 2}, Rgb(0xB8F080, 0.7f), {0, 50}, Rgb(0x4CA030, 0.7f)));
             },
             z);
         AddCentred(
@@ -218,33 +225,39 @@ SpriteList PaintGui()
     AddCentred(list, "dash", 16, 6, [](Painter& p) { p.Fill(Capsule({3, 3}, {13, 3}, 2.5f), White); });
     AddCentred(list, "dot", 8, 8, [](Painter& p) { p.Fill(Circle({4, 4}, 3.5f), White); });
     WhitePixel(list);
+    // The tutorial badges: the view scales each device picture by the ring's scale, so each is drawn to fit
+    // inside the 64-pixel ring, the keys at half that scale in the keyboard's cross.
+    constexpr float DeviceZoom = 0.32f;
+    constexpr float KeyZoom = 0.6f;
     AddCentred(list, "hint_cirle", 64, 64, [](Painter& p) { p.Fill(Ring({32, 32}, 28, 4), Rgb(0xFFE060)); });
-    AddCentred(list, "key", 48, 48, [](Painter& p) { Key(p, 48, 48); });
-    AddCentred(list, "long_key", 160, 48, [](Painter& p) { Key(p, 160, 48); });
-    AddCentred(list, "key_arrow", 24, 24,
-               [](Painter& p) {
-                   p.Fill(Polygon({{12, 3}, {21, 18}, {3, 18}}), Rgb(0x303030));
-               });
-    AddCentred(list, "mouse", 80, 120, [](Painter& p) { MouseBody(p, 0); });
-    AddCentred(list, "mouse_left_button", 80, 120, [](Painter& p) { MouseBody(p, -1); });
-    AddCentred(list, "mouse_right_button", 80, 120, [](Painter& p) { MouseBody(p, 1); });
-    AddCentred(list, "gamepad", 160, 100, [](Painter& p) { Gamepad(p); });
+    AddCentred(list, "key", 48, 48, [](Painter& p) { Key(p, 48, 48); }, KeyZoom);
+    AddCentred(list, "long_key", 160, 48, [](Painter& p) { Key(p, 160, 48); }, DeviceZoom);
+    AddCentred(
+        list, "key_arrow", 24, 24,
+        [](Painter& p) {
+            p.Fill(Polygon({{12, 3}, {21, 18}, {3, 18}}), Rgb(0x303030));
+        },
+        KeyZoom);
+    AddCentred(list, "mouse", 80, 120, [](Painter& p) { MouseBody(p, 0); }, DeviceZoom);
+    AddCentred(list, "mouse_left_button", 80, 120, [](Painter& p) { MouseBody(p, -1); }, DeviceZoom);
+    AddCentred(list, "mouse_right_button", 80, 120, [](Painter& p) { MouseBody(p, 1); }, DeviceZoom);
+    AddCentred(list, "gamepad", 160, 100, [](Painter& p) { Gamepad(p); }, DeviceZoom);
     AddCentred(list, "gamepad_lt", 40, 24,
                [](Painter& p) {
                    p.Outlined(RoundBox({20, 12}, {16, 8}, 6), Rgb(0xE04830), Ink, 1.5f);
-               });
+               }, DeviceZoom);
     AddCentred(list, "gamepad_rt", 40, 24,
                [](Painter& p) {
                    p.Outlined(RoundBox({20, 12}, {16, 8}, 6), Rgb(0xE04830), Ink, 1.5f);
-               });
+               }, DeviceZoom);
     AddCentred(list, "gamepad_stick", 28, 28,
                [](Painter& p) {
                    p.Outlined(Circle({14, 14}, 11), Rgb(0xE04830), Ink, 1.5f);
-               });
+               }, DeviceZoom);
     AddCentred(list, "gamepad_button", 20, 20,
                [](Painter& p) {
                    p.Outlined(Circle({10, 10}, 7), Rgb(0xE04830), Ink, 1.5f);
-               });
+               }, DeviceZoom);
     // The track arrow points left at angle 0 and is white, so that its fill and frame colours show; the fill
     // is drawn at 0.9 of the frame's scale, just inside the frame's outline.
     constexpr float Left = 3.14159f;
@@ -268,13 +281,27 @@ SpriteList PaintGui()
                        return Rgb(0x000000, (1 - t) * 0.7f);
                    });
         });
-    AddCentred(list, "greenlight_banner", 320, 64,
-               [](Painter& p)
-               {
-                   p.Outlined(RoundBox({160, 32}, {150, 24}, 12), Linear({0, 8}, Rgb(0x90F070), {0, 56}, Rgb(0x3A9A28)),
-                              Ink, 2.5f);
-                   p.Fill(RoundBox({160, 20}, {140, 6}, 4), Rgb(0xFFFFFF, 0.35f));
-               });
+    // Placed by its top-left corner in the screen's lower right corner: a green plate with a worm
+    // carrying a heart.
+    Add(list, "greenlight_banner", 320, 64, {0, 0},
+        [](Painter& p)
+        {
+            p.Outlined(RoundBox({160, 32}, {150, 24}, 12), Linear({0, 8}, Rgb(0x90F070), {0, 56}, Rgb(0x3A9A28)), Ink,
+                       2.5f);
+            p.Fill(RoundBox({160, 20}, {140, 6}, 4), Rgb(0xFFFFFF, 0.35f));
+            for (int i = 7; i >= 0; --i)
+            {
+                Vec at{60 + float(i) * 22, 34 + 5 * std::sin(float(i) * 1.1f)};
+                float r = i == 0 ? 13.0f : 12.0f - float(i) * 0.6f;
+                p.Outlined(Circle(at, r), Ball(at, r, Accent, at + Vec{-3, -4}), Ink, 2);
+            }
+            p.Fill(Circle({56, 29}, 3.5f), Rgb(0xFFFFFF));
+            p.Fill(Circle({57, 29}, 1.8f), Ink);
+            const Vec heart{262, 32};
+            p.Outlined(Union({Circle(heart + Vec{-8, -5}, 9), Circle(heart + Vec{8, -5}, 9),
+                              Polygon({heart + Vec{-16, -2}, heart + Vec{16, -2}, heart + Vec{0, 18}})}),
+                       Rgb(0xE0303C), Ink, 2);
+        });
     return list;
 }
 
@@ -282,10 +309,11 @@ SpriteList PaintLaunching()
 {
     SpriteList list;
     WhitePixel(list);
-    AddCentred(list, "block", 32, 32, [](Painter& p) { Block(p, {16, 16}, 14, false); });
-    AddCentred(list, "block_empty", 32, 32, [](Painter& p) { Block(p, {16, 16}, 14, true); });
-    AddCentred(list, "bullet", 24, 24, [](Painter& p) { Bullet(p, {12, 12}, 11, false); });
-    AddCentred(list, "bullet_smooth", 24, 24, [](Painter& p) { Bullet(p, {12, 12}, 11, true); });
+    // Placed by their top-left corner, as the menus place them.
+    Add(list, "block", 32, 32, {0, 0}, [](Painter& p) { Block(p, {16, 16}, 14, false); });
+    Add(list, "block_empty", 32, 32, {0, 0}, [](Painter& p) { Block(p, {16, 16}, 14, true); });
+    Add(list, "bullet", 24, 24, {0, 0}, [](Painter& p) { Bullet(p, {12, 12}, 11, false); });
+    Add(list, "bullet_smooth", 24, 24, {0, 0}, [](Painter& p) { Bullet(p, {12, 12}, 11, true); });
     auto stripes = [](Painter& p, std::initializer_list<uint32_t> colours, bool vertical)
     {
         float count = float(colours.size());
@@ -358,18 +386,19 @@ SpriteList PaintLaunching()
 SpriteList PaintLoading(TypeFace& face)
 {
     SpriteList list;
-    // The spinner: a worm curled round its pivot, which sits beside it at the centre of the curl.
-    AddCentred(list, "worm", 200, 200,
+    // The spinner: a worm curled half round its pivot; the screen turns two of them about a point ten pixels
+    // above the bottom edge, under the percentage, so the ring is small and most of it stays on screen.
+    AddCentred(list, "worm", 64, 64,
                [](Painter& p)
                {
-                   for (int i = 0; i < 9; ++i)
+                   for (int i = 0; i < 8; ++i)
                    {
-                       float angle = -float(i) * 0.55f;
-                       Vec at = Polar({100, 100}, angle, 70);
-                       float r = i == 0 ? 24.0f : 21.0f - float(i) * 1.4f;
-                       p.Outlined(Circle(at, r), Ball(at, r, Accent, at + Vec{-5, -6}), Ink, 2);
+                       float angle = -float(i) * 0.42f;
+                       Vec at = Polar({32, 32}, angle, 22);
+                       float r = i == 0 ? 8.0f : 7.0f - float(i) * 0.4f;
+                       p.Outlined(Circle(at, r), Ball(at, r, Accent, at + Vec{-2, -2.5f}), Ink, 1.5f);
                    }
-                   p.Fill(Circle(Polar({100, 100}, 0.25f, 78), 4), Ink);
+                   p.Fill(Circle(Polar({32, 32}, 0.25f, 26), 1.6f), Ink);
                });
     Add(list, "bottom_shadow", 64, 128, {0, 0},
         [](Painter& p) {

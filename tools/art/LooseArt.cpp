@@ -49,8 +49,9 @@ Colour Stretched(int terrain, float x, float y)
 
 Colour Glint(float x, float y, float sharpness)
 {
+    // Sparse small highlights that stay well below white: it is added over whole tiles.
     float n = Tiled(31, 8, x, y, 3);
-    float g = std::pow(std::clamp((n - 0.45f) / 0.3f, 0.0f, 1.0f), sharpness);
+    float g = 0.4f * std::pow(std::clamp((n - 0.62f) / 0.22f, 0.0f, 1.0f), sharpness);
     return {g, g, g, 1.0f};
 }
 } // namespace

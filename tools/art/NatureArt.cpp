@@ -33,6 +33,32 @@ std::vector<std::vector<Vec>> Branches(Vec c, float reach, uint32_t seed)
     return branches;
 }
 
+// The view draws shadows in white over the scene: the sprite carries a soft translucent black, one
+// even shade however its parts overlap, fading out over the edge's width.
+void SoftShadow(Painter& p, const Shape& shape, float edge)
+{
+    p.Fill(Grow(shape, edge),
+           [&shape, edge](Vec v)
+           {
+               float inside = std::clamp((edge - shape.distance(v)) / (2 * edge), 0.0f, 1.0f);
+               return Rgb(0x000000, 0.45f * inside);
+           });
+}
+
+void DryTreeShadow(Painter& p, float size, uint32_t seed)
+{
+    Vec c{size / 2, size / 2};
+    std::vector<Shape> parts{Circle(c, size * 0.07f)};
+    for (const std::vector<Vec>& branch : Branches(c, size * 0.46f, seed))
+    {
+        parts.push_back(Stroke(branch, size * 0.035f, size * 0.008f));
+        Vec fork = branch[2];
+        Vec tip = Polar(fork, std::atan2(branch[4].y - c.y, branch[4].x - c.x) + 0.7f, size * 0.12f);
+        parts.push_back(Stroke({fork, tip}, size * 0.012f, size * 0.005f));
+    }
+    SoftShadow(p, Union(parts), size * 0.01f);
+}
+
 void DryTree(Painter& p, float size, uint32_t seed, const Paint& wood)
 {
     Vec c{size / 2, size / 2};
@@ -50,6 +76,7 @@ void DryTree(Painter& p, float size, uint32_t seed, const Paint& wood)
 void LiveTree(Painter& p, float size, uint32_t seed, bool shadow)
 {
     Vec c{size / 2, size / 2};
+    std::vector<Shape> crown;
     int count = 9;
     for (int i = 0; i < count; ++i)
     {
@@ -57,13 +84,16 @@ void LiveTree(Painter& p, float size, uint32_t seed, bool shadow)
         Vec at = Polar(c, angle, size * 0.27f);
         float r = size * (0.17f + 0.05f * Random(seed, i + 40));
         if (shadow)
-            p.Fill(Circle(at, r), Black);
+            crown.push_back(Circle(at, r));
         else
             p.Outlined(Circle(at, r),
                        Grain(Ball(at, r, Rgb(0x3C8A2C), at + Vec{-r * 0.3f, -r * 0.3f}), seed, 14, 0.15f), Ink, 3);
     }
     if (shadow)
-        p.Fill(Circle(c, size * 0.3f), Black);
+    {
+        crown.push_back(Circle(c, size * 0.3f));
+        SoftShadow(p, Union(crown), size * 0.04f);
+    }
     else
         p.Outlined(Circle(c, size * 0.25f),
                    Grain(Ball(c, size * 0.25f, Rgb(0x4EA03A), c + Vec{-30, -30}), seed + 1, 14, 0.15f), Ink, 3);
@@ -116,7 +146,7 @@ SpriteList PaintTopShadows()
         AddCentred(list, "live_tree" + std::to_string(i + 1) + "_shadow", live, live,
                    [&](Painter& p) { LiveTree(p, live, uint32_t(i + 10), true); });
         AddCentred(list, "dry_tree" + std::to_string(i + 1) + "_shadow", dry, dry,
-                   [&](Painter& p) { DryTree(p, dry, uint32_t(i + 1), black); });
+                   [&](Painter& p) { DryTreeShadow(p, dry, uint32_t(i + 1)); });
     }
     const float piece = 64;
     AddNinePieces(

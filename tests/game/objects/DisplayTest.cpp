@@ -127,7 +127,7 @@ TEST(Display, SwitchedOffItWatchesNothingAndKeepsItsNoise)
 {
     DeviceScene scene;
     Display& display = AddDisplay(scene, Z(400), Z(300));
-    display.SetOn(false);
+    display.SetState(0);
     display.SetText("hello");
     ProbeObject& worm = scene.Add("w", Z(500), Z(400));
     worm.AddFlags(FlagWormHead);

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace Vermora::Render::Testing
 {
 namespace
@@ -149,6 +151,77 @@ TEST_F(DialogueViewTest, CardsComeInFromTheirPlaces)
     EXPECT_FLOAT_EQ(corner.x, 320);
     EXPECT_FLOAT_EQ(corner.angle, -0.7f);
     EXPECT_EQ(corner.variant, 1);
+}
+TEST_F(DialogueViewTest, UpperBalloonsGlideUpWhileTheNewestWaitsForTheShift)
+{
+    Run("<prof>aaaa</prof><jeka action='show-center-right'>bbbb</jeka><wait/>");
+    // The first balloon has faded in and jeka is coming in.
+    for (int frame = 0; frame < 6; ++frame)
+        engine.Update(0.05f);
+    ASSERT_FALSE(engine.IsShifting());
+    std::vector<DialogueView::Balloon> before = view.LayoutReplicas();
+    ASSERT_EQ(before.size(), 1u);
+    const int32_t y0 = before[0].y;
+    const int32_t step = 10 + 2 * 5 + 4; // the newest's text height, 2P and G
+
+    int32_t shiftFrames = 0, lastY = y0;
+    float lastNewestAlpha = 0;
+    for (int frame = 0; frame < 40; ++frame)
+    {
+        engine.Update(0.02f);
+        std::vector<DialogueView::Balloon> balloons = view.LayoutReplicas();
+        const float progress = engine.GetBalloons().back().alpha;
+        if (engine.IsShifting())
+        {
+            ++shiftFrames;
+            ASSERT_EQ(balloons.size(), 1u) << "the newest is hidden during the shift, frame " << frame;
+            EXPECT_EQ(balloons[0].replica, 0);
+            EXPECT_EQ(balloons[0].y, int32_t(std::trunc(float(y0) - progress * float(step)))) << frame;
+            EXPECT_LE(balloons[0].y, lastY) << "never back down, frame " << frame;
+            lastY = balloons[0].y;
+            continue;
+        }
+        if (engine.GetBalloons().size() < 2)
+            continue;
+        ASSERT_EQ(balloons.size(), 2u) << frame;
+        EXPECT_EQ(balloons[1].y, y0 - step) << "the older one stays one step up, frame " << frame;
+        EXPECT_GE(balloons[0].alpha, lastNewestAlpha) << "the newest only fades in, frame " << frame;
+        lastNewestAlpha = balloons[0].alpha;
+    }
+    EXPECT_GE(shiftFrames, 8) << "a glide over several frames, not a jump";
+    EXPECT_FLOAT_EQ(lastNewestAlpha, 1);
+}
+
+TEST_F(DialogueViewTest, TableBalloonsStandBesideTheCentreTablePointAtTheTopEdge)
+{
+    sprites.tablePoints = {DialogueSprites::Point{60, 200}, DialogueSprites::Point{160, 200},
+                           DialogueSprites::Point{260, 200}};
+    sprites.arrows = {MakeSprite(6, 6), MakeSprite(6, 6), MakeSprite(8, 8), MakeSprite(8, 8)};
+    Run("<prof action='show-table-left'>aa</prof><jeka action='show-table-center'>bb</jeka>"
+        "<shpilka action='show-table-right'>cc</shpilka><wait/>");
+    for (int frame = 0; frame < 40; ++frame)
+        engine.Update(0.1f);
+    for (int32_t person = 0; person < 3; ++person)
+    {
+        DialogueView::CardPlace card = view.PlaceCard(person);
+        EXPECT_FLOAT_EQ(card.x, sprites.tablePoints[size_t(person)].x) << person;
+        EXPECT_FLOAT_EQ(card.y, 200) << person;
+    }
+    std::vector<DialogueView::Balloon> balloons = view.LayoutReplicas();
+    ASSERT_EQ(balloons.size(), 3u);
+    // Newest first: right, centre, left; each a half-wrap balloon (60 + 2P) at the top edge.
+    const int32_t widths = 60 + 10;
+    EXPECT_EQ(balloons[2].x, 160 - 60 - 5 - widths);
+    EXPECT_EQ(balloons[1].x, 160 - 60);
+    EXPECT_EQ(balloons[0].x, 160 + 60 + 5);
+    for (const DialogueView::Balloon& balloon : balloons)
+    {
+        EXPECT_EQ(balloon.y, 2 * 5 - 10) << "2P - h";
+        // Older ones fade by their bottom (2P + h = 20) over cursor0 (120 - 20).
+        EXPECT_FLOAT_EQ(balloon.alpha, balloon.replica == 2 ? 1.0f : 0.3f + 0.5f * 20 / 100) << balloon.replica;
+    }
+    EXPECT_FLOAT_EQ(balloons[2].arrowAnchor, 60 - float(balloons[2].x) - 10) << "towards the left person";
+    EXPECT_FLOAT_EQ(balloons[0].arrowAnchor, 260 - float(balloons[0].x) + 10) << "towards the right person";
 }
 } // namespace
 } // namespace Vermora::Render::Testing

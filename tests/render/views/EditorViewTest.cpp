@@ -138,6 +138,21 @@ TEST_F(EditorViewTest, HitBoxesAreTheDrawnFrames)
     EXPECT_EQ(checked, 1 + 6 + 3 + 1 + 33);
 }
 
+TEST_F(EditorViewTest, TheHoverFollowsItsButtonWhenTheListChanges)
+{
+    SetTool(ToolCreatures);
+    const EditorButton item = view->GetButtons()[size_t(IndexOf(35))];
+    ASSERT_TRUE(view->OnMouseMove(item.x, item.y));
+    ASSERT_EQ(view->GetHovered(), IndexOf(35));
+    SetTool(ToolObjects);
+    EXPECT_EQ(view->GetHovered(), -1) << "its palette is gone: no other button is lit";
+
+    const EditorButton zoomIn = view->GetButtons()[size_t(IndexOf(7))];
+    ASSERT_TRUE(view->OnMouseMove(zoomIn.x, zoomIn.y));
+    SetTool(ToolDevices);
+    EXPECT_EQ(view->GetHovered(), IndexOf(7)) << "still the zoom button, at its new index";
+}
+
 TEST_F(EditorViewTest, HintsFollowThePointerAndTheSubMode)
 {
     SetTool(ToolCreatures);

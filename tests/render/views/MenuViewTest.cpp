@@ -28,7 +28,9 @@ std::string Levels(const std::string& prefix, int count)
 
 const std::string Tree = R"(<page id="Root" title="root">
   <page id="UserLogin"/>
-  <page id="Play" title="play" hint="hintplay"><page id="Game" title="game"/></page>
+  <page id="Play" title="play" hint="hintplay"><page id="Game" title="game"/>
+    <levels-menu id="FewLevels" title="many">)" + Levels("F", 3) + R"(<back id="FewBack" title="back"/></levels-menu>
+  </page>
   <page id="Options" title="options"/>
   <settings id="Settings" title="settings">
     <set id="Set" title="sound"><value>on</value><value>off</value></set>
@@ -229,6 +231,12 @@ TEST_F(MenuViewTest, LevelGridTakesSevenColumnsAndNoMoreCellsThanAngles)
     EXPECT_FLOAT_EQ(places[7].x, 160 - 3 * c);
     EXPECT_FLOAT_EQ(places[7].y, top + 0.9f * c + c);
     EXPECT_FLOAT_EQ(places.back().y, top + 0.9f * c + 3 * c - 0.4f * c) << "the back title above the fourth row";
+
+    Open("FewLevels", 0);
+    places = view.Layout();
+    ASSERT_EQ(places.size(), 4u);
+    EXPECT_FLOAT_EQ(places.back().y, top + 0.9f * c + c - 0.4f * c) << "below a part-filled row, not in it";
+    EXPECT_GE(places.back().hit.top, places[0].hit.bottom) << "clear of the eggs";
 
     Open("ManyLevels", 0);
     EXPECT_EQ(view.Layout().size(), size_t(MenuView::LevelCells));
