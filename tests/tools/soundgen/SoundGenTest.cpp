@@ -99,7 +99,7 @@ TEST(SoundGen, ShippedSamplesAreCentredAndLevelledByClassBelowTheMusic)
 
 // Every stream decodes gaplessly through our audio layer: exactly the loop's end and the half
 // second of tail composed after it. Its loop jumps from a body end to a body start that sound
-// the same.
+// the same. A music track's loop body lasts at least 30 s.
 TEST(SoundGen, StreamsDecodeToTheirComposedLengthWithLoopsInside)
 {
     constexpr int64_t TailFrames = 22050;
@@ -118,6 +118,10 @@ TEST(SoundGen, StreamsDecodeToTheirComposedLengthWithLoopsInside)
         int64_t begin = loop->Int64Attribute("begin") / 4;
         int64_t end = loop->Int64Attribute("end") / 4;
         EXPECT_EQ(loop->Int64Attribute("begin") % 4, 0) << path;
+        if (path.parent_path().filename() == "Music")
+        {
+            EXPECT_GE(end - begin, 30 * 44100) << path << ": the body repeats only after 30 s";
+        }
         ASSERT_EQ(int64_t(decoded.size() / 2), end + TailFrames) << path;
         // Across the jump the audio runs on as it would have without it.
         double difference = 0;
