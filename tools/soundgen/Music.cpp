@@ -11,7 +11,6 @@ namespace
 {
 constexpr int StepsPerBeat = 4;
 constexpr int IntroBeats = 8;
-constexpr int BodyBeats = 16;
 constexpr float TailSeconds = 0.5f;
 constexpr float Peak = 0.8f;
 
