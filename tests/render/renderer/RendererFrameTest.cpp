@@ -186,6 +186,9 @@ TEST_F(RendererFrameTest, TheLaunchScreenClearsTheCatalogueSlotsItFrees)
 {
     SoundTestSupport::RecordingEngine sound;
     Renderer withSound{files, *engine, &sound, gameEngine, settings};
+    Renderer::Peers peers;
+    peers.fadeView = &fader;
+    withSound.CreateRenderers(peers);
     withSound.OnModeSwitch(ModeLaunch, ModeStart);
     const int launchIds[] = {SoundCatalogue::Click, SoundCatalogue::Pop, SoundCatalogue::MenuIn};
     for (int id : launchIds)
