@@ -148,7 +148,8 @@ TEST_F(WholeGameSound, EachModeHasItsMusicMenuMovesAndTheWormSoundNothingClips)
     {
         SCOPED_TRACE(mode->track);
         Track track = LoadTrack(SoundFolder, mode->track);
-        TrackFit fit = FitTrack(mix, track, mode->trackLogged - 2 * Second, mode->trackLogged + Second / 2, mode->quietFrom, 2048);
+        TrackFit fit =
+            FitTrack(mix, track, mode->trackLogged - 2 * Second, mode->trackLogged + Second / 2, mode->quietFrom, 2048);
         std::vector<float> quiet(mix.begin() + 2 * mode->quietFrom, mix.begin() + 2 * (mode->quietFrom + QuietFrames));
         std::vector<float> rest = Residual(mix, track, fit, mode->quietFrom, QuietFrames);
         double unexplained = std::pow(10.0, (LevelDb(rest, 0, QuietFrames) - LevelDb(quiet, 0, QuietFrames)) / 10.0);
@@ -184,7 +185,8 @@ TEST_F(WholeGameSound, EachModeHasItsMusicMenuMovesAndTheWormSoundNothingClips)
     std::string names;
     for (const std::string& name : heard)
         names += name + " ";
-    EXPECT_TRUE(std::any_of(heard.begin(), heard.end(), [](const std::string& name) { return name.rfind("worm_", 0) == 0; }))
+    EXPECT_TRUE(
+        std::any_of(heard.begin(), heard.end(), [](const std::string& name) { return name.rfind("worm_", 0) == 0; }))
         << "no worm sound while the worm steers and jumps; heard " << names;
     EXPECT_LE(LongestSilence(mix, steerFrom, steerTo), DeviceBufferFrames);
 }

@@ -88,7 +88,8 @@ std::vector<int16_t> Finish(std::vector<float> samples, float peak, float fadeSe
 void RemoveDc(std::vector<float>& samples);
 // Mono: the offset taken out, scaled to the loudness (LoudnessDb) unless a peak would pass the
 // ceiling, then faded out and rounded to 16-bit.
-std::vector<int16_t> FinishAtLoudness(std::vector<float> samples, double loudnessDb, float peakCeiling, float fadeSeconds);
+std::vector<int16_t> FinishAtLoudness(std::vector<float> samples, double loudnessDb, float peakCeiling,
+                                      float fadeSeconds);
 // The envelope at position (0..1) of a sound: linear attack, hold, then a curved fall to 0.
 float Envelope(float position, float attackShare, float sustainShare);
 } // namespace Vermora::SoundGen

@@ -32,14 +32,16 @@ const std::vector<uint8_t>& LongTrack()
         for (size_t i = 0; i < Frames; ++i)
         {
             double t = double(i) / 44100.0;
-            double chord = std::sin(2 * M_PI * 220 * t) + std::sin(2 * M_PI * 277.2 * t) + std::sin(2 * M_PI * 329.6 * t);
+            double chord =
+                std::sin(2 * M_PI * 220 * t) + std::sin(2 * M_PI * 277.2 * t) + std::sin(2 * M_PI * 329.6 * t);
             stereo[2 * i] = int16_t(6000 * chord);
             stereo[2 * i + 1] = int16_t(6000 * std::sin(2 * M_PI * 110 * t + chord));
         }
         fs::path folder = fs::temp_directory_path() / ("vermora-bench-" + std::to_string(getpid()));
         fs::create_directories(folder);
         fs::path mp3 = folder / "long.mp3";
-        Vermora::SoundGen::FinishMp3Encoding(Vermora::SoundGen::StartMp3Encoding(stereo, folder / "long.raw", mp3), mp3);
+        Vermora::SoundGen::FinishMp3Encoding(Vermora::SoundGen::StartMp3Encoding(stereo, folder / "long.raw", mp3),
+                                             mp3);
         std::vector<uint8_t> bytes = Vermora::SoundGen::ReadFile(mp3);
         fs::remove_all(folder);
         return bytes;

@@ -84,14 +84,15 @@ Track LoadTrack(const std::filesystem::path& soundFolder, const std::string& nam
     return track;
 }
 
-TrackFit FitTrack(const std::vector<float>& capture, const Track& track, int64_t earliest, int64_t latest, int64_t windowFrom,
-                  int64_t windowFrames)
+TrackFit FitTrack(const std::vector<float>& capture, const Track& track, int64_t earliest, int64_t latest,
+                  int64_t windowFrom, int64_t windowFrames)
 {
     int64_t captured = int64_t(capture.size() / 2);
     windowFrames = std::min(windowFrames, captured - windowFrom);
     std::vector<double> heard;
     for (int64_t i = 0; i < windowFrames; ++i)
-        heard.push_back(double(capture[size_t(2 * (windowFrom + i))]) + double(capture[size_t(2 * (windowFrom + i) + 1)]));
+        heard.push_back(double(capture[size_t(2 * (windowFrom + i))]) +
+                        double(capture[size_t(2 * (windowFrom + i) + 1)]));
     double heardEnergy = 0;
     for (double h : heard)
         heardEnergy += h * h;
@@ -128,7 +129,8 @@ TrackFit FitTrack(const std::vector<float>& capture, const Track& track, int64_t
     return best;
 }
 
-std::vector<float> Residual(const std::vector<float>& capture, const Track& track, const TrackFit& fit, int64_t from, int64_t frames)
+std::vector<float> Residual(const std::vector<float>& capture, const Track& track, const TrackFit& fit, int64_t from,
+                            int64_t frames)
 {
     frames = std::min(frames, int64_t(capture.size() / 2) - from);
     std::vector<float> rest;
@@ -174,7 +176,8 @@ std::vector<int64_t> FindSound(const std::vector<float>& samples, const std::vec
     for (int64_t at = 0; at + length <= frames; ++at)
     {
         if (at > 0)
-            windowEnergy += heard[size_t(at + length - 1)] * heard[size_t(at + length - 1)] - heard[size_t(at - 1)] * heard[size_t(at - 1)];
+            windowEnergy += heard[size_t(at + length - 1)] * heard[size_t(at + length - 1)] -
+                            heard[size_t(at - 1)] * heard[size_t(at - 1)];
         if (windowEnergy <= 1e-12 || (!found.empty() && at < found.back() + length))
             continue;
         double cross = 0;
@@ -186,7 +189,8 @@ std::vector<int64_t> FindSound(const std::vector<float>& samples, const std::vec
     return found;
 }
 
-std::vector<std::string> NameSounds(const std::vector<float>& samples, const std::map<std::string, std::vector<int16_t>>& sounds, double least)
+std::vector<std::string> NameSounds(const std::vector<float>& samples,
+                                    const std::map<std::string, std::vector<int16_t>>& sounds, double least)
 {
     constexpr int64_t Head = CaptureRate / 20;
     constexpr int64_t Window = CaptureRate / 200;

@@ -52,11 +52,12 @@ struct TrackFit
     double unexplained = 1;
 };
 // The start searched from `earliest` to `latest`, fitted over the window of the capture.
-TrackFit FitTrack(const std::vector<float>& capture, const Track& track, int64_t earliest, int64_t latest, int64_t windowFrom,
-                  int64_t windowFrames);
+TrackFit FitTrack(const std::vector<float>& capture, const Track& track, int64_t earliest, int64_t latest,
+                  int64_t windowFrom, int64_t windowFrames);
 // The capture less the music found there over the range, interleaved stereo; the music's gain is fitted
 // anew every 2048 frames, so a fade takes nothing away from it.
-std::vector<float> Residual(const std::vector<float>& capture, const Track& track, const TrackFit& fit, int64_t from, int64_t frames);
+std::vector<float> Residual(const std::vector<float>& capture, const Track& track, const TrackFit& fit, int64_t from,
+                            int64_t frames);
 
 // Where in the interleaved stereo samples a mono sound of the data set sounds, whatever its level and
 // pan: the frames at which the sound's shape matches what is heard, with a normalised correlation of at
@@ -66,7 +67,8 @@ std::vector<int64_t> FindSound(const std::vector<float>& samples, const std::vec
 // The sounds of the set that start where a sound rises out of silence in the interleaved stereo
 // samples (a residual with the music taken out): each onset's best match by normalised correlation of
 // their first 50 ms, when it reaches `least`.
-std::vector<std::string> NameSounds(const std::vector<float>& samples, const std::map<std::string, std::vector<int16_t>>& sounds, double least);
+std::vector<std::string> NameSounds(const std::vector<float>& samples,
+                                    const std::map<std::string, std::vector<int16_t>>& sounds, double least);
 
 // The longest run of frames, within the range, that are silent on both sides.
 int64_t LongestSilence(const std::vector<float>& capture, int64_t from, int64_t to);

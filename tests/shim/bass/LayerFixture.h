@@ -39,10 +39,10 @@ inline std::vector<uint8_t> FloatWav(const std::vector<float>& values)
         for (int i = 0; i < bytes; ++i)
             wav[at + size_t(i)] = uint8_t(value >> (8 * i));
     };
-    put(20, 3, 2);                // IEEE float
-    put(28, 44100 * 4, 4);        // bytes per second
-    put(32, 4, 2);                // block
-    put(34, 32, 2);               // bits
+    put(20, 3, 2);         // IEEE float
+    put(28, 44100 * 4, 4); // bytes per second
+    put(32, 4, 2);         // block
+    put(34, 32, 2);        // bits
     std::memcpy(wav.data() + 44, values.data(), values.size() * sizeof(float));
     return wav;
 }

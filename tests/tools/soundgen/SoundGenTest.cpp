@@ -10,8 +10,8 @@
 
 #include <cmath>
 #include <cstring>
-#include <map>
 #include <filesystem>
+#include <map>
 #include <set>
 
 using namespace Vermora::SoundGen;
