@@ -91,9 +91,17 @@ void LaunchScreenView::Unload()
     for (int32_t id : {p.white_pixel, GuiSprites.block, GuiSprites.block_empty, GuiSprites.bullet,
                        GuiSprites.bullet_smooth, p.loading_background, p.ScreenLight, p.launchingTexture})
         registry.Free(id);
-    if (soundEngine)
-        for (int sample : samples)
-            if (sample >= 0)
-                soundEngine->FreeSample(sample);
+    if (!soundEngine)
+        return;
+    // The freed ids go back to the engine for the next loads: the catalogue must not keep them.
+    int* slots[] = {&SoundCatalogue::Click, &SoundCatalogue::Pop, &SoundCatalogue::MenuIn};
+    for (int i = 0; i < 3; ++i)
+        if (samples[i] >= 0)
+        {
+            soundEngine->FreeSample(samples[i]);
+            if (*slots[i] == samples[i])
+                *slots[i] = -1;
+            samples[i] = -1;
+        }
 }
 } // namespace Vermora::Render

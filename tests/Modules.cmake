@@ -34,7 +34,7 @@ vermora_module_tests(app vermora_app corvane_recording vermora_shaders shim_d3d1
 # write screenshots as PNG.
 if(TARGET tests_app)
     add_dependencies(tests_app Vermora)
-    target_link_libraries(tests_app PRIVATE vermora_art)
+    target_link_libraries(tests_app PRIVATE vermora_art vermora_soundgen)
     # The ten-minute soak of the running game, not part of the ordinary test run (ctest -L soak); the
     # ordinary run has its 30-second form.
     add_test(NAME Soak.TenMinutes COMMAND tests_app --gtest_filter=Soak.*)

@@ -53,12 +53,6 @@ protected:
     GameFolder folder{VERMORA_BINARY_DIR};
 };
 
-// The launch page is in once its fade-in is over: "Go!" shows white.
-bool LaunchPageShown(const Screenshot& shot)
-{
-    return shot.ShareBrighterThan({520, 315, 90, 40}, 230) > 0.05;
-}
-
 // First run: the launch page (another language, then Go!), the loading screen, the welcome with the demo
 // level behind it, where the name is typed; the main menu, then every level in turn, each won with the
 // game's win key, to the credits and back to the main menu, and out through the exit page. The settings

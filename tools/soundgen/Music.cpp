@@ -11,7 +11,6 @@ namespace
 {
 constexpr int StepsPerBeat = 4;
 constexpr int IntroBeats = 8;
-constexpr int BodyBeats = 16;
 constexpr float TailSeconds = 0.5f;
 constexpr float Peak = 0.8f;
 
@@ -56,62 +55,119 @@ int Degree(int degree, bool minor)
     return 12 * octave + (minor ? minorScale[index] : major[index]);
 }
 
-// One bar's worth of material, drawn once per track and replayed: the body repeats exactly.
-struct Bar
+// The tune's eight bars: a two-bar phrase, its answer, a turn away and the phrase again, over chords
+// that end on the fifth, which leads back to the start.
+constexpr int ThemeBars = 8;
+constexpr int StepsPerBar = 4 * StepsPerBeat;
+constexpr int Chords[ThemeBars] = {0, 5, 3, 4, 5, 3, 0, 4};
+constexpr float MinimumBodySeconds = 30;
+
+struct Note
 {
-    std::vector<int> bass; // degree per step, -100 = rest
-    std::vector<int> lead;
-    int chord = 0;
+    int step;   // in the two-bar phrase
+    int length; // in steps
+    int degree;
 };
 
-std::vector<Bar> DrawBars(Random& random, int count)
+// Two bars of note starts and lengths, in steps.
+const std::vector<std::vector<std::pair<int, int>>>& Rhythms()
 {
-    static constexpr int progression[] = {0, 5, 3, 4, 0, 3, 5, 4};
-    std::vector<Bar> bars;
-    int start = int(random.Uniform() * 4);
-    for (int b = 0; b < count; ++b)
-    {
-        Bar bar;
-        bar.chord = progression[(start + b) % 8];
-        for (int s = 0; s < 4 * StepsPerBeat; ++s)
-        {
-            bar.bass.push_back(s % 4 == 0 ? bar.chord : (s % 4 == 2 && random.Uniform() < 0.5f ? bar.chord + 4 : -100));
-            bar.lead.push_back(s % 2 == 0 && random.Uniform() < 0.55f ? bar.chord + int(random.Uniform() * 8) : -100);
-        }
-        bars.push_back(bar);
-    }
-    return bars;
+    static const std::vector<std::vector<std::pair<int, int>>> rhythms = {
+        {{0, 4}, {4, 2}, {6, 2}, {8, 4}, {12, 4}, {16, 2}, {18, 2}, {20, 4}, {24, 8}},
+        {{0, 6}, {6, 2}, {8, 2}, {10, 2}, {12, 4}, {16, 6}, {22, 2}, {24, 8}},
+        {{0, 2}, {2, 2}, {4, 2}, {6, 2}, {8, 8}, {16, 2}, {18, 2}, {20, 2}, {22, 2}, {24, 8}},
+        {{0, 3}, {3, 3}, {6, 2}, {8, 4}, {12, 4}, {16, 3}, {19, 3}, {22, 2}, {24, 8}},
+        {{0, 4}, {6, 2}, {8, 6}, {14, 2}, {16, 4}, {22, 2}, {24, 8}},
+    };
+    return rhythms;
 }
 
-void PlayBar(Stereo& out, const Bar& bar, const TrackStyle& style, float at, float stepSeconds, bool withLead, Random& random)
+// A phrase that walks the scale by steps and small leaps from a chord tone.
+std::vector<Note> DrawPhrase(Random& random)
+{
+    const auto& rhythm = Rhythms()[random.Next() % Rhythms().size()];
+    int degree = 2 * int(random.Next() % 3);
+    std::vector<Note> notes;
+    for (auto [step, length] : rhythm)
+    {
+        notes.push_back(Note{step, length, degree});
+        float move = random.Uniform();
+        int by = move < 0.35f ? -1 : move < 0.7f ? 1 : move < 0.8f ? -2 : move < 0.9f ? 2 : move < 0.95f ? 4 : -3;
+        degree = std::clamp(degree + by, -2, 9);
+    }
+    return notes;
+}
+
+// The tone of the chord (root, third, fifth in any octave) nearest to the degree.
+int FitToChord(int degree, int chord)
+{
+    int best = chord;
+    for (int octave = -1; octave <= 2; ++octave)
+        for (int tone : {0, 2, 4})
+        {
+            int candidate = chord + tone + 7 * octave;
+            if (std::abs(candidate - degree) < std::abs(best - degree))
+                best = candidate;
+        }
+    return best;
+}
+
+// The track's tune: phrase A, A again, phrase B, A; the notes on the half bars fitted to their chord.
+struct Theme
+{
+    std::vector<Note> a;
+    std::vector<Note> b;
+
+    // The notes that start in the bar of the tune, with steps counted from the bar's start.
+    std::vector<Note> Bar(int bar) const
+    {
+        const std::vector<Note>& phrase = bar / 2 == 2 ? b : a;
+        std::vector<Note> notes;
+        for (Note note : phrase)
+            if (note.step / StepsPerBar == bar % 2)
+            {
+                note.step %= StepsPerBar;
+                if (note.step % (StepsPerBar / 2) == 0)
+                    note.degree = FitToChord(note.degree, Chords[bar]);
+                notes.push_back(note);
+            }
+        return notes;
+    }
+};
+
+// One bar: pads, bass, the arpeggio and the drums; the tune's bar in the voice of its pass (none in the
+// intro).
+void PlayBar(Stereo& out, const TrackStyle& style, const Theme& theme, int bar, int pass, float at, float stepSeconds, Random& random)
 {
     float root = style.rootHz;
+    int chord = Chords[bar % ThemeBars];
     // Pads: a detuned triad across the bar, spread left and right.
     for (int voice = 0; voice < 3; ++voice)
     {
-        float hz = Step(root * 2, Degree(bar.chord + 2 * voice, style.minor));
+        float hz = Step(root * 2, Degree(chord + 2 * voice, style.minor));
         Tone pad{.start = at, .length = stepSeconds * 16, .fromHz = hz, .toHz = hz, .wave = Wave::Saw, .amplitude = 0.05f, .attack = stepSeconds * 4,
             .sustain = 0.5f, .vibratoHz = 0.3f, .vibratoDepth = 0.003f};
         out.Add(pad, -0.6f);
         pad.fromHz = pad.toHz = hz * 1.004f;
         out.Add(pad, 0.6f);
     }
-    for (int s = 0; s < 16; ++s)
+    for (int s = 0; s < StepsPerBar; ++s)
     {
         float t = at + stepSeconds * float(s);
-        if (bar.bass[size_t(s)] > -100)
+        bool bassHere = style.drivenBass ? s % 2 == 0 : s % 4 == 0 || s == 10;
+        if (bassHere)
         {
-            float hz = Step(root, Degree(bar.bass[size_t(s)], style.minor));
-            out.Add(Tone{.start = t, .length = stepSeconds * 1.8f, .fromHz = hz, .toHz = hz, .wave = Wave::Triangle, .amplitude = 0.35f, .attack = 0.005f,
-                        .sustain = 0.4f},
+            int degree = chord + (s == 10 || (style.drivenBass && s % 4 == 2) ? 4 : 0);
+            float hz = Step(root, Degree(degree, style.minor));
+            out.Add(Tone{.start = t, .length = stepSeconds * (style.drivenBass ? 1.6f : 1.8f), .fromHz = hz, .toHz = hz, .wave = Wave::Triangle,
+                        .amplitude = 0.35f, .attack = 0.005f, .sustain = 0.4f},
                 0.0f);
         }
-        if (withLead && bar.lead[size_t(s)] > -100)
+        if (style.arpeggio && s % 2 == 0)
         {
-            float hz = Step(root * 4, Degree(bar.lead[size_t(s)], style.minor));
-            out.Add(Tone{.start = t, .length = stepSeconds * 1.5f, .fromHz = hz, .toHz = hz, .wave = Wave::Square, .amplitude = 0.09f, .attack = 0.004f,
-                        .sustain = 0.3f, .vibratoHz = 5, .vibratoDepth = 0.004f, .duty = 0.25f},
-                0.3f);
+            static constexpr int tones[] = {0, 2, 4, 7};
+            float hz = Step(root * 4, Degree(chord + tones[(s / 2) % 4], style.minor));
+            out.Add(Tone{.start = t, .length = stepSeconds * 2.5f, .fromHz = hz, .toHz = hz, .amplitude = 0.07f, .attack = 0.004f}, (s / 2) % 2 ? 0.5f : -0.5f);
         }
         if (!style.drums)
             continue;
@@ -121,6 +177,26 @@ void PlayBar(Stereo& out, const Bar& bar, const TrackStyle& style, float at, flo
             out.Add(Noise{.start = t, .length = 0.15f, .amplitude = 0.35f, .lowHz = 400, .highHz = 6000, .toHighHz = 3000, .attack = 0.001f}, random, 0.1f);
         if (s % 2 == 1)
             out.Add(Noise{.start = t, .length = 0.04f, .amplitude = 0.12f, .lowHz = 6000, .highHz = 14000, .toHighHz = 14000, .attack = 0.001f}, random, -0.4f);
+    }
+    if (pass < 0)
+        return;
+    // Pass 0 states the tune, pass 1 takes it an octave up with a third below, further passes alternate.
+    bool high = pass % 2 == 1;
+    for (const Note& note : theme.Bar(bar % ThemeBars))
+    {
+        float t = at + stepSeconds * float(note.step);
+        float length = stepSeconds * (float(note.length) - 0.3f);
+        float hz = Step(root * (high ? 8 : 4), Degree(note.degree, style.minor));
+        Tone lead{.start = t, .length = length, .fromHz = hz, .toHz = hz, .wave = style.lead, .amplitude = high ? 0.07f : 0.1f, .attack = 0.008f,
+            .sustain = 0.5f, .vibratoHz = 5, .vibratoDepth = 0.004f, .duty = 0.25f};
+        out.Add(lead, 0.2f);
+        if (high)
+        {
+            lead.fromHz = lead.toHz = Step(root * 4, Degree(note.degree - 2, style.minor));
+            lead.wave = Wave::Triangle;
+            lead.amplitude = 0.08f;
+            out.Add(lead, -0.3f);
+        }
     }
 }
 
@@ -141,13 +217,13 @@ std::vector<int16_t> Interleave(Stereo& stereo, size_t frames)
 const std::vector<TrackStyle>& TrackStyles()
 {
     static const std::vector<TrackStyle> styles = {
-        {"berserk_mode", 150, 55.0f, true, true},
-        {"loading", 80, 65.41f, false, false},
-        {"eggmans", 120, 73.42f, false, true},
-        {"menu", 100, 61.74f, false, true},
-        {"eda", 110, 58.27f, true, true},
-        {"level_calm", 96, 69.30f, false, false},
-        {"level_tense", 132, 51.91f, true, true},
+        {"berserk_mode", 150, 55.0f, true, true, Wave::Saw, false, true},
+        {"loading", 80, 65.41f, false, false, Wave::Sine, true, false},
+        {"eggmans", 120, 73.42f, false, true, Wave::Square, true, false},
+        {"menu", 100, 61.74f, false, true, Wave::Square, false, false},
+        {"eda", 110, 58.27f, true, true, Wave::Triangle, true, false},
+        {"level_calm", 96, 69.30f, false, false, Wave::Triangle, true, false},
+        {"level_tense", 132, 51.91f, true, true, Wave::Saw, false, true},
     };
     return styles;
 }
@@ -158,24 +234,30 @@ LoopedPiece ComposeTrack(const TrackStyle& style)
     // Whole frames per step, so the body's second pass lies exactly one body later.
     uint32_t stepFrames = uint32_t(std::lround(SampleRate * 60.0 / style.bpm / StepsPerBeat));
     float stepSeconds = float(stepFrames) / float(SampleRate);
+    float barSeconds = stepSeconds * StepsPerBar;
+    int passes = int(std::ceil(MinimumBodySeconds / (barSeconds * ThemeBars)));
+    int bodyBars = passes * ThemeBars;
     LoopedPiece piece;
     piece.introFrames = stepFrames * IntroBeats * StepsPerBeat;
-    piece.bodyFrames = stepFrames * BodyBeats * StepsPerBeat;
+    piece.bodyFrames = stepFrames * uint32_t(bodyBars * StepsPerBar);
     uint32_t tailFrames = uint32_t(TailSeconds * SampleRate);
     size_t frames = size_t(piece.introFrames) + piece.bodyFrames + tailFrames;
     // One bar more than the tail needs, so notes that ring over the cut are whole.
-    Stereo out(float(frames) / SampleRate + stepSeconds * 16);
-    std::vector<Bar> intro = DrawBars(random, IntroBeats / 4);
-    std::vector<Bar> body = DrawBars(random, BodyBeats / 4);
-    float barSeconds = stepSeconds * 16;
-    for (size_t b = 0; b < intro.size(); ++b)
-        PlayBar(out, intro[b], style, barSeconds * float(b), stepSeconds, false, random);
-    float bodyStart = barSeconds * float(intro.size());
-    for (size_t b = 0; b <= body.size(); ++b)
+    Stereo out(float(frames) / SampleRate + barSeconds);
+    Theme theme{DrawPhrase(random), DrawPhrase(random)};
+    int introBars = IntroBeats / 4;
+    for (int b = 0; b < introBars; ++b)
+    {
+        Random drums(style.name + "#intro" + std::to_string(b));
+        PlayBar(out, style, theme, ThemeBars - introBars + b, -1, barSeconds * float(b), stepSeconds, drums);
+    }
+    float bodyStart = barSeconds * float(introBars);
+    for (int b = 0; b <= bodyBars; ++b)
     {
         // Reseed per bar so the tail's bar repeats the body's first bar sample for sample.
-        Random drums(style.name + "#" + std::to_string(b % body.size()));
-        PlayBar(out, body[b % body.size()], style, bodyStart + barSeconds * float(b), stepSeconds, true, drums);
+        int bar = b % bodyBars;
+        Random drums(style.name + "#" + std::to_string(bar));
+        PlayBar(out, style, theme, bar, bar / ThemeBars, bodyStart + barSeconds * float(b), stepSeconds, drums);
     }
     piece.samples = Interleave(out, frames);
     return piece;

@@ -11,7 +11,7 @@ namespace Vermora::SoundGen
 {
 namespace
 {
-constexpr float Peak = 0.7079f; // -3 dBFS
+constexpr float PeakCeiling = 0.8913f; // -1 dBFS
 constexpr float FadeOut = 0.02f;
 
 using Recipe = std::function<Buffer(Random&, int)>;
@@ -191,12 +191,14 @@ Buffer Ticks(Random& r, int count, float spacing, float hz)
 
 Buffer EggPush(Random& r)
 {
-    // Eight pulses of 0.5 s: the sample sounds even when it is held for long.
-    Buffer b(4.0f);
-    for (int i = 0; i < 8; ++i)
+    // Pulses of 0.5 s for 8 s: longer than the egg takes to pass the longest worm (60 segments at
+    // 8 a second), which stops the sample when the egg drops.
+    constexpr int Pulses = 16;
+    Buffer b(0.5f * Pulses);
+    for (int i = 0; i < Pulses; ++i)
         b.Add(Tone{.start = 0.5f * float(i), .length = 0.5f, .fromHz = 70, .toHz = 64, .wave = Wave::Triangle, .amplitude = 0.6f, .attack = 0.15f,
             .sustain = 0.3f, .vibratoHz = 5, .vibratoDepth = 0.02f});
-    b.Add(Noise{.length = 4.0f, .amplitude = 0.15f, .lowHz = 40, .highHz = 400, .toHighHz = 400, .attack = 0.2f, .sustain = 0.8f, .tremoloHz = 2, .brown = true}, r);
+    b.Add(Noise{.length = 0.5f * Pulses, .amplitude = 0.15f, .lowHz = 40, .highHz = 400, .toHighHz = 400, .attack = 0.2f, .sustain = 0.8f, .tremoloHz = 2, .brown = true}, r);
     return b;
 }
 
@@ -335,6 +337,35 @@ std::vector<int16_t> MakeSample(const std::string& name)
         throw std::invalid_argument("no recipe for sound " + name);
     Random random(name);
     Buffer buffer = found->second(random, TakeOf(name));
-    return Finish(std::move(buffer.Samples()), Peak, FadeOut);
+    return FinishAtLoudness(std::move(buffer.Samples()), LoudnessOf(ClassOf(name)), PeakCeiling, FadeOut);
+}
+
+SoundClass ClassOf(const std::string& name)
+{
+    auto starts = [&](const char* prefix) { return name.rfind(prefix, 0) == 0; };
+    if (starts("worm_"))
+        return SoundClass::Worm;
+    if (starts("display_") || starts("feeder_") || name == "spray")
+        return SoundClass::Device;
+    for (const char* creature : {"aphid_", "bug_", "berry_", "flea_", "larva_", "fly_", "blob_", "crack"})
+        if (starts(creature))
+            return SoundClass::Creature;
+    return SoundClass::Interface;
+}
+
+double LoudnessOf(SoundClass soundClass)
+{
+    switch (soundClass)
+    {
+    case SoundClass::Interface:
+        return -24;
+    case SoundClass::Creature:
+        return -19;
+    case SoundClass::Worm:
+        return -18;
+    case SoundClass::Device:
+        return -20;
+    }
+    return -24;
 }
 } // namespace Vermora::SoundGen

@@ -1,5 +1,7 @@
 #include "tools/soundgen/Synth.h"
 
+#include "tools/soundgen/Loudness.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -17,7 +19,8 @@ float Oscillate(Wave wave, float phase, float duty)
     case Wave::Sine:
         return std::sin(TwoPi * phase);
     case Wave::Square:
-        return phase < duty ? 1.0f : -1.0f;
+        // Less the duty cycle's offset: every wave swings around 0.
+        return (phase < duty ? 1.0f : -1.0f) - (2.0f * duty - 1.0f);
     case Wave::Saw:
         return 2.0f * phase - 1.0f;
     case Wave::Triangle:
@@ -131,12 +134,19 @@ void Buffer::AddClick(float at, float amplitude, float decaySeconds, Random& ran
         samples[first + i] += amplitude * random.Signed() * std::exp(-float(i) / (decaySeconds * SampleRate));
 }
 
-std::vector<int16_t> Finish(std::vector<float> samples, float peak, float fadeSeconds)
+namespace
+{
+float PeakOf(const std::vector<float>& samples)
 {
     float highest = 0;
     for (float s : samples)
         highest = std::max(highest, std::fabs(s));
-    float gain = highest > 0 ? peak / highest : 0.0f;
+    return highest;
+}
+
+// Scales by the gain, fades the last fadeSeconds out, and rounds to 16-bit.
+std::vector<int16_t> Scale(const std::vector<float>& samples, float gain, float fadeSeconds)
+{
     size_t fade = std::min(samples.size(), size_t(fadeSeconds * SampleRate));
     std::vector<int16_t> result(samples.size());
     for (size_t i = 0; i < samples.size(); ++i)
@@ -148,5 +158,48 @@ std::vector<int16_t> Finish(std::vector<float> samples, float peak, float fadeSe
         result[i] = int16_t(std::lround(std::clamp(samples[i] * level, -1.0f, 1.0f) * 32767.0f));
     }
     return result;
+}
+} // namespace
+
+std::vector<int16_t> Finish(std::vector<float> samples, float peak, float fadeSeconds)
+{
+    float highest = PeakOf(samples);
+    return Scale(samples, highest > 0 ? peak / highest : 0.0f, fadeSeconds);
+}
+
+void RemoveDc(std::vector<float>& samples)
+{
+    // A one-pole high-pass at 20 Hz follows the offset as it changes along the sound.
+    const float pole = 1.0f - TwoPi * 20.0f / float(SampleRate);
+    float previousIn = 0;
+    float previousOut = 0;
+    for (float& s : samples)
+    {
+        float out = s - previousIn + pole * previousOut;
+        previousIn = s;
+        previousOut = out;
+        s = out;
+    }
+    // What mean is left goes out under a raised-cosine window, so both ends stay where they were.
+    if (samples.size() < 2)
+        return;
+    double sum = 0;
+    for (float s : samples)
+        sum += s;
+    double mean = sum / double(samples.size());
+    double last = double(samples.size() - 1);
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] -= float(mean * (1.0 - std::cos(2.0 * std::numbers::pi * double(i) / last)));
+}
+
+std::vector<int16_t> FinishAtLoudness(std::vector<float> samples, double loudnessDb, float peakCeiling, float fadeSeconds)
+{
+    RemoveDc(samples);
+    double measured = LoudnessDb(samples, 1);
+    float highest = PeakOf(samples);
+    if (highest <= 0)
+        return Scale(samples, 0, fadeSeconds);
+    float gain = std::min(float(std::pow(10.0, (loudnessDb - measured) / 20.0)), peakCeiling / highest);
+    return Scale(samples, gain, fadeSeconds);
 }
 } // namespace Vermora::SoundGen

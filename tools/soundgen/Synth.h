@@ -83,6 +83,13 @@ private:
 
 // Scales the peak to the level, fades the last fadeSeconds out, and rounds to 16-bit.
 std::vector<int16_t> Finish(std::vector<float> samples, float peak, float fadeSeconds);
+// Takes the offset out: a 20 Hz high-pass, then the mean that is left, under a window that keeps the
+// ends in place.
+void RemoveDc(std::vector<float>& samples);
+// Mono: the offset taken out, scaled to the loudness (LoudnessDb) unless a peak would pass the
+// ceiling, then faded out and rounded to 16-bit.
+std::vector<int16_t> FinishAtLoudness(std::vector<float> samples, double loudnessDb, float peakCeiling,
+                                      float fadeSeconds);
 // The envelope at position (0..1) of a sound: linear attack, hold, then a curved fall to 0.
 float Envelope(float position, float attackShare, float sustainShare);
 } // namespace Vermora::SoundGen

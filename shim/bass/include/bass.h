@@ -1,6 +1,7 @@
 #pragma once
 
-// Our own audio library: samples and mp3 streams mixed into one SDL2 output at 44100 Hz stereo.
+// Our own audio library: samples and mp3 streams mixed into one SDL2 output at 44100 Hz stereo,
+// the sum kept within full scale by a limiter.
 
 #include <cstdint>
 
@@ -61,13 +62,15 @@ int BASS_ErrorGetCode();
 BOOL BASS_SetConfig(DWORD option, DWORD value);
 DWORD BASS_GetConfig(DWORD option);
 
-// From memory only (mem TRUE); WAV PCM 8/16/32-bit or float, copied at once.
+// From memory only (mem TRUE); WAV PCM 8/16/32-bit or float, decoded at once and kept as 16-bit;
+// float data that is not finite plays as silence, the rest is held to full scale.
 HSAMPLE BASS_SampleLoad(BOOL mem, const void* file, QWORD offset, DWORD length, DWORD max, DWORD flags);
 BOOL BASS_SampleFree(HSAMPLE handle);
 HCHANNEL BASS_SampleGetChannel(HSAMPLE handle, BOOL onlynew);
 
-// From memory only; mp3 or WAV. The bytes are decoded at once, but the caller keeps them until
-// BASS_StreamFree. Byte positions count the decoded 16-bit PCM: frame x channels x 2.
+// From memory only; mp3 or WAV. The bytes are decoded whole to 16-bit at once, while the mixing
+// plays on; the caller keeps them until BASS_StreamFree. Byte positions count the decoded 16-bit
+// PCM: frame x channels x 2.
 HSTREAM BASS_StreamCreateFile(BOOL mem, const void* file, QWORD offset, QWORD length, DWORD flags);
 BOOL BASS_StreamFree(HSTREAM handle);
 

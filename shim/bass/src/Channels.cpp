@@ -1,5 +1,7 @@
 #include "Mixing.h"
 
+#include <cmath>
+
 using namespace BassLayer;
 
 namespace
@@ -66,7 +68,7 @@ BOOL BASS_ChannelSetAttribute(DWORD handle, DWORD attrib, float value)
 {
     MixerState& state = State();
     Guard guard(state.lock);
-    if (attrib != BASS_ATTRIB_FREQ && attrib != BASS_ATTRIB_VOL && attrib != BASS_ATTRIB_PAN)
+    if ((attrib != BASS_ATTRIB_FREQ && attrib != BASS_ATTRIB_VOL && attrib != BASS_ATTRIB_PAN) || !std::isfinite(value))
         return Fail(BASS_ERROR_ILLPARAM, FALSE);
     if (attrib == BASS_ATTRIB_FREQ && !(value >= 100.0f && value <= 200000.0f))
         return Fail(BASS_ERROR_ILLPARAM, FALSE);

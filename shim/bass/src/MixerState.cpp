@@ -39,6 +39,7 @@ void MixerState::Clear()
 {
     samples.clear();
     channels.clear();
+    limiterGain = 1;
 }
 
 std::vector<Channel*> ResolveChannels(MixerState& state, DWORD handle)

@@ -14,10 +14,11 @@ namespace BassLayer
 {
 constexpr uint32_t OutputRate = 44100;
 
-// Decoded sound: interleaved float frames, one or two channels, at the file's own rate.
+// Decoded sound: interleaved 16-bit frames, one or two channels, at the file's own rate. Kept as
+// 16-bit, half the size of float: a three-minute stereo track takes about 32 MB.
 struct Sound
 {
-    std::vector<float> samples;
+    std::vector<int16_t> samples;
     uint32_t channels = 1;
     uint32_t rate = OutputRate;
 
@@ -75,6 +76,7 @@ struct MixerState
     DWORD streamVolume = 10000;
     std::map<DWORD, Sample> samples;
     std::map<DWORD, Channel> channels;
+    float limiterGain = 1; // the output limiter's gain, carried from one mix to the next
 
     DWORD NewHandle() { return nextHandle++; }
     Channel* FindChannel(DWORD handle);

@@ -1,5 +1,7 @@
 #include "Mixing.h"
 
+#include "Limiter.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -46,8 +48,8 @@ float ReadFrame(const Sound& sound, int64_t index, double fraction, uint32_t par
 {
     uint64_t frames = sound.GetFrames();
     uint64_t next = std::min<uint64_t>(uint64_t(index) + 1, frames - 1);
-    float a = sound.samples[uint64_t(index) * sound.channels + part];
-    float b = sound.samples[next * sound.channels + part];
+    float a = float(sound.samples[uint64_t(index) * sound.channels + part]) / 32768.0f;
+    float b = float(sound.samples[next * sound.channels + part]) / 32768.0f;
     return a + float(fraction) * (b - a);
 }
 
@@ -120,5 +122,6 @@ void MixFrames(MixerState& state, float* out, uint32_t frames)
             playing.push_back(handle);
     for (DWORD handle : playing)
         MixChannel(state, handle, out, frames);
+    LimitFrames(out, frames, state.limiterGain);
 }
 } // namespace BassLayer

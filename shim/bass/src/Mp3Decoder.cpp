@@ -94,9 +94,11 @@ std::shared_ptr<Sound> DecodeMp3(const void* data, size_t size)
             haveFormat = true;
             sound->channels = uint32_t(channels);
             sound->rate = uint32_t(rate);
+            // The whole length is known up front from the encoder's tag or the stream's size.
+            if (off_t frames = mpg123_length(decoder.handle); frames > 0)
+                sound->samples.reserve(size_t(frames) * size_t(channels));
         }
-        for (size_t i = 0; i < done / sizeof(int16_t); ++i)
-            sound->samples.push_back(float(chunk[i]) / 32768.0f);
+        sound->samples.insert(sound->samples.end(), chunk.begin(), chunk.begin() + ptrdiff_t(done / sizeof(int16_t)));
         if (result == MPG123_DONE)
             break;
         if (result != MPG123_OK && result != MPG123_NEW_FORMAT)

@@ -5,17 +5,23 @@
 
 using namespace BassLayer;
 
+// Decoded without the lock, like a stream.
 HSAMPLE BASS_SampleLoad(BOOL mem, const void* file, QWORD offset, DWORD length, DWORD max, DWORD flags)
 {
     MixerState& state = State();
-    Guard guard(state.lock);
-    if (!state.initialised)
-        return Fail(BASS_ERROR_INIT, HSAMPLE(0));
+    {
+        Guard guard(state.lock);
+        if (!state.initialised)
+            return Fail(BASS_ERROR_INIT, HSAMPLE(0));
+    }
     if (!mem || !file || max < 1)
         return Fail(BASS_ERROR_ILLPARAM, HSAMPLE(0));
     std::shared_ptr<Sound> sound = DecodeWav(static_cast<const char*>(file) + offset, length);
     if (!sound || sound->GetFrames() == 0)
         return Fail(BASS_ERROR_FORMAT, HSAMPLE(0));
+    Guard guard(state.lock);
+    if (!state.initialised)
+        return Fail(BASS_ERROR_INIT, HSAMPLE(0));
     HSAMPLE handle = state.NewHandle();
     Sample& sample = state.samples[handle];
     sample.sound = std::move(sound);
@@ -28,12 +34,15 @@ HSAMPLE BASS_SampleLoad(BOOL mem, const void* file, QWORD offset, DWORD length, 
 BOOL BASS_SampleFree(HSAMPLE handle)
 {
     MixerState& state = State();
+    // Declared before the guard: the decoded sound is released after the lock.
+    std::shared_ptr<const Sound> released;
     Guard guard(state.lock);
     Sample* sample = state.FindSample(handle);
     if (!sample)
         return Fail(BASS_ERROR_HANDLE, FALSE);
     for (HCHANNEL channel : sample->channels)
         state.channels.erase(channel);
+    released = std::move(sample->sound);
     state.samples.erase(handle);
     return Succeed(TRUE);
 }

@@ -48,6 +48,11 @@ bool BecomeReturningPlayer(const GameFolder& folder, const std::string& shotFold
     return true;
 }
 
+bool LaunchPageShown(const Screenshot& shot)
+{
+    return shot.ShareBrighterThan({520, 315, 90, 40}, 230) > 0.05;
+}
+
 bool ReachMainMenu(GameSession& game)
 {
     return game.HasWindow() && game.WaitForLog("Loading box 'Levels/demo.xml'", StateWait) &&

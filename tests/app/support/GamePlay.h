@@ -13,6 +13,8 @@ class GameFolder;
 // The waits are generous: they wait for states, never time them.
 inline constexpr std::chrono::seconds StateWait{90};
 
+// The launch page is in once its fade-in is over: "Go!" shows white.
+bool LaunchPageShown(const Screenshot& shot);
 // A drawn picture shows many colours; a cleared or blank window a few.
 bool IsDrawn(const Screenshot& shot);
 // Waits until the window shows a drawn picture and keeps it under that name.

@@ -32,7 +32,8 @@ std::string Lowered(std::string text)
 }
 } // namespace
 
-GameSession::GameSession(const GameFolder& folder, const std::string& shotFolder, const std::string& shotPrefix)
+GameSession::GameSession(const GameFolder& folder, const std::string& shotFolder, const std::string& shotPrefix,
+                         const Environment& environment)
     : folder(folder), shotFolder(shotFolder), shotPrefix(shotPrefix)
 {
     std::filesystem::create_directories(shotFolder);
@@ -40,7 +41,7 @@ GameSession::GameSession(const GameFolder& folder, const std::string& shotFolder
     std::filesystem::remove(folder.GetRoot() / "Log.txt");
     // A working folder apart from the game folder: the program must find its data beside itself.
     process = std::make_unique<ProgramProcess>(folder, std::filesystem::temp_directory_path(),
-                                               std::vector<std::string>{"--opengl"});
+                                               std::vector<std::string>{"--opengl"}, environment);
     windowShown = window.WaitForWindowOf(process->GetPid(), std::chrono::seconds(60));
 }
 

@@ -19,7 +19,8 @@ class GameSession
 public:
     // Starts the program from a working folder apart from the game folder ("--opengl": no Direct3D
     // attempt) and waits for its window; screenshots are named "<shotPrefix>-<name>.png" in shotFolder.
-    GameSession(const GameFolder& folder, const std::string& shotFolder, const std::string& shotPrefix);
+    GameSession(const GameFolder& folder, const std::string& shotFolder, const std::string& shotPrefix,
+                const Environment& environment = {});
     // Keeps this run's log beside the screenshots, for people to read.
     ~GameSession();
 

@@ -14,7 +14,7 @@
 namespace Vermora::Testing
 {
 ProgramProcess::ProgramProcess(const GameFolder& folder, const std::filesystem::path& workingFolder,
-                               const std::vector<std::string>& arguments)
+                               const std::vector<std::string>& arguments, const Environment& environment)
 {
     std::string program = folder.GetProgram().string();
     std::string leaks = "suppressions=" + folder.GetSuppressions().string();
@@ -33,6 +33,8 @@ ProgramProcess::ProgramProcess(const GameFolder& folder, const std::filesystem::
             _exit(126);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         setenv("LSAN_OPTIONS", leaks.c_str(), 1);
+        for (const auto& [name, value] : environment)
+            setenv(name.c_str(), value.c_str(), 1);
         execv(program.c_str(), argv.data());
         _exit(127);
     }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Vermora::Testing
@@ -19,13 +20,17 @@ struct ProgramEnd
     int code = 0;        // the exit status, or the signal
 };
 
-// The game folder's program started from another working directory, with SDL's dummy audio and the
-// folder's leak suppressions. The destructor ends a program still running.
+// Environment variables set for a program run, over the defaults.
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
+// The game folder's program started from another working directory, with SDL's dummy audio (unless the
+// environment names another driver) and the folder's leak suppressions. The destructor ends a program
+// still running.
 class ProgramProcess
 {
 public:
     ProgramProcess(const GameFolder& folder, const std::filesystem::path& workingFolder,
-                   const std::vector<std::string>& arguments);
+                   const std::vector<std::string>& arguments, const Environment& environment = {});
     ProgramProcess(const ProgramProcess&) = delete;
     ProgramProcess& operator=(const ProgramProcess&) = delete;
     ~ProgramProcess();

@@ -7,12 +7,14 @@
 #include "render/LoadingScreenView.h"
 #include "render/PreloadedSprites.h"
 #include "render/PresentationSwitches.h"
+#include "render/sound/SoundCatalogue.h"
 
 #include "tests/render/renderer/RendererFixture.h"
 #include "tests/render/sound/RecordingEngine.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -177,6 +179,28 @@ TEST_F(RendererFrameTest, ALanguageChangeAtTheLaunchScreenReleasesTheFontsItRepl
         EXPECT_EQ(engine->registry->GetFont(old[i])->texture, nullptr) << i;
         EXPECT_NE(engine->registry->GetFont(now[i])->texture, nullptr) << i;
     }
+}
+
+// The launch screen frees its three samples when it goes: the catalogue keeps none of their ids, which
+// the engine hands out again to the loading screen's samples.
+TEST_F(RendererFrameTest, TheLaunchScreenClearsTheCatalogueSlotsItFrees)
+{
+    SoundTestSupport::RecordingEngine sound;
+    Renderer withSound{files, *engine, &sound, gameEngine, settings};
+    Renderer::Peers peers;
+    peers.fadeView = &fader;
+    withSound.CreateRenderers(peers);
+    withSound.OnModeSwitch(ModeLaunch, ModeStart);
+    const int launchIds[] = {SoundCatalogue::Click, SoundCatalogue::Pop, SoundCatalogue::MenuIn};
+    for (int id : launchIds)
+        ASSERT_GE(id, 0);
+    withSound.OnModeSwitch(ModeLoading, ModeLaunch);
+    for (int id : launchIds)
+        EXPECT_NE(std::find(sound.calls.begin(), sound.calls.end(), "FreeSample " + std::to_string(id)), sound.calls.end()) << id;
+    EXPECT_EQ(SoundCatalogue::Pop, -1);
+    EXPECT_EQ(SoundCatalogue::MenuIn, -1);
+    EXPECT_GE(SoundCatalogue::Click, 0) << "the loading screen's own click";
+    SoundCatalogue::Click = -1;
 }
 
 // The game frame sets the sound speed from the slow motion, back to 1 when there is none.

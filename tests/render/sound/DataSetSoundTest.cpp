@@ -4,6 +4,7 @@
 #include "render/sound/SoundCatalogue.h"
 #include "render/sound/SoundCatalogueLoader.h"
 #include "tests/render/sound/EngineFixture.h"
+#include "tools/soundgen/SoundRecipes.h"
 
 using namespace BassTestSupport;
 using namespace SoundTestSupport;
@@ -50,6 +51,27 @@ TEST_F(DataSetSounds, EveryCatalogueSoundLoads)
     for (float s : Mix(4410))
         level = std::max(level, std::fabs(s));
     EXPECT_GT(level, 0.05f);
+}
+
+// Every sample of the data set at once over the menu music, all at full volume: the mix stays finite
+// and within full scale.
+TEST_F(DataSetSounds, EverySampleAtOnceOverTheMusicStaysWithinFullScale)
+{
+    Vermora::AudioPreferences preferences;
+    preferences.masterVol = 1.0f;
+    Vermora::Render::MusicPlayer player(*engine, preferences);
+    player.Play("menu");
+    Mix(44100 * 5); // past the intro
+    for (const std::string& name : Vermora::SoundGen::SampleNames())
+        engine->PlaySample(engine->LoadSample(1, "Sounds/" + name + ".wav"), 1.0f, 0.0f);
+    float peak = 0;
+    for (float s : Mix(44100))
+    {
+        ASSERT_TRUE(std::isfinite(s));
+        peak = std::max(peak, std::fabs(s));
+    }
+    EXPECT_LE(peak, 1.0f);
+    EXPECT_GT(peak, 0.5f) << "limited, not silenced";
 }
 
 TEST_F(DataSetSounds, EveryTrackLoads)

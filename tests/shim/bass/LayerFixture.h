@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace BassTestSupport
@@ -27,6 +28,23 @@ inline std::vector<uint8_t> RampWav(int frames, int channels = 2)
 inline std::vector<uint8_t> ConstantWav(int frames, int16_t value)
 {
     return Vermora::SoundGen::EncodeWav(std::vector<int16_t>(size_t(frames), value), 1);
+}
+
+// Mono 32-bit float WAV (format 3) of the values as they are.
+inline std::vector<uint8_t> FloatWav(const std::vector<float>& values)
+{
+    std::vector<uint8_t> wav = Vermora::SoundGen::EncodeWav(std::vector<int16_t>(values.size() * 2), 1);
+    auto put = [&](size_t at, uint32_t value, int bytes)
+    {
+        for (int i = 0; i < bytes; ++i)
+            wav[at + size_t(i)] = uint8_t(value >> (8 * i));
+    };
+    put(20, 3, 2);         // IEEE float
+    put(28, 44100 * 4, 4); // bytes per second
+    put(32, 4, 2);         // block
+    put(34, 32, 2);        // bits
+    std::memcpy(wav.data() + 44, values.data(), values.size() * sizeof(float));
+    return wav;
 }
 
 inline int FrameOf(float sample)

@@ -1,6 +1,7 @@
 #include "tests/shim/bass/LayerFixture.h"
 
 #include <atomic>
+#include <limits>
 
 using namespace BassTestSupport;
 
@@ -184,6 +185,68 @@ TEST_F(Mixer, SyncsAreRemovedAndStaleHandlesAreHarmless)
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_POSITION);
     EXPECT_TRUE(BASS_StreamFree(stream));
     EXPECT_FALSE(BASS_StreamFree(stream));
+}
+
+// Float data plays finite and within full scale whatever it holds; volumes must be numbers.
+TEST_F(Mixer, FloatSamplesAreSanitisedWhenLoaded)
+{
+    constexpr float Inf = std::numeric_limits<float>::infinity();
+    const std::vector<float> values = {std::nanf(""), Inf, -Inf, 1e38f, -1e38f, 2.0f, 0.25f, -0.5f};
+    const std::vector<float> heard = {0, 0, 0, 0.5f, -0.5f, 0.5f, 0.125f, -0.25f}; // at volume 0.5
+    std::vector<uint8_t> wav = FloatWav(values);
+    HSAMPLE sample = LoadSample(wav);
+    HCHANNEL channel = BASS_SampleGetChannel(sample, FALSE);
+    ASSERT_TRUE(BASS_ChannelSetAttribute(channel, BASS_ATTRIB_VOL, 0.5f));
+    for (float bad : {std::nanf(""), Inf})
+        for (DWORD attribute : {BASS_ATTRIB_VOL, BASS_ATTRIB_PAN, BASS_ATTRIB_FREQ})
+        {
+            EXPECT_FALSE(BASS_ChannelSetAttribute(channel, attribute, bad)) << attribute;
+            EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_ILLPARAM);
+        }
+    ASSERT_TRUE(BASS_ChannelPlay(channel, TRUE));
+    std::vector<float> out = Mix(uint32_t(values.size()));
+    for (size_t i = 0; i < values.size(); ++i)
+    {
+        EXPECT_NEAR(out[2 * i], heard[i], 1e-4f) << "frame " << i;
+        EXPECT_EQ(out[2 * i], out[2 * i + 1]) << "frame " << i;
+    }
+}
+
+// The loudest sounds together: full-scale squares on several channels and a stream at a volume far
+// beyond 1. The sum is turned down to the ceiling, never clipped flat or left above full scale, and once
+// the loud part is over the gain recovers, so a quiet sound afterwards plays at its own level.
+TEST_F(Mixer, LoudSoundsTogetherStayWithinFullScale)
+{
+    std::vector<int16_t> square;
+    for (int i = 0; i < 22050; ++i)
+        square.push_back(int16_t((i / 50) % 2 ? -32768 : 32767));
+    std::vector<uint8_t> loud = Vermora::SoundGen::EncodeWav(square, 1);
+    std::vector<HSAMPLE> samples;
+    for (int copy = 0; copy < 4; ++copy)
+    {
+        samples.push_back(LoadSample(loud));
+        BASS_ChannelPlay(BASS_SampleGetChannel(samples.back(), FALSE), TRUE);
+    }
+    HSTREAM stream = CreateStream(loud);
+    ASSERT_TRUE(BASS_ChannelSetAttribute(stream, BASS_ATTRIB_VOL, 1e30f));
+    BASS_ChannelPlay(stream, TRUE);
+    std::vector<float> out = Mix(22050);
+    float peak = 0;
+    size_t nearPeak = 0;
+    for (float s : out)
+    {
+        ASSERT_TRUE(std::isfinite(s));
+        peak = std::max(peak, std::fabs(s));
+        nearPeak += std::fabs(s) > 0.9f;
+    }
+    EXPECT_LE(peak, 1.0f);
+    EXPECT_GT(nearPeak, out.size() / 2) << "turned down to the ceiling, not to silence";
+
+    std::vector<uint8_t> quiet = ConstantWav(44100, 16384);
+    BASS_ChannelPlay(BASS_SampleGetChannel(LoadSample(quiet), FALSE), TRUE);
+    out = Mix(44100);
+    EXPECT_LT(out[0], 0.45f) << "the gain is still down right after the loud part";
+    EXPECT_FLOAT_EQ(out[2 * 22050], 0.5f) << "and back to full half a second later";
 }
 
 TEST_F(Mixer, RefusesWhatItCannotDecode)
