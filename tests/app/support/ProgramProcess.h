@@ -20,12 +20,13 @@ struct ProgramEnd
 };
 
 // The game folder's program started from another working directory, with SDL's dummy audio and the
-// folder's leak suppressions. The destructor ends a program still running.
+// folder's leak suppressions; its stderr goes to errorOutput when one is given. The destructor ends a
+// program still running.
 class ProgramProcess
 {
 public:
     ProgramProcess(const GameFolder& folder, const std::filesystem::path& workingFolder,
-                   const std::vector<std::string>& arguments);
+                   const std::vector<std::string>& arguments, const std::filesystem::path& errorOutput = {});
     ProgramProcess(const ProgramProcess&) = delete;
     ProgramProcess& operator=(const ProgramProcess&) = delete;
     ~ProgramProcess();
