@@ -58,7 +58,7 @@ void StartUp(AppGlobals& globals, const std::vector<std::string>& arguments)
     CreateUserSettings(globals);
     globals.forceOpenGl = ReadArguments(arguments);
     StartSteam(*globals.settings);
-    SetCurrentLanguage(LanguageIndex(globals.settings->common.language));
+    UseKnownLanguage(globals.settings->common);
 
     GraphicsObjects graphics = CreateGraphicsSystem(globals.forceOpenGl, BuiltInGraphicsBackends());
     globals.graphicsSystem = graphics.system;
