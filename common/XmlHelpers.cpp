@@ -46,6 +46,7 @@ bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
+} // namespace
 
 // The decimal number at the start of the text (white space, sign, digits, point and exponent;
 // reading stops at the first character that does not fit), rounded to double; 0 when there is
@@ -81,7 +82,6 @@ double ParseDecimal(const std::string& text)
     // The prefix is plain decimal, which strtod in the C locale reads the same way.
     return std::strtod(text.substr(start, i - start).c_str(), nullptr);
 }
-} // namespace
 
 tinyxml2::XMLElement* AddTextElement(tinyxml2::XMLElement* element, const std::string& name, const std::string& text)
 {
