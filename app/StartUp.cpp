@@ -143,6 +143,7 @@ void WireGlobalObjects(AppGlobals& globals)
     globals.renderer->CreateRenderers(peers);
     Render::SceneRenderer& scene = *globals.sceneRenderer;
     scene.SetTerrainTiles(&globals.renderer->GetTerrainTiles());
+    scene.SetRedBloodSetting(&globals.settings->common.redBlood);
     Render::Renderer& renderer = *globals.renderer;
     Render::SoundRenderer* sound = globals.soundRenderer.get();
     scene.SetEffectsPeers({[&renderer] { return renderer.IsLevelWon(); },
