@@ -435,3 +435,32 @@ TEST(GameEngineLoadArchiveTest, ASavedLevelWinsOverTheArchivedOne)
 }
 
 } // namespace Vermora::Game::Testing
+
+namespace Vermora::Game::Testing {
+
+// A game folder that cannot be written: the data folder's "Levels/" takes the saves and is read first,
+// the game folder's copy before the archive's otherwise; the archived copy alone when asked for.
+TEST(GameEngineLoadArchiveTest, SavesGoToTheDataFolderWhichIsReadFirst)
+{
+    Vermora::Testing::DataFolder dataFolder;
+    Vermora::Testing::DataFolder gameFolder; // the working directory
+    GameFiles files(dataFolder.GetRoot().string() + "/", VERMORA_BINARY_DIR "/Vermora.dat");
+    FakeOtherScriptService other;
+    FakeConstants constants;
+    GameEngine engine(&files);
+    engine.SetEditing(true);
+    LevelScript::SetServices({&engine, &other, &files, &constants});
+
+    gameFolder.Write("Levels/level1.xml", MapXml("4", "3", Objects("<object kind=\"fly\" x=\"100\" y=\"100\"/>")));
+    EXPECT_EQ(OfKind(engine.LoadBox("Levels/level1.xml").front, FLY).size(), 1u) << "the game folder's copy";
+    engine.AdoptObject(new Fly(ObjectParams(FLY, ZloatFromInt(300), ZloatFromInt(300), ZloatFromInt(1), zloat(), zloat()),
+        &engine, false));
+    ASSERT_TRUE(engine.GetBoxEditor().Save());
+    EXPECT_TRUE(std::filesystem::exists(dataFolder.GetRoot() / "Levels" / "level1.xml"));
+    EXPECT_EQ(OfKind(engine.LoadBox("Levels/level1.xml").front, FLY).size(), 2u) << "the data folder's copy";
+    EXPECT_EQ(engine.LoadBox("Levels/level1.xml", GameEngine::LevelCopy::Archived).front.width, ZloatFromInt(2400))
+        << "the archive's copy";
+    LevelScript::SetServices({});
+}
+
+} // namespace Vermora::Game::Testing
