@@ -4,6 +4,7 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -87,7 +88,12 @@ tinyxml2::XMLElement* AddTextElement(tinyxml2::XMLElement* element, const std::s
 {
     tinyxml2::XMLDocument* document = element->GetDocument();
     tinyxml2::XMLElement* child = document->NewElement(name.c_str());
-    child->InsertEndChild(document->NewText(text.c_str()));
+    tinyxml2::XMLText* node = document->NewText(text.c_str());
+    // A text of white space alone would be dropped when read; as character data it is kept. A
+    // carriage return stays plain text, written as a reference when the document is saved.
+    bool onlySpace = !text.empty() && std::all_of(text.begin(), text.end(), IsSpace);
+    node->SetCData(onlySpace && text.find('\r') == std::string::npos);
+    child->InsertEndChild(node);
     element->InsertEndChild(child);
     return child;
 }

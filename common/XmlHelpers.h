@@ -12,7 +12,8 @@ class XMLElement;
 
 namespace Vermora
 {
-// Appends a child element of that name holding one text node; returns the child.
+// Appends a child element of that name holding one text node (character data for a text of white
+// space alone, which would otherwise be dropped when read); returns the child.
 tinyxml2::XMLElement* AddTextElement(tinyxml2::XMLElement* element, const std::string& name, const std::string& text);
 void SetStringAttribute(tinyxml2::XMLElement* element, const std::string& name, const std::string& value);
 // The text of the element's first child when that child is a text node, else "".

@@ -265,6 +265,24 @@ TEST_F(UserSettingsTest, ValuesOutsideWhatTheMenusOfferAreClampedOrAbsent)
     EXPECT_EQ(settings.player2Gamepad.index, -1);
 }
 
+// Every text a player can type comes back as it was: carriage returns, line feeds, white space alone.
+TEST_F(UserSettingsTest, TextsComeBackExactly)
+{
+    for (const std::string text : {"a\rb", "x\r\ny\r", "   ", " \t ", "\r ", " lead and trail "})
+    {
+        UserSettings saved;
+        saved.login = text;
+        saved.common.externalLanguage = text;
+        saved.mapStatistics[text] = MapStatistics();
+        ASSERT_TRUE(saved.Save(files, "Settings.xml"));
+        UserSettings read;
+        read.Load(files, "Settings.xml");
+        EXPECT_EQ(read.login, text);
+        EXPECT_EQ(read.common.externalLanguage, text);
+        EXPECT_EQ(read.mapStatistics.count(text), 1u);
+    }
+}
+
 TEST_F(UserSettingsTest, MapRecordsFromTheFirstMapStatOn)
 {
     UserSettings settings = Loaded(R"(<user login="Worm"><statistics-by-maps>
