@@ -205,6 +205,10 @@ void SpriteRegistry::LoadTextures(Sprite& sprite)
 
 int32_t SpriteRegistry::CreateRenderTarget(int32_t width, int32_t height, float scale)
 {
+    // A canvas that is a share of a very thin window still has a pixel each way: a frame buffer of
+    // zero pixels cannot be applied.
+    width = std::max(width, 1);
+    height = std::max(height, 1);
     ptr<FrameBuffer> frameBuffer = device->CreateFrameBuffer();
     ptr<RenderBuffer> renderBuffer = device->CreateRenderBuffer(width, height, Rgba8, samplerSettings);
     frameBuffer->SetColorBuffer(0, renderBuffer);

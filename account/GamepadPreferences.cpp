@@ -5,26 +5,30 @@
 
 #include <tinyxml2.h>
 
+#include <utility>
+
 namespace Vermora::UserAccount
 {
+namespace
+{
+// The actions the button items offer.
+constexpr std::initializer_list<int32_t> GamepadActionCodes = {1, 4, 5, 0};
+} // namespace
+
 void GamepadPreferences::Read(const tinyxml2::XMLElement* root)
 {
     const tinyxml2::XMLElement* block = FindSettingsBlock(root, ElementName());
     if (!block)
         return;
-    ReadXmlInt(block, "index", index);
-    ReadXmlFloat(block, "sensibility", sensibility);
+    // None (-1) or one of four pads.
+    ReadSettingsInt(block, "index", index, -1, 3);
+    ReadSettingsFloat(block, "sensibility", sensibility, 0, 2);
     ReadXmlBool(block, "is-right-stick-enabled", isRightStickEnabled);
     ReadXmlBool(block, "is-vibration-on", isVibrationOn);
-    ReadXmlFloat(block, "vibration-volume", vibrationVolume);
-    ReadXmlInt(block, "lt", lt);
-    ReadXmlInt(block, "rt", rt);
-    ReadXmlInt(block, "lb", lb);
-    ReadXmlInt(block, "rb", rb);
-    ReadXmlInt(block, "a", a);
-    ReadXmlInt(block, "b", b);
-    ReadXmlInt(block, "x", x);
-    ReadXmlInt(block, "y", y);
+    ReadSettingsFloat(block, "vibration-volume", vibrationVolume, 0, 2);
+    for (auto [name, button] : {std::pair{"lt", &lt}, {"rt", &rt}, {"lb", &lb}, {"rb", &rb}, {"a", &a}, {"b", &b},
+                                {"x", &x}, {"y", &y}})
+        ReadSettingsCode(block, name, *button, GamepadActionCodes);
 }
 
 void GamepadPreferences::Write(tinyxml2::XMLElement* root) const

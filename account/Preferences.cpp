@@ -7,6 +7,12 @@
 
 namespace Vermora
 {
+namespace
+{
+// The actions the mouse button items offer.
+constexpr std::initializer_list<int32_t> MouseActionCodes = {1, 4, 5, 6, 0};
+} // namespace
+
 void CommonPreferences::Read(const tinyxml2::XMLElement* root)
 {
     const tinyxml2::XMLElement* block = FindSettingsBlock(root, "common-preferences");
@@ -47,10 +53,10 @@ void AudioPreferences::Read(const tinyxml2::XMLElement* root)
     if (!block)
         return;
     ReadXmlBool(block, "have-music", haveMusic);
-    ReadXmlFloat(block, "music-vol", musicVol);
+    ReadSettingsFloat(block, "music-vol", musicVol, 0, 1);
     ReadXmlBool(block, "have-effects", haveEffects);
-    ReadXmlFloat(block, "effects-vol", effectsVol);
-    ReadXmlFloat(block, "master-vol", masterVol);
+    ReadSettingsFloat(block, "effects-vol", effectsVol, 0, 1);
+    ReadSettingsFloat(block, "master-vol", masterVol, 0, 1);
 }
 
 void AudioPreferences::Write(tinyxml2::XMLElement* root) const
@@ -68,15 +74,15 @@ void MousePreferences::Read(const tinyxml2::XMLElement* root)
     const tinyxml2::XMLElement* block = FindSettingsBlock(root, "mouse-preferences");
     if (!block)
         return;
-    ReadXmlFloat(block, "sensibility", sensibility);
+    ReadSettingsFloat(block, "sensibility", sensibility, 0, 2);
     ReadXmlBool(block, "is-first-player", isFirstPlayer);
     ReadXmlBool(block, "is-second-player", isSecondPlayer);
     ReadXmlBool(block, "is-sharp-turns", isSharpTurns);
-    ReadXmlInt(block, "left-button", leftButton);
-    ReadXmlInt(block, "double-left-button", doubleLeftButton);
-    ReadXmlInt(block, "middle-button", middleButton);
-    ReadXmlInt(block, "right-button", rightButton);
-    ReadXmlInt(block, "double-right-button", doubleRightButton);
+    ReadSettingsCode(block, "left-button", leftButton, MouseActionCodes);
+    ReadSettingsCode(block, "double-left-button", doubleLeftButton, MouseActionCodes);
+    ReadSettingsCode(block, "middle-button", middleButton, MouseActionCodes);
+    ReadSettingsCode(block, "right-button", rightButton, MouseActionCodes);
+    ReadSettingsCode(block, "double-right-button", doubleRightButton, MouseActionCodes);
 }
 
 void MousePreferences::Write(tinyxml2::XMLElement* root) const

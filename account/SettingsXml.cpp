@@ -6,6 +6,7 @@
 #include <tinyxml2.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -31,6 +32,35 @@ bool ReadSettingsUInt(const tinyxml2::XMLElement* block, const char* name, uint3
     long long value = std::strtoll(text.c_str(), nullptr, 10);
     value = std::clamp<long long>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<uint32_t>::max());
     target = uint32_t(value);
+    return true;
+}
+
+bool ReadSettingsFloat(const tinyxml2::XMLElement* block, const char* name, float& target, float low, float high)
+{
+    float value = 0;
+    if (!ReadXmlFloat(block, name, value) || !std::isfinite(value))
+        return false;
+    target = std::clamp(value, low, high);
+    return true;
+}
+
+bool ReadSettingsInt(const tinyxml2::XMLElement* block, const char* name, int32_t& target, int32_t low,
+                     int32_t high)
+{
+    int32_t value = 0;
+    if (!ReadXmlInt(block, name, value))
+        return false;
+    target = std::clamp(value, low, high);
+    return true;
+}
+
+bool ReadSettingsCode(const tinyxml2::XMLElement* block, const char* name, int32_t& target,
+                      std::initializer_list<int32_t> codes)
+{
+    int32_t value = 0;
+    if (!ReadXmlInt(block, name, value) || std::find(codes.begin(), codes.end(), value) == codes.end())
+        return false;
+    target = value;
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 namespace tinyxml2
@@ -19,6 +20,15 @@ tinyxml2::XMLElement* AddSettingsBlock(tinyxml2::XMLElement* root, const char* n
 // negative ones their 32-bit pattern, as a signed reading would store them). False, with the
 // target unchanged, when the value is absent.
 bool ReadSettingsUInt(const tinyxml2::XMLElement* block, const char* name, uint32_t& target);
+
+// A number kept within the range its settings item offers: a value outside it is clamped to it,
+// one that is not a finite number counts as absent. False, with the target unchanged, when absent.
+bool ReadSettingsFloat(const tinyxml2::XMLElement* block, const char* name, float& target, float low, float high);
+bool ReadSettingsInt(const tinyxml2::XMLElement* block, const char* name, int32_t& target, int32_t low,
+                     int32_t high);
+// A code its settings item offers; any other counts as absent.
+bool ReadSettingsCode(const tinyxml2::XMLElement* block, const char* name, int32_t& target,
+                      std::initializer_list<int32_t> codes);
 
 // Value children in the file's text forms: "true"/"false", decimal, two decimals.
 void WriteSettingsBool(tinyxml2::XMLElement* block, const char* name, bool value);

@@ -5,6 +5,10 @@
 #include "common/GameFiles.h"
 
 #include <tinyxml2.h>
+#include <utf8.h>
+
+#include <iterator>
+#include <string_view>
 
 namespace Vermora
 {
@@ -35,8 +39,13 @@ void UserSettings::Load(GameFiles& files, const std::string& path)
     const tinyxml2::XMLElement* root = document.FirstChildElement("user");
     if (!root)
         throw Common::Exception("Wrong format of user settings file '" + path + "'");
+    // Bytes that are no UTF-8 are read as U+FFFD: the name entry edits only valid text.
     if (const char* name = root->Attribute("login"))
-        login = name;
+    {
+        std::string_view stored(name);
+        login.clear();
+        utf8::replace_invalid(stored.begin(), stored.end(), std::back_inserter(login));
+    }
     common.Read(root);
     video.Read(root);
     audio.Read(root);

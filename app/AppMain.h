@@ -7,7 +7,8 @@ namespace Vermora
 {
 struct AppGlobals;
 
-// The whole run: 0 after shut-down, -1 when the crash reporter cannot be installed.
+// The whole run: 0 after shut-down, -1 when the crash reporter cannot be installed; an error that ends the
+// program is logged with its whole chain and ends the process with EXIT_FAILURE.
 int AppMain(const std::vector<std::string>& arguments);
 
 // The start-up after the crash reporter, in the working directory as the game folder: the data folder,

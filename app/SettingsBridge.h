@@ -4,6 +4,8 @@
 
 namespace Vermora
 {
+struct CommonPreferences;
+
 namespace UserAccount
 {
 class GamepadPreferences;
@@ -11,4 +13,7 @@ class GamepadPreferences;
 
 // Player 1's vibration settings in the shape the vibration renderer reads them.
 Render::VibrationPreferences VibrationPreferencesOf(const UserAccount::GamepadPreferences& gamepad);
+// Makes the settings' language current; one the language list lacks is replaced, with a log line, by the
+// language a new player starts with.
+void UseKnownLanguage(CommonPreferences& common);
 } // namespace Vermora

@@ -58,7 +58,7 @@ void StartUp(AppGlobals& globals, const std::vector<std::string>& arguments)
     CreateUserSettings(globals);
     globals.forceOpenGl = ReadArguments(arguments);
     StartSteam(*globals.settings);
-    SetCurrentLanguage(LanguageIndex(globals.settings->common.language));
+    UseKnownLanguage(globals.settings->common);
 
     GraphicsObjects graphics = CreateGraphicsSystem(globals.forceOpenGl, BuiltInGraphicsBackends());
     globals.graphicsSystem = graphics.system;
@@ -143,6 +143,7 @@ void WireGlobalObjects(AppGlobals& globals)
     globals.renderer->CreateRenderers(peers);
     Render::SceneRenderer& scene = *globals.sceneRenderer;
     scene.SetTerrainTiles(&globals.renderer->GetTerrainTiles());
+    scene.SetRedBloodSetting(&globals.settings->common.redBlood);
     Render::Renderer& renderer = *globals.renderer;
     Render::SoundRenderer* sound = globals.soundRenderer.get();
     scene.SetEffectsPeers({[&renderer] { return renderer.IsLevelWon(); },

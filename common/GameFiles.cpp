@@ -2,6 +2,7 @@
 
 #include "common/Exception.h"
 #include "common/Log.h"
+#include "common/StringEdit.h"
 #include "engine/base/Exception.h"
 #include "engine/base/StringConversions.h"
 #include "engine/platform/Win32FileSystem.h"
@@ -91,7 +92,10 @@ bool GameFiles::SaveXml(const std::string& name, const tinyxml2::XMLDocument& do
 
     tinyxml2::XMLPrinter printer;
     document.Print(&printer);
-    if (!WriteWhole(temporary, printer.CStr(), size_t(printer.CStrSize() - 1)))
+    // The printer writes no carriage return of its own; one inside a value would be read back as a
+    // line feed, so it is written as a character reference.
+    std::string text = ReplaceAll(std::string(printer.CStr(), size_t(printer.CStrSize() - 1)), "\r", "&#13;");
+    if (!WriteWhole(temporary, text.data(), text.size()))
     {
         LogSaveError(name);
         return false;

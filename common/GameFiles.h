@@ -32,7 +32,8 @@ public:
     // the document then holds the parser's error and whatever was read before it.
     [[nodiscard]] bool LoadXml(tinyxml2::XMLDocument& document, const std::string& name);
     // Writes the document beside the path and renames it over the old file, so a failed save keeps
-    // the old one. Creates one missing folder level. False, logged, when the save failed.
+    // the old one. Creates one missing folder level. A carriage return in a value is written as a
+    // character reference, so it reads back as itself. False, logged, when the save failed.
     [[nodiscard]] bool SaveXml(const std::string& path, const tinyxml2::XMLDocument& document);
     // Never overwrites an existing target; failure raises Common::Exception.
     void CopyFile(const std::string& source, const std::string& target);

@@ -4,6 +4,7 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -46,6 +47,7 @@ bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
+} // namespace
 
 // The decimal number at the start of the text (white space, sign, digits, point and exponent;
 // reading stops at the first character that does not fit), rounded to double; 0 when there is
@@ -81,13 +83,17 @@ double ParseDecimal(const std::string& text)
     // The prefix is plain decimal, which strtod in the C locale reads the same way.
     return std::strtod(text.substr(start, i - start).c_str(), nullptr);
 }
-} // namespace
 
 tinyxml2::XMLElement* AddTextElement(tinyxml2::XMLElement* element, const std::string& name, const std::string& text)
 {
     tinyxml2::XMLDocument* document = element->GetDocument();
     tinyxml2::XMLElement* child = document->NewElement(name.c_str());
-    child->InsertEndChild(document->NewText(text.c_str()));
+    tinyxml2::XMLText* node = document->NewText(text.c_str());
+    // A text of white space alone would be dropped when read; as character data it is kept. A
+    // carriage return stays plain text, written as a reference when the document is saved.
+    bool onlySpace = !text.empty() && std::all_of(text.begin(), text.end(), IsSpace);
+    node->SetCData(onlySpace && text.find('\r') == std::string::npos);
+    child->InsertEndChild(node);
     element->InsertEndChild(child);
     return child;
 }

@@ -140,6 +140,10 @@ private:
     LevelInfo& FindLevel(const std::string& key);
     // The level becomes current and its map the current box.
     void LoadLevelBox(LevelInfo& level);
+    // LoadLevelBox; false, logged with the reason, when the level's file cannot be used.
+    bool TryLoadLevelBox(LevelInfo& level);
+    // After a chosen level was refused: the main menu over the menu level, with a message.
+    void RefuseChosenLevel();
     void LoadLevelTexts(const LevelInfo& level);
     void LoadLevelDialogues(const LevelInfo& level);
     void CreateMenuLevel();

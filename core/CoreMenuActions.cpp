@@ -161,7 +161,11 @@ void Core::EditChosenLevel(const LevelInfo& level)
     LoadLevelTexts(current);
     engine.SetEditing(true);
     engine.SetPaused(true);
-    LoadLevelBox(current);
+    if (!TryLoadLevelBox(current))
+    {
+        RefuseChosenLevel();
+        return;
+    }
     OpenEditor();
 }
 

@@ -13,6 +13,7 @@
 #include "game/Box.h"
 #include "game/GameEngine.h"
 #include "game/LevelScript.h"
+#include "game/script/ErrorText.h"
 
 #include <utility>
 
@@ -72,13 +73,38 @@ void Core::LoadLevelDialogues(const LevelInfo& level)
     dialogues.LoadLevelDialogues(level.dialoguesBase);
 }
 
+bool Core::TryLoadLevelBox(LevelInfo& level)
+{
+    try
+    {
+        LoadLevelBox(level);
+        return true;
+    }
+    catch (...)
+    {
+        LogMessage("The level '" + level.mapPath + "' is refused: " + Game::Script::CurrentErrorText());
+        currentBox = nullptr;
+        return false;
+    }
+}
+
 void Core::CreateMenuLevel()
 {
-    // The menu level's own texts and dialogues replace those of the level played before.
+    // The menu level's own texts and dialogues replace those of the level played before. A saved copy
+    // that cannot be read gives way to the archive's own.
     LevelInfo& level = FindLevel(MenuLevelKey);
     LoadLevelTexts(level);
     LoadLevelDialogues(level);
-    LoadLevelBox(level);
+    if (TryLoadLevelBox(level))
+        return;
+    LogMessage("The archive's copy of '" + level.mapPath + "' is used");
+    currentBox = &engine.LoadBox(level.mapPath, Game::GameEngine::LevelCopy::Archived);
+}
+
+void Core::RefuseChosenLevel()
+{
+    OpenMainMenu();
+    renderer.ShowMessage("Level not loaded");
 }
 
 bool Core::RunBoxDialogue(const std::string& name)
@@ -198,7 +224,11 @@ void Core::StartLevel(const std::string& key)
     LevelInfo& level = FindLevel(key);
     LoadLevelTexts(level);
     LoadLevelDialogues(level);
-    LoadLevelBox(level);
+    if (!TryLoadLevelBox(level))
+    {
+        RefuseChosenLevel();
+        return;
+    }
     if (RunLevelIntro())
     {
         SetMode(ModeLevelIntro);
@@ -222,7 +252,11 @@ void Core::EditLevel(const std::string& key)
     LevelInfo& level = FindLevel(key);
     LoadLevelTexts(level);
     LoadLevelDialogues(level);
-    LoadLevelBox(level);
+    if (!TryLoadLevelBox(level))
+    {
+        RefuseChosenLevel();
+        return;
+    }
     SetMode(ModeEditor);
     fader.HideGlass();
     fader.Uncover();

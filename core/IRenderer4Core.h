@@ -3,6 +3,8 @@
 #include "core/IWrigglingHelper.h"
 #include "dialogues/IDialogueRenderer.h"
 
+#include <string>
+
 namespace Common
 {
 class TaskQueue;
@@ -24,5 +26,7 @@ public:
     virtual IWrigglingHelper& GetWrigglingHelper() = 0;
     // Reloads the current language's fonts.
     virtual void ReloadFonts() = 0;
+    // Shows the player a message over the screen for a while: the key of a localized text.
+    virtual void ShowMessage(const std::string& key) = 0;
 };
 } // namespace Vermora::Virevoru

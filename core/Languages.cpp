@@ -6,6 +6,7 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace Vermora
@@ -38,6 +39,11 @@ uint32_t LanguageIndex(const std::string& code)
         if (languages[i] == code)
             return uint32_t(i);
     throw Common::Exception("Unknown language");
+}
+
+bool IsKnownLanguage(const std::string& code)
+{
+    return std::find(languages.begin(), languages.end(), code) != languages.end();
 }
 
 std::string LanguageCode(uint32_t index)

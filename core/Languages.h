@@ -14,6 +14,7 @@ class GameFiles;
 void LoadLanguages(const std::string& path, GameFiles& files);
 // The first position of the code; raises Common::Exception "Unknown language" when absent.
 uint32_t LanguageIndex(const std::string& code);
+bool IsKnownLanguage(const std::string& code);
 std::string LanguageCode(uint32_t index);
 uint32_t LanguageCount();
 

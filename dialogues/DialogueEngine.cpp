@@ -78,6 +78,9 @@ bool DialogueEngine::HasDialogue(const std::string& name) const
 
 void DialogueEngine::Run(const std::string& name, bool foreground, bool overlap)
 {
+    // Refused here, as the caller's error, rather than when a pending dialogue starts from the frame.
+    if (!HasDialogue(name))
+        throw Common::Exception("Attempt to run unexisting dialogue '" + name + "'.");
     if (!overlap && active)
     {
         // The new dialogue follows when the fade ends, in the caller's foreground or background.

@@ -61,7 +61,7 @@ int32_t Lookup(const Names& names, const char* name)
 // always ends.
 float ReadDelay(const char* text)
 {
-    float delay = float(std::strtod(text, nullptr));
+    float delay = float(ParseDecimal(text));
     return std::isfinite(delay) ? delay : 0.0f;
 }
 

@@ -48,10 +48,13 @@ public:
     // world units, which becomes the current box with the front layer current.
     Box& CreateBox(zloat width, zloat height, std::unique_ptr<ILevelScript> script);
     Box* GetBox() const { return box.get(); }
+    // Which copy of a level file LoadBox reads: a saved one (the data folder's, then the game
+    // folder's) before the archive's, or the archive's alone.
+    enum class LevelCopy { Saved, Archived };
     // Replaces the current box by the level file's: terrain, ramp, objects and script; the
     // camera is placed and the viewer told. Raises Common::Exception for a file that cannot
     // be used; the engine then has no box or a partly read one.
-    Box& LoadBox(const std::string& path);
+    Box& LoadBox(const std::string& path, LevelCopy copy = LevelCopy::Saved);
     // Reads every object element of a "front-objects" or "back-objects" element into the
     // current layer.
     void ReadObjects(const tinyxml2::XMLElement& layerElement);

@@ -22,6 +22,7 @@
 #include <tinyxml2.h>
 
 #include <memory>
+#include <vector>
 
 namespace Vermora::Game {
 
@@ -29,17 +30,27 @@ namespace {
 
 constexpr zloat WormStartSize = 0.175_z;
 
-// A level the editor saved lies in the game folder and wins over an archived copy of the
+// A level the editor saved lies in the data folder (which is the game folder when that is
+// writable) and wins over an older copy in the game folder and over the archived copy of the
 // same name, so that the saved level is the one read back.
-bool LoadLevelDocument(GameFiles& files, const std::string& path, tinyxml2::XMLDocument& document)
+bool LoadLevelDocument(GameFiles& files, const std::string& path, GameEngine::LevelCopy copy,
+                       tinyxml2::XMLDocument& document)
 {
-    Corvane::ptr<Corvane::FileSystem> folder = new Corvane::Platform::Win32FileSystem("");
-    if (Corvane::ptr<Corvane::File> saved = folder->TryLoadFile(path)) {
-        LoadedFile file(saved);
-        if (document.Parse(static_cast<const char*>(file.GetData()), file.GetSize()) == tinyxml2::XML_SUCCESS)
-            return true;
-        LogMessage("Error parsing of file '" + path + "': " + document.ErrorStr());
-        return false;
+    std::vector<std::string> folders;
+    if (copy == GameEngine::LevelCopy::Saved) {
+        folders.push_back(files.GetDataFolder());
+        if (!files.GetDataFolder().empty())
+            folders.push_back("");
+    }
+    for (const std::string& root : folders) {
+        Corvane::ptr<Corvane::FileSystem> folder = new Corvane::Platform::Win32FileSystem(root);
+        if (Corvane::ptr<Corvane::File> saved = folder->TryLoadFile(path)) {
+            LoadedFile file(saved);
+            if (document.Parse(static_cast<const char*>(file.GetData()), file.GetSize()) == tinyxml2::XML_SUCCESS)
+                return true;
+            LogMessage("Error parsing of file '" + root + path + "': " + document.ErrorStr());
+            return false;
+        }
     }
     return files.LoadXml(document, path);
 }
@@ -115,7 +126,7 @@ void ReadLarva(const std::string& file, LarvaHead& larva, const tinyxml2::XMLEle
 
 } // namespace
 
-Box& GameEngine::LoadBox(const std::string& path)
+Box& GameEngine::LoadBox(const std::string& path, LevelCopy copy)
 {
     if (box) {
         // The presentation must not keep the old box while the new one may still fail.
@@ -129,7 +140,7 @@ Box& GameEngine::LoadBox(const std::string& path)
 
     tinyxml2::XMLDocument document;
     const tinyxml2::XMLElement* map = nullptr;
-    if (LoadLevelDocument(*files, path, document))
+    if (LoadLevelDocument(*files, path, copy, document))
         map = document.FirstChildElement(LevelFormat::MapElement);
     const char* widthText = map ? ValueOf(*map, LevelFormat::WidthAttribute) : nullptr;
     const char* heightText = map ? ValueOf(*map, LevelFormat::HeightAttribute) : nullptr;

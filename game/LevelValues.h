@@ -12,8 +12,9 @@ class XMLElement;
 namespace Vermora::Game
 {
 
-// ParseZloat of a level file's value, which must be finite: a value too large for binary32 reads
-// as infinity and is refused with Common::Exception naming the file, the element and the attribute.
+// ParseZloat of a level file's value, which must be finite: a value too large for binary32 (read as
+// infinity, or refused by the number reader) or a malformed one raises Common::Exception naming the
+// file, the element, its line and the attribute.
 zloat ParseLevelZloat(const std::string& file, const tinyxml2::XMLElement& element, const char* name, const char* text);
 // ReadXmlZloat of a level file's value under the same rule.
 bool ReadLevelZloat(const std::string& file, const tinyxml2::XMLElement& element, const char* name, zloat& target);

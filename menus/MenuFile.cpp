@@ -103,6 +103,10 @@ MenuItem* Menu::ParseItem(const tinyxml2::XMLElement& element, const std::string
 
     if (item->kind == MenuItemLanguageSet)
         AddLanguageEntries(*item);
+    // An index past the page's entries or the set's values would be out of range at the first key.
+    size_t count = item->children.empty() ? item->values.size() : item->children.size();
+    if (count > 0)
+        item->index = std::clamp(item->index, 0, int32_t(count) - 1);
     return item;
 }
 

@@ -49,6 +49,11 @@ void EditorView::Update(float dt)
             break;
         case Game::EditorLevelSaved:
             savedAlpha = 1;
+            savedKey = "Map saved";
+            break;
+        case Game::EditorLevelNotSaved:
+            savedAlpha = 1;
+            savedKey = "Map not saved";
             break;
         default:
             break;

@@ -39,7 +39,7 @@ struct EditorButton
 
 // The level editor's face: tool buttons, the palette of the current tool, zoom and layer buttons, a ring of
 // object buttons around the selected object, the grid cursor, the selection's marks, a hint and the
-// "Map saved" message. Turns the mouse into the editor model's operations and follows the model by taking
+// "Map saved" (or "Map not saved") message. Turns the mouse into the editor model's operations and follows the model by taking
 // its change codes once per frame.
 class EditorView
 {
@@ -71,6 +71,8 @@ public:
     bool IsPaletteOpen() const { return paletteOpen; }
     const std::optional<std::string>& GetHint() const { return hint; }
     float GetSavedAlpha() const { return savedAlpha; }
+    // "Map saved", or "Map not saved" after a failed save.
+    const std::string& GetSavedKey() const { return savedKey; }
 
 private:
     void OnToolChanged();
@@ -108,6 +110,7 @@ private:
     float mouseX = 0;
     float mouseY = 0;
     float savedAlpha = 0;
+    std::string savedKey = "Map saved";
     int32_t modeSelector = -1;
     int32_t brushSelector = -1;
     int32_t modeId = 0;

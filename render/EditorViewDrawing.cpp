@@ -96,7 +96,7 @@ void EditorView::Draw()
     DrawArrows();
     if (savedAlpha > 0)
     {
-        const std::string text = constants.Get("Map saved");
+        const std::string text = constants.Get(savedKey);
         const int32_t font = context.fonts.large;
         context.drawer.DrawTextScaled(std::floor(viewport.GetWidth() / 2 - context.TextWidth(font, text) / 2),
                                       std::floor(viewport.GetHeight() / 2 - context.LineHeight(font) / 2), font, text, 1,

@@ -42,6 +42,11 @@ public:
     virtual float* NoticeAlpha() { return nullptr; }
     virtual void NoticeDraw(bool) {}
 
+    // The message over the screen: a localized text's key.
+    virtual void MessageShow(const std::string&) {}
+    virtual void MessageUpdate(float) {}
+    virtual void MessageDraw() {}
+
     virtual void TutorialUpdate(float) {}
     virtual void TutorialDraw() {}
     virtual void WrigglingHelperUpdate(float) {}

@@ -157,6 +157,12 @@ void Renderer::ReloadFonts()
         fontSet->Load();
 }
 
+void Renderer::ShowMessage(const std::string& key)
+{
+    LogMessage("Message shown: '" + key + "'");
+    screens->MessageShow(key);
+}
+
 void Renderer::SetObjectViewFactory(std::function<Game::IObjectView*(Game::Object&)> factory)
 {
     objectViewFactory = std::move(factory);

@@ -83,6 +83,7 @@ public:
     Dialogues::ITutorialHint& GetTutorialView() override;
     Virevoru::IWrigglingHelper& GetWrigglingHelper() override;
     void ReloadFonts() override;
+    void ShowMessage(const std::string& key) override;
 
     // Dialogues::IDialogueRenderer
     Dialogues::IWriggleHint& GetWriggleHelper() override;

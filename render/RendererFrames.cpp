@@ -109,6 +109,7 @@ void Renderer::FrameMainMenu(float dt)
     screens->MenuOnMenuEvents();
     blinkTimers->Update(dt);
     screens->DialogueUpdate(dt);
+    screens->MessageUpdate(dt);
     Graphics::SceneDrawing scene(drawEngine);
     sceneRenderer->DrawBackLayer(true);
     sceneRenderer->DrawFrontLayer(false);
@@ -116,6 +117,7 @@ void Renderer::FrameMainMenu(float dt)
     screens->MenuDrawTitle();
     screens->MenuDraw();
     screens->DialogueDraw();
+    screens->MessageDraw();
     fadeView->DrawCover();
 }
 
@@ -138,6 +140,7 @@ void Renderer::FrameEditor(float dt)
 {
     viewport.Update(dt);
     screens->EditorUpdate(dt);
+    screens->MessageUpdate(dt);
     blinkTimers->Update(dt);
     fadeView->Update(dt);
     fadeView->StepGlassGlide(dt);
@@ -149,6 +152,7 @@ void Renderer::FrameEditor(float dt)
     screens->EditorDraw();
     fadeView->DrawGlass();
     screens->HudDraw();
+    screens->MessageDraw();
     fadeView->DrawCover();
 }
 

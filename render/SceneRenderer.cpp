@@ -103,10 +103,16 @@ int32_t SceneRenderer::LowerLevel() const
     return box && box->GetScript() ? box->GetScript()->GetLowerLevel() : 0;
 }
 
+void SceneRenderer::FollowSettings()
+{
+    context.redBlood = !redBloodSetting || *redBloodSetting;
+}
+
 void SceneRenderer::DrawFrontLayer(bool rampFull)
 {
     if (!box)
         return;
+    FollowSettings();
     SetCellRangeFromCamera(box->front);
     if (terrainView)
         terrainView->Draw();
@@ -122,6 +128,7 @@ void SceneRenderer::DrawBackLayer(bool clipped)
 {
     if (!box || !gameEngine || !terrainView || !Switches.sceneDrawing || LowerLevel() != 0)
         return;
+    FollowSettings();
     Graphics::Rect window;
     if (clipped && !terrainView->GetTransparentBounds(window))
         return;

@@ -58,6 +58,8 @@ public:
 
     // The game engine whose camera the scene follows (null: the camera stays as set in the context).
     void SetGameEngine(Game::GameEngine* engine);
+    // The player's red-blood setting, read at every layer drawn (null: blood stays red).
+    void SetRedBloodSetting(const bool* setting) { redBloodSetting = setting; }
     // The terrain tile catalogue, once the renderer has made it (null: no terrain is drawn).
     void SetTerrainTiles(TerrainTiles* tiles);
     SceneViewContext& GetContext() { return context; }
@@ -70,6 +72,7 @@ public:
 
 private:
     void SetCellRangeFromCamera(Game::Layer& layer);
+    void FollowSettings();
     void DrawBackLayerContent();
     void MakeTerrainView();
     int32_t LowerLevel() const;
@@ -86,5 +89,6 @@ private:
     TerrainTiles* terrainTiles = nullptr;
     Game::Box* box = nullptr;
     int32_t backCanvas = 0;
+    const bool* redBloodSetting = nullptr;
 };
 } // namespace Vermora::Render

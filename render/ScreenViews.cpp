@@ -37,7 +37,7 @@ ScreenViews::ScreenViews(const Sources& sources)
               }},
       hudState({sources.gameEngine, sources.core, sources.levels, sources.dialogues, sources.fader, sources.indicator,
                 sources.drawEngine.GetBatcher(), sources.framesPerSecond}),
-      noticePopup(context, sources.levels), menuView(sources.menu, noticePopup, sources.settings, context),
+      noticePopup(context, sources.levels), messageView(context), menuView(sources.menu, noticePopup, sources.settings, context),
       hud(
           context, hudSprites, [&fader = sources.fader] { fader.Cover(); },
           [&dialogues = sources.dialogues] { dialogues.Close(); }),
@@ -154,6 +154,22 @@ void ScreenViews::NoticeDraw(bool full)
 {
     Refresh();
     noticePopup.Draw(full);
+}
+
+void ScreenViews::MessageShow(const std::string& key)
+{
+    messageView.Show(key);
+}
+
+void ScreenViews::MessageUpdate(float dt)
+{
+    messageView.Update(dt);
+}
+
+void ScreenViews::MessageDraw()
+{
+    Refresh();
+    messageView.Draw();
 }
 
 void ScreenViews::TutorialUpdate(float dt)

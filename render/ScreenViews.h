@@ -7,6 +7,7 @@
 #include "render/HudView.h"
 #include "render/IScreenViews.h"
 #include "render/MenuView.h"
+#include "render/MessageView.h"
 #include "render/NoticePopupView.h"
 #include "render/TutorialView.h"
 #include "render/ViewContext.h"
@@ -104,6 +105,10 @@ public:
 
     float* NoticeAlpha() override { return &noticePopup.alpha; }
     void NoticeDraw(bool full) override;
+    void MessageShow(const std::string& key) override;
+    void MessageUpdate(float dt) override;
+    void MessageDraw() override;
+    const MessageView& GetMessageView() const { return messageView; }
 
     void TutorialUpdate(float dt) override;
     void TutorialDraw() override;
@@ -133,6 +138,7 @@ private:
     WriggleSprites wriggleSprites;
     HudStateReader hudState;
     NoticePopupView noticePopup;
+    MessageView messageView;
     MenuView menuView;
     HudView hud;
     DialogueView dialogueView;

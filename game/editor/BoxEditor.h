@@ -54,6 +54,7 @@ enum EditorEvent : int32_t {
     EditorDragModeChanged = 4, // drag mode or placement state: an object was placed, an edit ended
     EditorLayerChanged = 5,
     EditorLevelSaved = 6,
+    EditorLevelNotSaved = 7,
 };
 
 // The level editor's model of the current box: its two terrain layers and its ramp, the
@@ -75,9 +76,10 @@ public:
     // Forgets the terrain layers and the ramp of the box about to go.
     void FreeLayers();
 
-    // Writes the box to its path and gives it a copy of the blank script when it has none;
-    // queues EditorLevelSaved. False when the file could not be written: the previous file
-    // is then kept and nothing is queued.
+    // Writes the box to its path in the data folder and gives it a copy of the blank script
+    // when it has none; queues EditorLevelSaved. False, logged, with EditorLevelNotSaved
+    // queued, when the level could not be written (no box, a path outside the levels folder,
+    // a number with no text, a file that could not be written): the previous file is kept.
     [[nodiscard]] bool Save();
     // Appends one "object" element per written object of the layer, in list order.
     void WriteObjects(const Layer& layer, tinyxml2::XMLElement& element) const;
@@ -131,6 +133,8 @@ public:
     void SetPlayer2(Object* object) { player2 = object ? object->GetWatcher() : nullptr; }
 
 private:
+    // Save's work; raises Common::Exception where it cannot go on.
+    bool WriteLevelFile();
     void ResetState();
     void Queue(EditorEvent event) { events.push_back(event); }
     void Select(Object* object);

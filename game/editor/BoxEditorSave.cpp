@@ -3,6 +3,7 @@
 
 #include "common/Exception.h"
 #include "common/GameFiles.h"
+#include "common/Log.h"
 #include "common/NumberText.h"
 #include "game/Box.h"
 #include "game/LevelFileName.h"
@@ -213,6 +214,21 @@ void BoxEditor::WriteObjects(const Layer& layer, tinyxml2::XMLElement& element) 
 
 bool BoxEditor::Save()
 {
+    try {
+        if (WriteLevelFile()) {
+            Queue(EditorLevelSaved);
+            return true;
+        }
+    } catch (const Common::Exception&) {
+        // Logged when raised.
+    }
+    LogMessage("The level was not saved");
+    Queue(EditorLevelNotSaved);
+    return false;
+}
+
+bool BoxEditor::WriteLevelFile()
+{
     if (!box || !frontTerrain || !backTerrain || !ramp)
         throw Common::Exception("There is no level to save");
     if (!files)
@@ -232,12 +248,13 @@ bool BoxEditor::Save()
     backTerrain->Write(*map->InsertNewChildElement(LevelFormat::BackTerrainElement));
     ramp->Write(*map->InsertNewChildElement(LevelFormat::RampElement));
 
-    if (!files->SaveXml(path, document))
+    // Into the data folder, which is the game folder unless that cannot be written.
+    const std::string& folder = files->GetDataFolder();
+    if (!files->SaveXml(folder + path, document))
         return false;
     std::string script = ScriptPathOf(path);
     if (!files->Exists(script))
-        files->CopyFile(LevelFormat::BlankScriptPath, script);
-    Queue(EditorLevelSaved);
+        files->CopyFile(LevelFormat::BlankScriptPath, folder + script);
     return true;
 }
 

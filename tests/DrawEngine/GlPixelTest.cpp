@@ -13,10 +13,12 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 namespace Vermora::Graphics
 {
@@ -80,6 +82,25 @@ const ShadingCase ShadingCases[] = {
     {"puddle", VertexShading::Plain, PixelShading::Puddle, 0, 0, 0, {1, 0, 0, 1}, {41, 61, 20, 217}},
     {"debug", VertexShading::Plain, PixelShading::Debug, 0, 0, 0, {1, 1, 1, 1}, {51, 129, 115, 255}},
 };
+
+// The canvases a window of a few pixels asks for (a tenth of 9 is 0): each has a pixel each way and takes
+// drawing on the real driver.
+TEST_F(GlPixelTest, ACanvasOfNoPixelsHasOneAndTakesDrawing)
+{
+    SceneDrawing frame(*mesa.engine);
+    for (auto [width, height] : {std::pair{0, 0}, {0, 40}, {40, 0}, {-3, 1}})
+    {
+        int32_t canvas = mesa.engine->registry->CreateRenderTarget(width, height, 1.0f);
+        const Sprite& target = *mesa.engine->registry->GetSprite(canvas);
+        EXPECT_EQ(target.width, float(std::max(width, 1)));
+        EXPECT_EQ(target.height, float(std::max(height, 1)));
+        EXPECT_NO_THROW({
+            CanvasDrawing drawing(*mesa.engine, canvas);
+            mesa.engine->GetBatcher().AddQuad({0, 0, 8, 8}, {0, 0, 1, 1}, {1, 1, 1, 1});
+        });
+        mesa.engine->registry->Free(canvas);
+    }
+}
 
 TEST_F(GlPixelTest, EveryShadingDrawsItsColoursIntoACanvas)
 {

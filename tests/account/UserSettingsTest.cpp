@@ -167,7 +167,7 @@ TEST_F(UserSettingsTest, EveryValueComesBack)
     saved.player2Keyboard.Control(5) = {65, 66, 67};
     saved.player1Gamepad.index = -1;
     saved.player1Gamepad.isRightStickEnabled = true;
-    saved.player1Gamepad.y = 6;
+    saved.player1Gamepad.y = 5;
     saved.summary.playTime = 4000000000u;
     saved.summary.aphidsKill = -3;
     saved.mapStatistics["level-1"] = {1, 2, 3, 4.5f, 0.25f, 1.5f};
@@ -193,7 +193,7 @@ TEST_F(UserSettingsTest, EveryValueComesBack)
     EXPECT_EQ(read.player1Keyboard.keys, UserAccount::Player1KeyboardPreferences().keys);
     EXPECT_EQ(read.player1Gamepad.index, -1);
     EXPECT_TRUE(read.player1Gamepad.isRightStickEnabled);
-    EXPECT_EQ(read.player1Gamepad.y, 6);
+    EXPECT_EQ(read.player1Gamepad.y, 5);
     EXPECT_EQ(read.player2Gamepad.index, 1);
     EXPECT_EQ(read.summary.playTime, 4000000000u) << "unsigned in full";
     EXPECT_EQ(read.summary.aphidsKill, -3);
@@ -235,6 +235,52 @@ TEST_F(UserSettingsTest, WhatTheFileLacksStays)
     ASSERT_TRUE(settings.Save(files, "Settings.xml"));
     EXPECT_NE(ReadText(folder.GetRoot() / "Settings.xml").find("<windowed>false</windowed>"), std::string::npos)
         << "written back as a child element";
+}
+
+// Each value stays within what its settings item offers; one that is no finite number, or a code no item
+// offers, is absent. A name that is no UTF-8 is read with U+FFFD in place of each malformed sequence.
+TEST_F(UserSettingsTest, ValuesOutsideWhatTheMenusOfferAreClampedOrAbsent)
+{
+    UserSettings settings = Loaded(R"(<user login="ab)" "\xC3" R"(c">
+        <audio-preferences><master-vol>1e40</master-vol><music-vol>-0.5</music-vol><effects-vol>7</effects-vol>
+        </audio-preferences>
+        <mouse-preferences><sensibility>1e39</sensibility><left-button>2</left-button><right-button>6</right-button>
+        </mouse-preferences>
+        <player-1-gamepad-preferences><index>2147483647</index><sensibility>-1e39</sensibility>
+            <vibration-volume>3</vibration-volume><lt>6</lt><rt>5</rt></player-1-gamepad-preferences>
+        <player-2-gamepad-preferences><index>-2147483648</index></player-2-gamepad-preferences>
+    </user>)");
+    EXPECT_EQ(settings.login, "ab\xEF\xBF\xBD" "c");
+    EXPECT_EQ(settings.audio.masterVol, 0.5f) << "infinity is no value";
+    EXPECT_EQ(settings.audio.musicVol, 0.0f);
+    EXPECT_EQ(settings.audio.effectsVol, 1.0f);
+    EXPECT_EQ(settings.mouse.sensibility, 1.0f);
+    EXPECT_EQ(settings.mouse.leftButton, 1) << "no item offers action 2";
+    EXPECT_EQ(settings.mouse.rightButton, 6);
+    EXPECT_EQ(settings.player1Gamepad.index, 3);
+    EXPECT_EQ(settings.player1Gamepad.sensibility, 0.5f);
+    EXPECT_EQ(settings.player1Gamepad.vibrationVolume, 2.0f);
+    EXPECT_EQ(settings.player1Gamepad.lt, 5) << "no gamepad item offers action 6";
+    EXPECT_EQ(settings.player1Gamepad.rt, 5);
+    EXPECT_EQ(settings.player2Gamepad.index, -1);
+}
+
+// Every text a player can type comes back as it was: carriage returns, line feeds, white space alone.
+TEST_F(UserSettingsTest, TextsComeBackExactly)
+{
+    for (const std::string text : {"a\rb", "x\r\ny\r", "   ", " \t ", "\r ", " lead and trail "})
+    {
+        UserSettings saved;
+        saved.login = text;
+        saved.common.externalLanguage = text;
+        saved.mapStatistics[text] = MapStatistics();
+        ASSERT_TRUE(saved.Save(files, "Settings.xml"));
+        UserSettings read;
+        read.Load(files, "Settings.xml");
+        EXPECT_EQ(read.login, text);
+        EXPECT_EQ(read.common.externalLanguage, text);
+        EXPECT_EQ(read.mapStatistics.count(text), 1u);
+    }
 }
 
 TEST_F(UserSettingsTest, MapRecordsFromTheFirstMapStatOn)

@@ -1,9 +1,12 @@
 #include "DrawEngine/DrawEngine.h"
+#include "DrawEngine/SpriteBatcher.h"
 #include "account/UserSettings.h"
 #include "app/AppGlobals.h"
 #include "app/AppMain.h"
 #include "app/AppWindow.h"
+#include "app/Frame.h"
 #include "core/Core.h"
+#include "core/CoreMode.h"
 #include "common/GameFiles.h"
 #include "engine/graphics/Device.h"
 #include "engine/platform/Win32Window.h"
@@ -104,6 +107,24 @@ TEST(StartUp, TheStepsRunInOrderAndABlankNameSavesNothingAtExit)
     EXPECT_EQ(log.find("Failed to initialize DirectX 11"), std::string::npos);
     EXPECT_EQ(log.find("no access"), std::string::npos);
     EXPECT_FALSE(fs::exists("write_access_test.txt"));
+}
+
+// The frame the message loop runs, itself: a first run's first frame takes the Core from its start to the
+// launch page, and the next frames draw it through the renderer.
+TEST(StartUp, TheProgramsFrameTakesTheCoreOnAndDraws)
+{
+    GameFolder game;
+    Vermora::AppGlobals globals;
+    Vermora::StartUp(globals, {"--opengl"});
+    globals.core->SetMode(Vermora::Virevoru::ModeStart);
+    Vermora::FrameState state{Vermora::FrameClock(), &globals};
+    Vermora::TickFrame(state);
+    EXPECT_EQ(globals.core->GetMode(), Vermora::Virevoru::ModeLaunch);
+    for (int frame = 0; frame < 3; ++frame)
+        Vermora::TickFrame(state);
+    EXPECT_NE(ReadAll("Log.txt").find("Menus/LaunchMenu.xml"), std::string::npos);
+    EXPECT_GT(globals.drawEngine->GetBatcher().GetPreviousDrawCalls(), 0) << "the launch page is drawn";
+    Vermora::ShutDown(globals);
 }
 
 TEST(StartUp, AVisibleNameSavesTheSettingsAndTheNextStartReadsThem)

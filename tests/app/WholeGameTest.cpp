@@ -103,7 +103,8 @@ TEST_F(WholeGame, FirstRunPlaysEveryLevelToTheCreditsAndExits)
         ASSERT_TRUE(StartLevelOne(*game));
         SteerAndSee(*game, "level1");
         ASSERT_TRUE(WinAndGoOn(*game, "Loading box 'Levels/level2.xml'"));
-        game->ShootAs("level2-briefing");
+        // The briefing shows once the fader uncovers it.
+        EXPECT_TRUE(WaitForPicture(*game, "level2-briefing"));
         ASSERT_TRUE(PassBriefing(*game, "'Music/level_calm.mp3'", CountInLog(*game, "'Music/level_calm.mp3'")));
         SteerAndSee(*game, "level2");
         ASSERT_TRUE(WinAndGoOn(*game, "Loading box 'Levels/level3.xml'"));

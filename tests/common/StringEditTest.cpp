@@ -62,14 +62,35 @@ TEST(TextEntry, CountsCodePointsNotBytes)
     EXPECT_EQ(empty, "\xF0\x9F\x98\x80");
 }
 
-TEST(TextEntry, MalformedInputRaisesTheUtf8Error)
+// Stored bytes that are no UTF-8 (a settings file, a level file) are edited as U+FFFD; a value that is
+// no code point is refused.
+TEST(TextEntry, MalformedTextIsEditedAsReplacementCharacters)
 {
-    std::string broken = "ab\xC3";
-    EXPECT_THROW(AppendTextChar(broken, 'c'), utf8::exception);
-    EXPECT_THROW(RemoveLastTextChar(broken), utf8::exception);
-    std::string text = "a";
-    EXPECT_THROW(AppendTextChar(text, 0xD800), utf8::exception);
-    EXPECT_EQ(text, "a");
+    const std::string replacement = "\xEF\xBF\xBD";
+    struct Case
+    {
+        std::string text;
+        bool backspace;
+        std::string edited;
+    };
+    const Case cases[] = {
+        {"ab\xC3", false, "ab" + replacement + "c"},
+        {"ab\xC3", true, "ab"},
+        {"\xFF\xFEx", true, replacement + replacement},
+        {"\xED\xA0\x80", false, replacement + "c"},
+    };
+    for (const Case& c : cases)
+    {
+        std::string text = c.text;
+        ASSERT_NO_THROW(c.backspace ? RemoveLastTextChar(text) : AppendTextChar(text, 'c'));
+        EXPECT_EQ(text, c.edited);
+    }
+    for (uint32_t notACodePoint : {0xD800u, 0xDFFFu, 0x110000u, 0xFFFFFFFFu})
+    {
+        std::string text = "a";
+        ASSERT_NO_THROW(AppendTextChar(text, notACodePoint));
+        EXPECT_EQ(text, "a");
+    }
 }
 
 TEST(ValueSteppers, StopAtTheLimit)

@@ -119,7 +119,12 @@ TEST_F(CoreKeys, BackInTheOtherModes)
     editor.SetDragMode(Game::DragResize);
     core.OnBack();
     EXPECT_TRUE(fader.glass.target) << "other drag states leave for the editor menu";
-    EXPECT_TRUE(fader.glass.target) << "otherwise the editor menu follows";
+    EXPECT_EQ(editor.GetDragMode(), Game::DragResize);
+    menu.Load("Menus/Settings.xml");
+    menu.Load("Menus/EditorMenu.xml");
+    fader.glass.level = 1;
+    core.Update(0);
+    EXPECT_EQ(core.GetMode(), ModeEditorMenu) << "the editor menu follows once the glass is up";
 }
 
 TEST_F(CoreKeys, ApplyVolumes)

@@ -232,6 +232,21 @@ TEST_F(DialogueEngineTest, APendingDialogueThatBeginsWithAReplicaShowsItAtOnce)
     EXPECT_EQ(Balloons()[0].alpha, 0.0f);
 }
 
+// A name no dialogue has is the caller's error at the call, also while another plays: it never becomes
+// the pending one that the frame would start later.
+TEST_F(DialogueEngineTest, AnUnknownNameIsRefusedAtTheCallWhileAnotherPlays)
+{
+    Load("<dialogue title='a'><prof action='show-center-left'>A</prof><wait/></dialogue>");
+    engine.Run("a", true, false);
+    engine.Update(1.0f);
+    EXPECT_EQ(Testing::ErrorOf([&] { engine.Run("typo", false, false); }),
+              "Attempt to run unexisting dialogue 'typo'.");
+    for (int frame = 0; frame < 10; ++frame)
+        ASSERT_NO_THROW(engine.Update(0.1f));
+    EXPECT_TRUE(engine.IsActive()) << "the playing dialogue goes on";
+    EXPECT_TRUE(Speaker(Prof).visible);
+}
+
 TEST_F(DialogueEngineTest, OverlapReplacesAtOnceAndNeedsAPlayingDialogue)
 {
     Load("<dialogue title='a'><prof action='show-center-left'>A</prof><wait/></dialogue>"

@@ -257,7 +257,9 @@ TEST_F(GameEngineLoadTest, RefusesFilesItCannotUse)
         {"no map", "<level width=\"10\" height=\"8\"/>", "Error loading of box 'Levels/test.xml'"},
         {"no height", "<map width=\"10\"/>", "Error loading of box 'Levels/test.xml'"},
         {"empty width", "<map width=\"\" height=\"8\"/>", "Error loading of box 'Levels/test.xml'"},
-        {"bad number", MapXml("1e3", "8"), "wrong zloat literal"},
+        {"bad number", MapXml("1e3", "8"), "the 'width' of <map> on line 1 is not a plain decimal number"},
+        {"number past the reader", MapXml("10", "8", Objects("<object kind=\"fly\" x=\"1e999\"/>")),
+            "Error loading of box 'Levels/test.xml': the 'x' of <object> on line 1 is not a plain decimal number"},
         {"too narrow for the ramp", MapXml("2", "8"), "Level size 2 x 8 cells is outside 3 to 256 cells each way"},
         {"zero height", MapXml("10", "0"), "Level size 10 x 0 cells is outside 3 to 256 cells each way"},
         {"negative", MapXml("-10", "8"), "Level size -10 x 8 cells is outside 3 to 256 cells each way"},
@@ -284,11 +286,11 @@ TEST_F(GameEngineLoadTest, RefusesFilesItCannotUse)
             "the 'speed' of <object>"},
         // Each kind's own values are read before it makes anything: the sanitizer build sees no leak.
         {"malformed lamp brightness", MapXml("10", "8", Objects("<object kind=\"lamp\" brightness=\"0,5\"/>")),
-            "wrong zloat literal"},
+            "the 'brightness' of <object>"},
         {"malformed stain brightness", MapXml("10", "8", Objects("<object kind=\"stain\" brightness=\"x\"/>")),
-            "wrong zloat literal"},
+            "the 'brightness' of <object>"},
         {"malformed light brightness", MapXml("10", "8", Objects("<object kind=\"warm-light\" brightness=\"1e2\"/>")),
-            "wrong zloat literal"},
+            "the 'brightness' of <object>"},
         {"infinite display width", MapXml("10", "8", Objects("<object kind=\"display\" width=\"" + Huge + "\"/>")),
             "the 'width' of <object>"},
     };
@@ -429,6 +431,35 @@ TEST(GameEngineLoadArchiveTest, ASavedLevelWinsOverTheArchivedOne)
     Box& reloaded = engine.LoadBox("Levels/level1.xml");
     EXPECT_EQ(reloaded.front.height, ZloatFromInt(720));
     EXPECT_EQ(OfKind(reloaded.front, FLY).size(), 2u);
+    LevelScript::SetServices({});
+}
+
+} // namespace Vermora::Game::Testing
+
+namespace Vermora::Game::Testing {
+
+// A game folder that cannot be written: the data folder's "Levels/" takes the saves and is read first,
+// the game folder's copy before the archive's otherwise; the archived copy alone when asked for.
+TEST(GameEngineLoadArchiveTest, SavesGoToTheDataFolderWhichIsReadFirst)
+{
+    Vermora::Testing::DataFolder dataFolder;
+    Vermora::Testing::DataFolder gameFolder; // the working directory
+    GameFiles files(dataFolder.GetRoot().string() + "/", VERMORA_BINARY_DIR "/Vermora.dat");
+    FakeOtherScriptService other;
+    FakeConstants constants;
+    GameEngine engine(&files);
+    engine.SetEditing(true);
+    LevelScript::SetServices({&engine, &other, &files, &constants});
+
+    gameFolder.Write("Levels/level1.xml", MapXml("4", "3", Objects("<object kind=\"fly\" x=\"100\" y=\"100\"/>")));
+    EXPECT_EQ(OfKind(engine.LoadBox("Levels/level1.xml").front, FLY).size(), 1u) << "the game folder's copy";
+    engine.AdoptObject(new Fly(ObjectParams(FLY, ZloatFromInt(300), ZloatFromInt(300), ZloatFromInt(1), zloat(), zloat()),
+        &engine, false));
+    ASSERT_TRUE(engine.GetBoxEditor().Save());
+    EXPECT_TRUE(std::filesystem::exists(dataFolder.GetRoot() / "Levels" / "level1.xml"));
+    EXPECT_EQ(OfKind(engine.LoadBox("Levels/level1.xml").front, FLY).size(), 2u) << "the data folder's copy";
+    EXPECT_EQ(engine.LoadBox("Levels/level1.xml", GameEngine::LevelCopy::Archived).front.width, ZloatFromInt(2400))
+        << "the archive's copy";
     LevelScript::SetServices({});
 }
 

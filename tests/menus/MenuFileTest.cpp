@@ -94,6 +94,22 @@ TEST_F(MenuFile, ReadsTheItemAttributes)
     }
 }
 
+// An index past a page's entries or a set's values is brought within them when read, so the keys of the
+// open page never step out of range.
+TEST_F(MenuFile, AnIndexPastTheItemsIsClampedWhenRead)
+{
+    Load(R"(<page id="P" index="7"><set id="S" index="9"><value>a</value><value>b</value></set>
+            <set id="T" index="-3"><value>a</value></set><page id="Q"/></page>)");
+    EXPECT_EQ(menu.GetIndex("P"), 2);
+    EXPECT_EQ(menu.GetIndex("S"), 1);
+    EXPECT_EQ(menu.GetIndex("T"), 0);
+    menu.OpenPage("P");
+    EXPECT_NO_THROW(menu.Press());
+    EXPECT_NO_THROW(menu.Left());
+    EXPECT_NO_THROW(menu.Right());
+    EXPECT_NO_THROW(menu.Activate());
+}
+
 TEST_F(MenuFile, ValuesAreNeverItems)
 {
     Load(R"(<set id="S"><value>a</value><!-- note --><value/><page id="C"/><value>c</value>text</set>)");

@@ -2,6 +2,7 @@
 
 #include "tests/app/support/GameFolder.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,7 +15,8 @@
 namespace Vermora::Testing
 {
 ProgramProcess::ProgramProcess(const GameFolder& folder, const std::filesystem::path& workingFolder,
-                               const std::vector<std::string>& arguments, const Environment& environment)
+                               const std::vector<std::string>& arguments, const Environment& environment,
+                               const std::filesystem::path& errorOutput)
 {
     std::string program = folder.GetProgram().string();
     std::string leaks = "suppressions=" + folder.GetSuppressions().string();
@@ -31,6 +33,12 @@ ProgramProcess::ProgramProcess(const GameFolder& folder, const std::filesystem::
     {
         if (chdir(workingFolder.c_str()) != 0)
             _exit(126);
+        if (!errorOutput.empty())
+        {
+            int fd = open(errorOutput.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            if (fd < 0 || dup2(fd, STDERR_FILENO) < 0)
+                _exit(126);
+        }
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         setenv("LSAN_OPTIONS", leaks.c_str(), 1);
         for (const auto& [name, value] : environment)

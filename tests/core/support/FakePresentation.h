@@ -106,6 +106,7 @@ public:
     FakeWrigglingHelper& GetWrigglingHelper() override { return wriggle; }
     FakeWrigglingHelper& GetWriggleHelper() override { return wriggle; }
     void ReloadFonts() override { ++fontReloads; }
+    void ShowMessage(const std::string& key) override { log.push_back("message " + key); }
 
     void ToggleSceneDrawing() override {}
     void ToggleObjectDrawing() override {}

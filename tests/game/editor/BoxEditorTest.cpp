@@ -296,8 +296,12 @@ TEST_F(BoxEditorTest, AFailedSaveSaysSoAndKeepsThePreviousFile)
     const std::string level = MapXml("4", "4");
     Load(level);
     std::filesystem::create_directories(folder.GetRoot() / "Levels" / "test.xml.tmp");
-    EXPECT_FALSE(engine.GetBoxEditor().Save());
+    BoxEditor& editor = engine.GetBoxEditor();
+    while (editor.PopEvent() != EditorNoEvent) {
+    }
+    EXPECT_FALSE(editor.Save());
     EXPECT_EQ(ReadText("Levels/test.xml"), level);
+    EXPECT_EQ(editor.PopEvent(), EditorLevelNotSaved) << "the view tells the player";
 }
 
 TEST_F(BoxEditorTest, SavesOnlyInsideTheLevelsFolder)
@@ -307,7 +311,7 @@ TEST_F(BoxEditorTest, SavesOnlyInsideTheLevelsFolder)
         folder.Write(path, MapXml("4", "4"));
         folder.Write(std::string(path).substr(0, std::string(path).size() - 3) + "lua", "");
         engine.LoadBox(path);
-        EXPECT_THROW((void)engine.GetBoxEditor().Save(), Common::Exception);
+        EXPECT_FALSE(engine.GetBoxEditor().Save());
     }
 }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -268,6 +269,15 @@ TEST_F(EditorViewTest, ReleasesWorkTheEditorModel)
     EXPECT_FLOAT_EQ(view->GetSavedAlpha(), 0.7f);
     view->Update(2.5f);
     EXPECT_LE(view->GetSavedAlpha(), 0) << "gone after 3.33 s";
+    EXPECT_EQ(view->GetSavedKey(), "Map saved");
+
+    // A save that cannot replace the file says so instead.
+    std::filesystem::create_directories(player->Engine().GetBox()->GetPath() + ".tmp");
+    Click(view->GetModeId());
+    Click(5);
+    view->Update(0);
+    EXPECT_EQ(view->GetSavedAlpha(), 1);
+    EXPECT_EQ(view->GetSavedKey(), "Map not saved");
 }
 
 TEST_F(EditorViewTest, ObjectButtonsOfTheSelection)
