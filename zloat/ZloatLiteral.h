@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zloat/UInt128.h"
+
 #include <cstdint>
 
 // Decimal zloat constants written as decimals: 0.175_z is the binary32 nearest to 0.175 (ties to
@@ -8,7 +10,7 @@
 // from 1 for 128-bit arithmetic) does not compile.
 namespace ZloatLiteralInternal
 {
-using Wide = unsigned __int128;
+using Wide = UInt128;
 
 struct Decimal
 {
@@ -60,7 +62,7 @@ template <char... Chars> consteval Decimal ParseDecimal()
     return decimal;
 }
 
-consteval int BitLength(Wide value)
+constexpr int BitLength(Wide value)
 {
     int length = 0;
     for (; value != 0; value >>= 1)
@@ -68,7 +70,7 @@ consteval int BitLength(Wide value)
     return length;
 }
 
-consteval Wide PowerOfTen(int exponent)
+constexpr Wide PowerOfTen(int exponent)
 {
     if (exponent > 38)
         throw "a zloat literal's exponent is too large";
@@ -80,7 +82,7 @@ consteval Wide PowerOfTen(int exponent)
 
 // The binary32 bits nearest to quotient / 2^shift, where quotient has 25 bits or more and any
 // rest below it is told by sticky.
-consteval uint32_t Round(Wide quotient, bool sticky, int shift)
+constexpr uint32_t Round(Wide quotient, bool sticky, int shift)
 {
     int length = BitLength(quotient);
     int dropped = length - 24;
@@ -100,7 +102,7 @@ consteval uint32_t Round(Wide quotient, bool sticky, int shift)
     return uint32_t(exponent + 127) << 23 | (uint32_t(mantissa) & 0x7FFFFF);
 }
 
-consteval uint32_t NearestBits(Decimal decimal)
+constexpr uint32_t NearestBits(Decimal decimal)
 {
     if (decimal.digits == 0)
         return 0;
