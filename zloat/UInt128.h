@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 // An unsigned 128-bit integer made of two 64-bit halves, for exact compile-time arithmetic on
@@ -15,6 +16,9 @@ struct UInt128
     constexpr UInt128(uint64_t highHalf, uint64_t lowHalf) : high(highHalf), low(lowHalf) {}
 
     constexpr explicit operator uint32_t() const { return uint32_t(low); }
+
+    // The number of bits up to the highest one set; 0 for 0.
+    constexpr int BitWidth() const { return high != 0 ? 64 + std::bit_width(high) : std::bit_width(low); }
 
     friend constexpr bool operator==(UInt128 a, UInt128 b) = default;
     friend constexpr bool operator<(UInt128 a, UInt128 b) { return a.high != b.high ? a.high < b.high : a.low < b.low; }
@@ -93,7 +97,7 @@ constexpr UInt128::Division UInt128::Divide(UInt128 dividend, UInt128 divisor)
     if (divisor == UInt128(0))
         throw "division of a 128-bit integer by zero";
     Division result;
-    for (int bit = 127; bit >= 0; --bit)
+    for (int bit = dividend.BitWidth() - 1; bit >= 0; --bit)
     {
         bool carry = (result.remainder.high >> 63) != 0; // the bit the shift pushes out
         result.remainder = result.remainder << 1 | ((dividend >> bit) & 1);

@@ -62,13 +62,7 @@ template <char... Chars> consteval Decimal ParseDecimal()
     return decimal;
 }
 
-constexpr int BitLength(Wide value)
-{
-    int length = 0;
-    for (; value != 0; value >>= 1)
-        ++length;
-    return length;
-}
+constexpr int BitLength(Wide value) { return value.BitWidth(); }
 
 constexpr Wide PowerOfTen(int exponent)
 {
@@ -128,6 +122,7 @@ constexpr uint32_t NearestBits(Decimal decimal)
     if (BitLength(decimal.digits) + shift > 127)
         throw "a zloat literal is too small";
     Wide scaled = Wide(decimal.digits) << shift;
-    return Round(scaled / divisor, scaled % divisor != 0, shift);
+    Wide::Division division = Wide::Divide(scaled, divisor);
+    return Round(division.quotient, division.remainder != 0, shift);
 }
 } // namespace ZloatLiteralInternal

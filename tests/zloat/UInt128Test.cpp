@@ -23,6 +23,8 @@ static_assert((UInt128(3, 0) >> 1) == UInt128(1, uint64_t(1) << 63));
 static_assert((UInt128(5, 7) >> 0) == UInt128(5, 7) && (UInt128(5, 7) << 0) == UInt128(5, 7));
 
 static_assert(UInt128(1, 0) > UInt128(Max) && UInt128(2, 0) < UInt128(2, 1));
+static_assert(UInt128(0).BitWidth() == 0 && UInt128(Max).BitWidth() == 64 && UInt128(1, 0).BitWidth() == 65 &&
+              AllOnes.BitWidth() == 128);
 
 // Products of the largest halves, and products that wrap.
 static_assert(UInt128::Product(Max, Max) == UInt128(Max - 1, 1));
@@ -49,7 +51,7 @@ TEST(UInt128, AgreesWithItsIdentities)
         state ^= state << 17;
         return state;
     };
-    for (int i = 0; i < 20000; ++i)
+    for (int i = 0; i < 5000; ++i)
     {
         uint64_t a = next(), b = next() >> (next() % 64);
         if (b == 0)

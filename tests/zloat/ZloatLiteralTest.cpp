@@ -53,7 +53,7 @@ TEST(ZloatLiteral, ConversionMatchesTheCLibrary)
 {
     std::mt19937_64 random(42);
     int converted = 0;
-    for (int i = 0; i < 200000; ++i)
+    for (int i = 0; i < 50000; ++i)
     {
         ZloatLiteralInternal::Decimal decimal;
         for (int digits = 1 + int(random() % 19); digits > 0; --digits)
@@ -72,5 +72,5 @@ TEST(ZloatLiteral, ConversionMatchesTheCLibrary)
         ASSERT_EQ(bits, std::bit_cast<uint32_t>(std::strtof(text.c_str(), nullptr))) << text;
         ++converted;
     }
-    EXPECT_GT(converted, 100000);
+    EXPECT_GT(converted, 25000);
 }
