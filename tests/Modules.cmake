@@ -5,6 +5,23 @@ find_program(VERMORA_OBJDUMP NAMES objdump REQUIRED)
 add_test(NAME ZloatObjectCode.HasNoFloatingPointInstructions
     COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${VERMORA_OBJDUMP} -DLIBRARY=$<TARGET_FILE:vermora_zloat>
         -P ${CMAKE_SOURCE_DIR}/cmake/CheckNoFloatCode.cmake)
+# The check itself finds x87 code and scalar floating-point code in a library that has them, and
+# on 32-bit x86 the calls g++ makes for float arithmetic under the zloat library's flag.
+add_library(vermora_test_X87Code STATIC support/floatcode/X87Code.cpp)
+add_library(vermora_test_ScalarCode STATIC support/floatcode/ScalarCode.cpp)
+set(floatFixtures X87 Scalar)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_SIZEOF_VOID_P EQUAL 4)
+    add_library(vermora_test_RoutineCode STATIC support/floatcode/ScalarCode.cpp)
+    target_compile_options(vermora_test_RoutineCode PRIVATE -mgeneral-regs-only)
+    list(APPEND floatFixtures Routine)
+endif()
+foreach(fixture IN LISTS floatFixtures)
+    add_test(NAME ZloatObjectCode.CheckFinds${fixture}Code
+        COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${VERMORA_OBJDUMP} -DLIBRARY=$<TARGET_FILE:vermora_test_${fixture}Code>
+            -P ${CMAKE_SOURCE_DIR}/cmake/CheckNoFloatCode.cmake)
+    set_tests_properties(ZloatObjectCode.CheckFinds${fixture}Code PROPERTIES
+        PASS_REGULAR_EXPRESSION "floating-point (instruction|routine)")
+endforeach()
 # Engine tests open windows on the one X display: one at a time.
 vermora_module_tests(engine LOCK display corvane corvane_recording vermora_pack vermora_test_display
     vermora_test_DesktopLibraryLeaks shim_d3d11_fake)

@@ -30,3 +30,6 @@ echo "== optimised build"
 ctest --test-dir build/release --output-on-failure -j "$jobs" --repeat until-pass:3 -LE soak
 echo "== sanitizer build"
 ctest --test-dir build/sanitize --output-on-failure -j "$jobs" --repeat until-pass:3 -LE soak
+
+# The 32-bit x86 leg: a tree of its own with zloat, the world and their tests.
+tools/run-tests-i386.sh

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zloat/UInt128.h"
+
 #include <cstdint>
 
 // Decimal zloat constants written as decimals: 0.175_z is the binary32 nearest to 0.175 (ties to
@@ -8,7 +10,7 @@
 // from 1 for 128-bit arithmetic) does not compile.
 namespace ZloatLiteralInternal
 {
-using Wide = unsigned __int128;
+using Wide = UInt128;
 
 struct Decimal
 {
@@ -60,15 +62,9 @@ template <char... Chars> consteval Decimal ParseDecimal()
     return decimal;
 }
 
-consteval int BitLength(Wide value)
-{
-    int length = 0;
-    for (; value != 0; value >>= 1)
-        ++length;
-    return length;
-}
+constexpr int BitLength(Wide value) { return value.BitWidth(); }
 
-consteval Wide PowerOfTen(int exponent)
+constexpr Wide PowerOfTen(int exponent)
 {
     if (exponent > 38)
         throw "a zloat literal's exponent is too large";
@@ -80,7 +76,7 @@ consteval Wide PowerOfTen(int exponent)
 
 // The binary32 bits nearest to quotient / 2^shift, where quotient has 25 bits or more and any
 // rest below it is told by sticky.
-consteval uint32_t Round(Wide quotient, bool sticky, int shift)
+constexpr uint32_t Round(Wide quotient, bool sticky, int shift)
 {
     int length = BitLength(quotient);
     int dropped = length - 24;
@@ -100,7 +96,7 @@ consteval uint32_t Round(Wide quotient, bool sticky, int shift)
     return uint32_t(exponent + 127) << 23 | (uint32_t(mantissa) & 0x7FFFFF);
 }
 
-consteval uint32_t NearestBits(Decimal decimal)
+constexpr uint32_t NearestBits(Decimal decimal)
 {
     if (decimal.digits == 0)
         return 0;
@@ -126,6 +122,7 @@ consteval uint32_t NearestBits(Decimal decimal)
     if (BitLength(decimal.digits) + shift > 127)
         throw "a zloat literal is too small";
     Wide scaled = Wide(decimal.digits) << shift;
-    return Round(scaled / divisor, scaled % divisor != 0, shift);
+    Wide::Division division = Wide::Divide(scaled, divisor);
+    return Round(division.quotient, division.remainder != 0, shift);
 }
 } // namespace ZloatLiteralInternal

@@ -12,10 +12,10 @@ namespace
 
 constexpr char Escape = '%';
 
+// The product, or UINT64_MAX where it would not fit.
 uint64_t Times(uint64_t a, uint64_t b)
 {
-    uint64_t product = 0;
-    return __builtin_mul_overflow(a, b, &product) ? UINT64_MAX : product;
+    return a != 0 && b > UINT64_MAX / a ? UINT64_MAX : a * b;
 }
 
 // The string library's class letters, the upper-case ones their complements; any other

@@ -4,6 +4,9 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
+#include <random>
+#include <string>
 
 namespace
 {
@@ -42,4 +45,32 @@ TEST(ZloatLiteral, IsAConstantOfTheNearestBits)
 {
     constexpr zloat value = 0.175_z;
     EXPECT_EQ(value.Bits(), 0x3E333333u);
+}
+
+// Decimals of every length and exponent, converted by the literal's own arithmetic, against
+// the C library's correctly rounded conversion; those the literal refuses are left out.
+TEST(ZloatLiteral, ConversionMatchesTheCLibrary)
+{
+    std::mt19937_64 random(42);
+    int converted = 0;
+    for (int i = 0; i < 50000; ++i)
+    {
+        ZloatLiteralInternal::Decimal decimal;
+        for (int digits = 1 + int(random() % 19); digits > 0; --digits)
+            decimal.digits = decimal.digits * 10 + random() % 10;
+        decimal.exponent = int(random() % 90) - 60;
+        uint32_t bits = 0;
+        try
+        {
+            bits = ZloatLiteralInternal::NearestBits(decimal);
+        }
+        catch (const char*)
+        {
+            continue;
+        }
+        std::string text = std::to_string(decimal.digits) + "e" + std::to_string(decimal.exponent);
+        ASSERT_EQ(bits, std::bit_cast<uint32_t>(std::strtof(text.c_str(), nullptr))) << text;
+        ++converted;
+    }
+    EXPECT_GT(converted, 25000);
 }

@@ -131,7 +131,10 @@ struct RAWINPUT
     } data;
 };
 
-static_assert(sizeof(RAWINPUTHEADER) == 24 && sizeof(RAWINPUT) == 48, "64-bit raw input layout");
+// Windows' layouts: pointers and WPARAM are as wide as the target's addresses.
+static_assert(sizeof(void*) == 8 ? sizeof(RAWINPUTHEADER) == 24 && sizeof(RAWINPUT) == 48
+                                 : sizeof(RAWINPUTHEADER) == 16 && sizeof(RAWINPUT) == 40,
+              "raw input layout");
 
 // Messages.
 #define WM_CREATE 0x0001
