@@ -54,6 +54,8 @@ void Manager::Update()
 void Manager::StartTextInput()
 {
     std::lock_guard<std::mutex> guard(lock);
+    if (!textInput)
+        keyDownSinceTextInput = false;
     textInput = true;
 }
 
@@ -72,7 +74,9 @@ void Manager::RequestReleaseAll()
 void Manager::Append(const Event& event)
 {
     std::lock_guard<std::mutex> guard(lock);
-    if (event.device == Event::Keyboard && event.type == Event::Character && !textInput)
+    if (event.device == Event::Keyboard && event.type == Event::KeyDown)
+        keyDownSinceTextInput = true;
+    if (event.device == Event::Keyboard && event.type == Event::Character && !(textInput && keyDownSinceTextInput))
         return;
     nextFrame->events.push_back(event);
 }
