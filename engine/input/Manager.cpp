@@ -55,7 +55,7 @@ void Manager::StartTextInput()
 {
     std::lock_guard<std::mutex> guard(lock);
     if (!textInput)
-        keyDownSinceTextInput = false;
+        keyEventSinceTextInput = false;
     textInput = true;
 }
 
@@ -74,9 +74,9 @@ void Manager::RequestReleaseAll()
 void Manager::Append(const Event& event)
 {
     std::lock_guard<std::mutex> guard(lock);
-    if (event.device == Event::Keyboard && event.type == Event::KeyDown)
-        keyDownSinceTextInput = true;
-    if (event.device == Event::Keyboard && event.type == Event::Character && !(textInput && keyDownSinceTextInput))
+    if (event.device == Event::Keyboard && (event.type == Event::KeyDown || event.type == Event::KeyUp))
+        keyEventSinceTextInput = true;
+    if (event.device == Event::Keyboard && event.type == Event::Character && !(textInput && keyEventSinceTextInput))
         return;
     nextFrame->events.push_back(event);
 }

@@ -329,4 +329,33 @@ TEST_F(WholeGame, WindowComesBackFromFullScreenAndEveryMenuFitsItsSmallestSize)
     ASSERT_NO_FATAL_FAILURE(ExpectCleanEnd(*game, game->Quit(StateWait)));
 }
 
+// Replaces the first "<name>...</name>" of the settings file's text with the value.
+void SetSetting(std::string& settings, const std::string& name, const std::string& value)
+{
+    size_t start = settings.find("<" + name + ">");
+    size_t end = settings.find("</" + name + ">", start);
+    ASSERT_NE(end, std::string::npos) << name;
+    settings.replace(start, end - start, "<" + name + ">" + value);
+}
+
+// The won level's hint names Space, and Space goes on to the next level even when it is bound to a control.
+TEST_F(WholeGame, SpaceBoundToAControlStillGoesOnFromAWonLevel)
+{
+    ASSERT_TRUE(BecomeReturningPlayer(folder, ShotFolder));
+    std::string settings = folder.Read("Settings.xml");
+    ASSERT_NO_FATAL_FAILURE(SetSetting(settings, "key-5-c", "32"));
+    std::ofstream(folder.GetRoot() / "Settings.xml", std::ios::binary) << settings;
+
+    std::unique_ptr<GameSession> game = Start("space-bound");
+    ASSERT_TRUE(ReachMainMenu(*game));
+    ASSERT_TRUE(StartLevelOne(*game));
+    ASSERT_TRUE(WaitForPicture(*game, "level1"));
+    size_t levelTwo = CountInLog(*game, "Loading box 'Levels/level2.xml'");
+    game->Window().TapKey("F11");
+    Settle(2000ms);
+    game->ShootAs("won");
+    game->Window().TapKey("space");
+    EXPECT_TRUE(WaitForCount(*game, "Loading box 'Levels/level2.xml'", levelTwo + 1)) << "Space did not go on";
+    ASSERT_NO_FATAL_FAILURE(ExpectCleanEnd(*game, game->Quit(StateWait)));
+}
 } // namespace

@@ -189,25 +189,6 @@ void ProgramWindow::Click(int x, int y)
     XSync(display, False);
     Pause(std::chrono::milliseconds(80));
 }
-void ProgramWindow::PressButton(int button)
-{
-    Focus();
-    XTestFakeButtonEvent(display, unsigned(button), True, CurrentTime);
-    XSync(display, False);
-}
-
-void ProgramWindow::ReleaseButton(int button)
-{
-    XTestFakeButtonEvent(display, unsigned(button), False, CurrentTime);
-    XSync(display, False);
-}
-
-void ProgramWindow::MoveMouseBy(int dx, int dy)
-{
-    XTestFakeRelativeMotionEvent(display, dx, dy, CurrentTime);
-    XSync(display, False);
-}
-
 WindowFrame ProgramWindow::ReadFrame() const
 {
     WindowFrame frame;

@@ -165,8 +165,8 @@ TEST(Manager, CharactersAreDroppedWhileTextInputIsOff)
     EXPECT_EQ(Read(*manager->GetCurrentFrame()), (Events{{Down, Keys::A}, {Event::Character, u'x'}}));
 }
 
-// The key that led to the text entry went down before it started; its character, even when it comes after
-// the start, is not typed. The next key's is, and starting again while on changes nothing.
+// The key that led to the text entry went down and up before it started; its character, even when it comes
+// after the start, is not typed. The next key's is, and starting again while on changes nothing.
 TEST(Manager, TheKeyPressedBeforeTextInputStartedIsNotTyped)
 {
     ptr<TestManager> manager(new TestManager());
