@@ -54,6 +54,19 @@ protected:
     GameFolder folder{VERMORA_BINARY_DIR};
 };
 
+// The main menu's last item, "Exit", shows white where the page rows begin a third down the window.
+bool MainMenuShown(const Screenshot& shot)
+{
+    const Region exitRow{shot.GetWidth() / 2, shot.GetHeight() / 3 + 168, 80, 28};
+    return shot.ShareWhiterThan(exitRow, 200) > 0.1;
+}
+
+// A page below the main menu names itself on a white plate under the game's title (at the smallest size).
+bool PageHeaderShown(const Screenshot& shot)
+{
+    return shot.ShareWhiterThan({260, 172, 280, 16}, 200) > 0.3;
+}
+
 // The launch page is in once its fade-in is over: "Go!" shows white.
 bool LaunchPageShown(const Screenshot& shot)
 {
@@ -129,8 +142,12 @@ TEST_F(WholeGame, FirstRunPlaysEveryLevelToTheCreditsAndExits)
         EXPECT_TRUE(WaitForCount(*game, "'Music/menu.mp3'", menuMusic + 1)) << "the credits did not end";
         Settle(1500ms);
         game->ShootAs("main-menu-after-credits");
-        game->Window().TapKey("Escape");
-        Settle(1000ms);
+        Screenshot exitPage;
+        for (int press = 0; press < 3 && !PageHeaderShown(exitPage); ++press)
+        {
+            game->Window().TapKey("Escape");
+            game->WaitForScreen(PageHeaderShown, std::chrono::seconds(5), exitPage);
+        }
         game->ShootAs("exit-page");
         game->Window().TapKey("Up");
         game->Window().TapKey("Return");
@@ -238,19 +255,6 @@ void ToggleFullScreen(GameSession& game)
     game.Window().TapKey("Return");
     game.Window().ReleaseKey("Alt_L");
     Settle(1500ms);
-}
-
-// The main menu's last item, "Exit", shows white where the page rows begin a third down the window.
-bool MainMenuShown(const Screenshot& shot)
-{
-    const Region exitRow{shot.GetWidth() / 2, shot.GetHeight() / 3 + 168, 80, 28};
-    return shot.ShareWhiterThan(exitRow, 200) > 0.1;
-}
-
-// A page below the main menu names itself on a white plate under the game's title (at the smallest size).
-bool PageHeaderShown(const Screenshot& shot)
-{
-    return shot.ShareWhiterThan({260, 172, 280, 16}, 200) > 0.3;
 }
 
 // The window as a player handles it: Alt+Enter switches to full screen and back and does nothing else (the
