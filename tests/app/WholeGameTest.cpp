@@ -362,4 +362,38 @@ TEST_F(WholeGame, SpaceBoundToAControlStillGoesOnFromAWonLevel)
     EXPECT_TRUE(WaitForCount(*game, "Loading box 'Levels/level2.xml'", levelTwo + 1)) << "Space did not go on";
     ASSERT_NO_FATAL_FAILURE(ExpectCleanEnd(*game, game->Quit(StateWait)));
 }
+
+// The share of the region's pixels dark enough to be the black worm (the floor is brown).
+double DarkShare(const Screenshot& shot, const Region& region)
+{
+    return 1.0 - shot.ShareBrighterThan(region, 45);
+}
+
+// Level 1 steered with the mouse alone, as a player's mouse moves with the cursor captured: the left button
+// holds forward and a steady motion to the right turns the worm round. The mouse takes over from the
+// keyboard once it has asked to steer often enough within a second, as a real mouse's stream of motions
+// does. The camera keeps the head near the middle: the worm starts lying along the left half of the screen,
+// which a worm going straight on still covers, and a turned worm leaves.
+TEST_F(WholeGame, MouseAloneSteersLevelOne)
+{
+    ASSERT_TRUE(BecomeReturningPlayer(folder, ShotFolder));
+    std::unique_ptr<GameSession> game = Start("mouse");
+    ASSERT_TRUE(ReachMainMenu(*game));
+    ASSERT_TRUE(StartLevelOne(*game));
+    Settle(2000ms);
+    const Region leftHalf{0, 295, 330, 60};
+    Screenshot start = game->ShootAs("level1");
+    EXPECT_GT(DarkShare(start, leftHalf), 0.5);
+
+    game->Window().PressButton(1);
+    for (int motion = 0; motion < 700; ++motion)
+    {
+        game->Window().MoveMouseBy(3, 0);
+        Settle(5ms);
+    }
+    game->Window().ReleaseButton(1);
+    Screenshot turned = game->ShootAs("mouse-steered");
+    EXPECT_LT(DarkShare(turned, leftHalf), 0.1) << "the worm did not turn";
+    ASSERT_NO_FATAL_FAILURE(ExpectCleanEnd(*game, game->Quit(StateWait)));
+}
 } // namespace

@@ -239,4 +239,22 @@ void ProgramWindow::Resize(int width, int height)
     XResizeWindow(display, window, unsigned(width), unsigned(height));
     XSync(display, False);
 }
+void ProgramWindow::PressButton(int button)
+{
+    Focus();
+    XTestFakeButtonEvent(display, unsigned(button), True, CurrentTime);
+    XSync(display, False);
+}
+
+void ProgramWindow::ReleaseButton(int button)
+{
+    XTestFakeButtonEvent(display, unsigned(button), False, CurrentTime);
+    XSync(display, False);
+}
+
+void ProgramWindow::MoveMouseBy(int dx, int dy)
+{
+    XTestFakeRelativeMotionEvent(display, dx, dy, CurrentTime);
+    XSync(display, False);
+}
 } // namespace Vermora::Testing

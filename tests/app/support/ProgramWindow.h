@@ -50,6 +50,11 @@ public:
     void Type(const std::string& text);
     // A left click at a point of the client area.
     void Click(int x, int y);
+    // Mouse buttons by X number (1 is the left) and pointer motion by a distance, as a player's mouse gives
+    // them.
+    void PressButton(int button);
+    void ReleaseButton(int button);
+    void MoveMouseBy(int dx, int dy);
 
     WindowFrame ReadFrame() const;
     // Sizes the client area, as a player dragging the window's edge does.
