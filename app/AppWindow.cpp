@@ -18,6 +18,9 @@ constexpr int32_t WindowLeft = 100;
 constexpr int32_t WindowTop = 100;
 constexpr int32_t WindowWidth = 1024;
 constexpr int32_t WindowHeight = 650;
+// The smallest client area at which every screen fits.
+constexpr int32_t MinimumWidth = 800;
+constexpr int32_t MinimumHeight = 600;
 } // namespace
 
 AppWindow::AppWindow(Corvane::Graphics::Adapter* adapter, GameFiles& files, const UserSettings& settings)
@@ -28,6 +31,8 @@ AppWindow::AppWindow(Corvane::Graphics::Adapter* adapter, GameFiles& files, cons
     else
         window = Corvane::Platform::Win32Window::CreateForOpenGL(title, WindowLeft, WindowTop, WindowWidth,
                                                                  WindowHeight, true);
+    if (Corvane::Platform::Win32Window* native = Native())
+        native->SetMinimumClientSize(MinimumWidth, MinimumHeight);
     SetProgramIcon();
     // A data set without cursors keeps the system's; with the first, the second is required too.
     if (files.Exists("Cursors/cursor.png"))

@@ -295,6 +295,11 @@ void Core::OnMenuKey()
     }
 }
 
+bool Core::IsLevelOver()
+{
+    return mode == ModeGame && (renderer.IsLevelWon() || renderer.IsLevelFailed());
+}
+
 void Core::OnDialogueKey(bool skip, bool confirm)
 {
     if (!dialogues.IsActive())

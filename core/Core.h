@@ -69,6 +69,7 @@ public:
     // Input face.
     void OnBack() override;
     void OnMenuKey() override;
+    bool IsLevelOver() override;
     void OnDialogueKey(bool skip, bool confirm) override;
     void OnCharacter(char16_t code) override;
     void OnBackspace() override;

@@ -2,6 +2,7 @@
 
 #include "account/HasVisibleCharacter.h"
 #include "account/UserSettings.h"
+#include "common/StringEdit.h"
 #include "core/IDialogue4Core.h"
 #include "core/IFader.h"
 #include "core/IMainWindow4Core.h"
@@ -135,7 +136,7 @@ void Core::BindMenuActions()
 void Core::OnLoginConfirmed()
 {
     const std::vector<std::string>& values = menu.GetValues("LoginItem");
-    std::string name = values.empty() ? std::string() : values.front();
+    std::string name = Trim(values.empty() ? std::string() : values.front());
     if (!HasVisibleCharacter(name))
         return;
     settings.login = name;

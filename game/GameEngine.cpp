@@ -69,7 +69,8 @@ void GameEngine::Tick(zloat dt)
     else
         ApproachDown(slowMotionAmount, dt, Zero);
     zloat e = dt * (One - SlowMotionShare * slowMotionAmount);
-    gameClock += e;
+    if (levelEnd == LevelEnd::None)
+        gameClock += e;
 
     ILevelScript* script = box->GetScript();
     if (!script || script->GetLowerLevel() == 0) {
@@ -115,8 +116,8 @@ void GameEngine::CheckPlayer()
     if (ILevelScript* script = box->GetScript())
         script->CallWatchEvent("players_creature_is_dead", -1, "", -1, "");
     slowMotionAmount = Zero;
-    if (!IsPlayerAlive() && viewer)
-        viewer->OnObjectEvent(nullptr, "fail", nullptr);
+    if (!IsPlayerAlive())
+        EndLevel(LevelEnd::Failed, "fail");
 }
 
 void GameEngine::TickLayer(zloat dt)
@@ -188,6 +189,7 @@ void GameEngine::ProcessBoxRemovals()
 Box& GameEngine::CreateBox(zloat width, zloat height, std::unique_ptr<ILevelScript> script)
 {
     DeleteBox();
+    levelEnd = LevelEnd::None;
     box = std::make_unique<Box>(width, height, std::move(script));
     currentLayer = &box->front;
     return *box;

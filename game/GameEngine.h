@@ -26,6 +26,8 @@ class IViewer;
 class Layer;
 class Viewport;
 
+enum class LevelEnd { None, Won, Failed };
+
 // The simulation core: owns the current box, ticks its layers in a fixed order, routes
 // events and serves the objects. Only the game thread enters it.
 class GameEngine : public IEngineScriptService, public IObjectService {
@@ -157,6 +159,8 @@ private:
     uint32_t Draw();
     bool IsPlayerAlive() const;
     void CheckPlayer();
+    // Tells the viewer the level's end; once it ended one way, the other way is not told.
+    void EndLevel(LevelEnd end, const char* event);
     void ApplyEventRules(Object& source, const std::string& event, Object* other);
     void AddToCurrentLayer(Object* object);
     void DeleteBox();
@@ -167,7 +171,8 @@ private:
     bool forcedSlowMotion = false;
     zloat slowMotionAmount;
     bool slowMotionRequested = false;
-    zloat gameClock;
+    zloat gameClock; // stands still once the level has ended
+    LevelEnd levelEnd = LevelEnd::None;
     zloat scriptTimerRemaining; // fires the script's ProcessTick once per second of game time
     GameFiles* files;
     IViewer* viewer = nullptr;

@@ -231,14 +231,21 @@ void GameEngine::StopTracking(const std::string& name)
 
 void GameEngine::Win()
 {
-    if (viewer)
-        viewer->OnObjectEvent(nullptr, "win", nullptr);
+    EndLevel(LevelEnd::Won, "win");
 }
 
 void GameEngine::Fail()
 {
+    EndLevel(LevelEnd::Failed, "fail");
+}
+
+void GameEngine::EndLevel(LevelEnd end, const char* event)
+{
+    if (levelEnd != LevelEnd::None && levelEnd != end)
+        return;
+    levelEnd = end;
     if (viewer)
-        viewer->OnObjectEvent(nullptr, "fail", nullptr);
+        viewer->OnObjectEvent(nullptr, event, nullptr);
 }
 
 } // namespace Vermora::Game

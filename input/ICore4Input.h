@@ -18,6 +18,8 @@ public:
     virtual void OnBack() = 0;
     // The menu key (Enter or Space in play, gamepad Start, a mouse button bound to the menu).
     virtual void OnMenuKey() = 0;
+    // The level in play was won or failed and waits to go on.
+    virtual bool IsLevelOver() = 0;
     // A key that may advance or close a dialogue.
     virtual void OnDialogueKey(bool skip, bool confirm) = 0;
     // A typed character during text entry.

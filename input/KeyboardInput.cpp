@@ -22,6 +22,11 @@ bool IsConfirmKey(int32_t key)
 {
     return key == Keys::Enter || key == Keys::Space;
 }
+
+bool IsFullScreenToggle(int32_t key, const State& state)
+{
+    return key == Keys::Enter && (state.keys[Keys::LeftAlt] || state.keys[Keys::RightAlt]);
+}
 } // namespace
 
 KeyboardInput::KeyboardInput(const InputServices& services, MouseInput& mouse) : services(services), mouse(mouse)
@@ -31,6 +36,14 @@ KeyboardInput::KeyboardInput(const InputServices& services, MouseInput& mouse) :
 
 void KeyboardInput::OnEvent(const Event& event, const State& state)
 {
+    // Alt+Enter does nothing but switch full screen, in every mode that hears key releases.
+    bool keyEvent = event.type == Event::KeyDown || event.type == Event::KeyUp;
+    if (keyEvent && keyUpHandler != &KeyboardInput::Nothing && IsFullScreenToggle(event.key, state))
+    {
+        if (event.type == Event::KeyUp)
+            ToggleFullScreen();
+        return;
+    }
     if (event.type == Event::KeyDown)
         (this->*keyDownHandler)(event.key, state);
     else if (event.type == Event::KeyUp)
@@ -80,13 +93,8 @@ void KeyboardInput::OnModeSwitch(Virevoru::ModeSwitch change)
 
 void KeyboardInput::Nothing(int32_t, const State&) {}
 
-void KeyboardInput::CommonUp(int32_t key, const State& state)
+void KeyboardInput::CommonUp(int32_t key, const State&)
 {
-    if (key == Keys::Enter && (state.keys[Keys::LeftAlt] || state.keys[Keys::RightAlt]))
-    {
-        ToggleFullScreen();
-        return;
-    }
     services.core.OnDialogueKey(key == Keys::Escape, IsConfirmKey(key));
 }
 
@@ -163,7 +171,8 @@ void KeyboardInput::GameDown(int32_t key, const State&)
 
 void KeyboardInput::GameUp(int32_t key, const State& state)
 {
-    if (IsConfirmKey(key) && !IsControlKey(key))
+    // Once the level has ended, Enter and Space go on even when bound to a control: the end's hint names Space.
+    if (IsConfirmKey(key) && (!IsControlKey(key) || services.core.IsLevelOver()))
         services.core.OnMenuKey();
     else if (key == Keys::Escape)
         services.core.OnBack();

@@ -15,6 +15,7 @@ using Menus::MenuItem;
 namespace
 {
 constexpr const char* VersionNumber = "4.1.102.757";
+constexpr const char* ExitPageId = "ExitMenu";
 } // namespace
 
 void MenuView::DrawMarker(float x, float y, int32_t child) const
@@ -244,6 +245,9 @@ void MenuView::DrawPageHeader() const
         if (!item->title.empty())
             text = text.empty() ? context.Text(item->title) : context.Text(item->title) + " > " + text;
     }
+    // The exit page is a root page of its own; its title is the question that its items answer.
+    if (stack.empty() && openItem->id == ExitPageId)
+        text = context.Text(openItem->title);
     if (text.empty())
         return;
     const ViewFonts& fonts = context.fonts;

@@ -54,6 +54,8 @@ void Manager::Update()
 void Manager::StartTextInput()
 {
     std::lock_guard<std::mutex> guard(lock);
+    if (!textInput)
+        keyEventSinceTextInput = false;
     textInput = true;
 }
 
@@ -72,7 +74,9 @@ void Manager::RequestReleaseAll()
 void Manager::Append(const Event& event)
 {
     std::lock_guard<std::mutex> guard(lock);
-    if (event.device == Event::Keyboard && event.type == Event::Character && !textInput)
+    if (event.device == Event::Keyboard && (event.type == Event::KeyDown || event.type == Event::KeyUp))
+        keyEventSinceTextInput = true;
+    if (event.device == Event::Keyboard && event.type == Event::Character && !(textInput && keyEventSinceTextInput))
         return;
     nextFrame->events.push_back(event);
 }

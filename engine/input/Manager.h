@@ -26,7 +26,9 @@ public:
     void RequestReleaseAll();
 
 protected:
-    // Adds the event to the next frame; characters are dropped while text input is off.
+    // Adds the event to the next frame. Characters are dropped while text input is off, and after it starts
+    // until a key goes down or up: the character of a key that was pressed and released before (the one that
+    // led to the text entry, whose character may come late) is not typed.
     void Append(const Event& event);
 
 private:
@@ -34,6 +36,7 @@ private:
     ptr<Frame> currentFrame;
     ptr<Frame> nextFrame;
     bool textInput = false;
+    bool keyEventSinceTextInput = false;
     bool releaseAll = false;
 };
 } // namespace Corvane::Input

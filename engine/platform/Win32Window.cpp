@@ -7,6 +7,7 @@
 #include "engine/graphics/RawTextureData.h"
 #include "engine/input/Win32RawManager.h"
 
+#include <algorithm>
 #include <bit>
 #include <vector>
 
@@ -255,6 +256,19 @@ void Win32Window::SetFullScreen(bool on)
     fullScreen = on;
 }
 
+void Win32Window::SetMinimumClientSize(int32_t width, int32_t height)
+{
+    minimumClientWidth = width;
+    minimumClientHeight = height;
+    if (handle == nullptr || fullScreen)
+        return;
+    RECT outer{};
+    GetWindowRect(handle, &outer);
+    // Sizing asks the window for its limits again.
+    SetWindowPos(handle, nullptr, 0, 0, std::max<int32_t>(outer.right - outer.left, width),
+                 std::max<int32_t>(outer.bottom - outer.top, height), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void Win32Window::GetRect(int32_t& left, int32_t& top, int32_t& width, int32_t& height)
 {
     RECT rect{};
@@ -406,6 +420,17 @@ LRESULT Win32Window::HandleMessage(UINT message, WPARAM first, LPARAM second)
     case WM_MOVE:
         UpdateCursorClip();
         return 0;
+    case WM_GETMINMAXINFO: {
+        // The limits are of the outer window: the client minimum with the frame around it.
+        RECT outer{};
+        RECT client{};
+        GetWindowRect(window, &outer);
+        GetClientRect(window, &client);
+        auto limits = reinterpret_cast<MINMAXINFO*>(second);
+        limits->ptMinTrackSize.x = minimumClientWidth + (outer.right - outer.left) - client.right;
+        limits->ptMinTrackSize.y = minimumClientHeight + (outer.bottom - outer.top) - client.bottom;
+        return 0;
+    }
     case WM_ACTIVATE:
         active = LOWORD(first) == WA_ACTIVE || LOWORD(first) == WA_CLICKACTIVE;
         UpdateCursorClip();

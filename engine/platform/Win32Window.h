@@ -76,6 +76,9 @@ public:
     // Set by the presenter that draws into this window, cleared before it goes.
     void SetPresenter(Graphics::Presenter* newPresenter) { presenter = newPresenter; }
 
+    // The smallest client area the player can size the window to; a smaller window grows to it.
+    void SetMinimumClientSize(int32_t width, int32_t height);
+
     HWND GetHandle() const { return handle; }
     HDC GetDeviceContext() const { return deviceContext; }
     int32_t GetClientWidth() const { return clientWidth; }
@@ -98,6 +101,8 @@ private:
     bool active = true;
     int32_t clientWidth = 0;
     int32_t clientHeight = 0;
+    int32_t minimumClientWidth = 0;
+    int32_t minimumClientHeight = 0;
     float dpiScale = 1.0f;
     ptr<Input::Win32RawManager> inputManager;
     ptr<Icon> icon;

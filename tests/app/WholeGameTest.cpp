@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 // The whole game as a player meets it: the built program in a game folder of its own, driven through
 // its window with real key presses and clicks, watched through screenshots and its log. Screenshots and
@@ -53,6 +54,19 @@ protected:
     GameFolder folder{VERMORA_BINARY_DIR};
 };
 
+// The main menu's last item, "Exit", shows white where the page rows begin a third down the window.
+bool MainMenuShown(const Screenshot& shot)
+{
+    const Region exitRow{shot.GetWidth() / 2, shot.GetHeight() / 3 + 168, 80, 28};
+    return shot.ShareWhiterThan(exitRow, 200) > 0.1;
+}
+
+// A page below the main menu names itself on a white plate under the game's title (at the smallest size).
+bool PageHeaderShown(const Screenshot& shot)
+{
+    return shot.ShareWhiterThan({260, 172, 280, 16}, 200) > 0.3;
+}
+
 // First run: the launch page (another language, then Go!), the loading screen, the welcome with the demo
 // level behind it, where the name is typed; the main menu, then every level in turn, each won with the
 // game's win key, to the credits and back to the main menu, and out through the exit page. The settings
@@ -94,7 +108,10 @@ TEST_F(WholeGame, FirstRunPlaysEveryLevelToTheCreditsAndExits)
         game->Window().TapKey("space");
         Settle(1500ms);
         game->ShootAs("welcome-asks");
+        // Typed with spaces around it, kept without them.
+        game->Window().TapKey("space");
         game->Window().Type("tester");
+        game->Window().TapKey("space");
         game->ShootAs("welcome-name");
         game->Window().TapKey("Return");
         ASSERT_TRUE(WaitForCount(*game, "'Music/menu.mp3'", menuMusic + 1)) << "no main menu after the name";
@@ -113,16 +130,21 @@ TEST_F(WholeGame, FirstRunPlaysEveryLevelToTheCreditsAndExits)
         ASSERT_TRUE(WinAndGoOn(*game, "'Music/eda.mp3'"));
         EXPECT_TRUE(WaitForPicture(*game, "credits"));
 
-        // The credits end on Escape, back to the main menu; there Escape opens the exit page, whose first
-        // item quits.
+        // The credits end on Escape, back to the main menu; there Escape opens the exit page, which starts on
+        // No: its first item, Yes, quits.
         menuMusic = CountInLog(*game, "'Music/menu.mp3'");
         game->Window().TapKey("Escape");
         EXPECT_TRUE(WaitForCount(*game, "'Music/menu.mp3'", menuMusic + 1)) << "the credits did not end";
         Settle(1500ms);
         game->ShootAs("main-menu-after-credits");
-        game->Window().TapKey("Escape");
-        Settle(1000ms);
+        Screenshot exitPage;
+        for (int press = 0; press < 3 && !PageHeaderShown(exitPage); ++press)
+        {
+            game->Window().TapKey("Escape");
+            game->WaitForScreen(PageHeaderShown, std::chrono::seconds(5), exitPage);
+        }
         game->ShootAs("exit-page");
+        game->Window().TapKey("Up");
         game->Window().TapKey("Return");
         ASSERT_NO_FATAL_FAILURE(ExpectCleanEnd(*game, game->Process().WaitForEnd(StateWait)));
     }
@@ -278,6 +300,154 @@ TEST_F(WholeGame, EditorSavesALevelThatIsThenPlayed)
     ASSERT_TRUE(StartLevelOne(*game));
     SteerAndSee(*game, "saved-level1");
 
+    ASSERT_NO_FATAL_FAILURE(ExpectCleanEnd(*game, game->Quit(StateWait)));
+}
+
+void ToggleFullScreen(GameSession& game)
+{
+    game.Window().PressKey("Alt_L");
+    game.Window().TapKey("Return");
+    game.Window().ReleaseKey("Alt_L");
+    Settle(1500ms);
+}
+
+// The window as a player handles it: Alt+Enter switches to full screen and back and does nothing else (the
+// main menu's item stays unchosen), and the window comes back with its frame, its resizing, its smallest
+// size, its size and its place. At that smallest size the main menu, the settings and the levels page fit,
+// title included. The exit page asks its question and starts on No; "Authors" shows the credits.
+TEST_F(WholeGame, WindowComesBackFromFullScreenAndEveryMenuFitsItsSmallestSize)
+{
+    ASSERT_TRUE(BecomeReturningPlayer(folder, ShotFolder));
+    std::unique_ptr<GameSession> game = Start("window");
+    ASSERT_TRUE(ReachMainMenu(*game));
+    Settle(1000ms);
+    const WindowFrame before = game->Window().ReadFrame();
+    EXPECT_TRUE(before.decorated);
+    EXPECT_TRUE(before.resizable);
+    EXPECT_EQ(before.minimumWidth, 800);
+    EXPECT_EQ(before.minimumHeight, 600);
+    ASSERT_TRUE(MainMenuShown(game->ShootAs("main-menu-windowed")));
+
+    ToggleFullScreen(*game);
+    game->ShootAs("full-screen");
+    EXPECT_FALSE(game->Window().ReadFrame().decorated) << "full screen has no frame";
+    ToggleFullScreen(*game);
+    const WindowFrame after = game->Window().ReadFrame();
+    EXPECT_TRUE(after.decorated);
+    EXPECT_TRUE(after.resizable);
+    EXPECT_EQ(after.minimumWidth, before.minimumWidth);
+    EXPECT_EQ(after.minimumHeight, before.minimumHeight);
+    EXPECT_EQ(std::make_pair(after.width, after.height), std::make_pair(before.width, before.height));
+    EXPECT_EQ(std::make_pair(after.x, after.y), std::make_pair(before.x, before.y));
+    EXPECT_TRUE(MainMenuShown(game->ShootAs("main-menu-after-full-screen"))) << "Alt+Enter also chose an item";
+
+    // The smallest window: the title and every item of the main menu, the settings, their longest page and
+    // the levels page are drawn.
+    game->Window().Resize(before.minimumWidth, before.minimumHeight);
+    Settle(1500ms);
+    Screenshot small = game->ShootAs("main-menu-smallest");
+    ASSERT_EQ(small.GetWidth(), 800);
+    EXPECT_TRUE(MainMenuShown(small));
+    EXPECT_GT(small.ShareWhiterThan({120, 80, 560, 70}, 200), 0.2) << "the title is cut off";
+    const std::pair<std::vector<int>, const char*> pages[] = {
+        {{2}, "settings-smallest"}, {{2, 1}, "video-smallest"}, {{2, 4, 0}, "keys-smallest"}, {{1}, "levels-smallest"}};
+    for (const auto& [items, name] : pages)
+    {
+        for (int item : items)
+        {
+            ChooseItem(*game, item);
+            Settle(1000ms);
+        }
+        Screenshot page = game->ShootAs(name);
+        EXPECT_TRUE(PageHeaderShown(page) || !MainMenuShown(page)) << name << " did not open";
+        for (size_t back = 0; back < items.size(); ++back)
+        {
+            game->Window().TapKey("Escape");
+            Settle(800ms);
+        }
+    }
+
+    // The exit page: its title above the items, No first: Return goes back to the main menu.
+    game->Window().TapKey("Escape");
+    Settle(1000ms);
+    Screenshot exitPage = game->ShootAs("exit-page");
+    EXPECT_TRUE(PageHeaderShown(exitPage)) << "no title on the exit page";
+    EXPECT_FALSE(PageHeaderShown(small));
+    game->Window().TapKey("Return");
+    Settle(1000ms);
+    EXPECT_TRUE(MainMenuShown(game->ShootAs("after-no"))) << "No did not go back to the main menu";
+    ASSERT_TRUE(game->Process().IsRunning());
+
+    // Authors: the credits over the main menu's level, then back on Escape.
+    size_t credits = CountInLog(*game, "'Music/eda.mp3'");
+    ChooseItem(*game, 4);
+    ASSERT_TRUE(WaitForCount(*game, "'Music/eda.mp3'", credits + 1));
+    Settle(2500ms);
+    game->ShootAs("authors");
+    ASSERT_NO_FATAL_FAILURE(ExpectCleanEnd(*game, game->Quit(StateWait)));
+}
+
+// Replaces the first "<name>...</name>" of the settings file's text with the value.
+void SetSetting(std::string& settings, const std::string& name, const std::string& value)
+{
+    size_t start = settings.find("<" + name + ">");
+    size_t end = settings.find("</" + name + ">", start);
+    ASSERT_NE(end, std::string::npos) << name;
+    settings.replace(start, end - start, "<" + name + ">" + value);
+}
+
+// The won level's hint names Space, and Space goes on to the next level even when it is bound to a control.
+TEST_F(WholeGame, SpaceBoundToAControlStillGoesOnFromAWonLevel)
+{
+    ASSERT_TRUE(BecomeReturningPlayer(folder, ShotFolder));
+    std::string settings = folder.Read("Settings.xml");
+    ASSERT_NO_FATAL_FAILURE(SetSetting(settings, "key-5-c", "32"));
+    std::ofstream(folder.GetRoot() / "Settings.xml", std::ios::binary) << settings;
+
+    std::unique_ptr<GameSession> game = Start("space-bound");
+    ASSERT_TRUE(ReachMainMenu(*game));
+    ASSERT_TRUE(StartLevelOne(*game));
+    ASSERT_TRUE(WaitForPicture(*game, "level1"));
+    size_t levelTwo = CountInLog(*game, "Loading box 'Levels/level2.xml'");
+    game->Window().TapKey("F11");
+    Settle(2000ms);
+    game->ShootAs("won");
+    game->Window().TapKey("space");
+    EXPECT_TRUE(WaitForCount(*game, "Loading box 'Levels/level2.xml'", levelTwo + 1)) << "Space did not go on";
+    ASSERT_NO_FATAL_FAILURE(ExpectCleanEnd(*game, game->Quit(StateWait)));
+}
+
+// The share of the region's pixels dark enough to be the black worm (the floor is brown).
+double DarkShare(const Screenshot& shot, const Region& region)
+{
+    return 1.0 - shot.ShareBrighterThan(region, 45);
+}
+
+// Level 1 steered with the mouse alone, as a player's mouse moves with the cursor captured: the left button
+// holds forward and a steady motion to the right turns the worm round. The mouse takes over from the
+// keyboard once it has asked to steer often enough within a second, as a real mouse's stream of motions
+// does. The camera keeps the head near the middle: the worm starts lying along the left half of the screen,
+// which a worm going straight on still covers, and a turned worm leaves.
+TEST_F(WholeGame, MouseAloneSteersLevelOne)
+{
+    ASSERT_TRUE(BecomeReturningPlayer(folder, ShotFolder));
+    std::unique_ptr<GameSession> game = Start("mouse");
+    ASSERT_TRUE(ReachMainMenu(*game));
+    ASSERT_TRUE(StartLevelOne(*game));
+    Settle(2000ms);
+    const Region leftHalf{0, 295, 330, 60};
+    Screenshot start = game->ShootAs("level1");
+    EXPECT_GT(DarkShare(start, leftHalf), 0.5);
+
+    game->Window().PressButton(1);
+    for (int motion = 0; motion < 700; ++motion)
+    {
+        game->Window().MoveMouseBy(3, 0);
+        Settle(5ms);
+    }
+    game->Window().ReleaseButton(1);
+    Screenshot turned = game->ShootAs("mouse-steered");
+    EXPECT_LT(DarkShare(turned, leftHalf), 0.1) << "the worm did not turn";
     ASSERT_NO_FATAL_FAILURE(ExpectCleanEnd(*game, game->Quit(StateWait)));
 }
 } // namespace

@@ -61,7 +61,7 @@ TEST(CoreMenuActions, ChangingThePlayer)
     EXPECT_EQ(flow.settings.login, "Bob");
     EXPECT_FALSE(flow.dialogues.IsActive());
 
-    flow.menu.SetValues("LoginItem", {"Eve"});
+    flow.menu.SetValues("LoginItem", {" Eve  "});
     flow.fader.Cover();
     flow.Choose("LoginItem");
     EXPECT_EQ(flow.core.GetMode(), ModeWelcome) << "nothing runs while the fader covers";
@@ -70,7 +70,7 @@ TEST(CoreMenuActions, ChangingThePlayer)
     flow.WaitUncovered();
     flow.Choose("LoginItem");
     EXPECT_EQ(flow.core.GetMode(), ModeMainMenu);
-    EXPECT_EQ(flow.settings.login, "Eve");
+    EXPECT_EQ(flow.settings.login, "Eve") << "kept without the spaces around it";
     EXPECT_TRUE(flow.dialogues.IsActive()) << "change-user greets the new player";
 }
 

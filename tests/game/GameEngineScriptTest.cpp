@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
 namespace Vermora::Game::Testing
@@ -23,6 +25,8 @@ using Vermora::Testing::ErrorOf;
 
 namespace
 {
+
+const zloat TenthSecond = Bits(0x3DCCCCCD);
 
 struct ClockCase
 {
@@ -76,9 +80,35 @@ TEST(GameEngineScript, WinAndFailOnlyTellThePresentation)
     EngineFixture world;
     IEngineScriptService& service = world.engine;
     service.Win();
-    service.Fail();
-    EXPECT_EQ(world.log, (std::vector<std::string>{"viewer win - -", "viewer fail - -"}));
+    EXPECT_EQ(world.log, (std::vector<std::string>{"viewer win - -"}));
     EXPECT_FALSE(world.engine.IsPaused());
+}
+
+// A level ends one way: once won it never also fails (by the script or by the player's death), and its
+// clock stands still; a failed level is never won after. A new box starts again.
+TEST(GameEngineScript, AnEndedLevelKeepsItsEndAndStopsItsClock)
+{
+    EngineFixture world;
+    IEngineScriptService& service = world.engine;
+    world.engine.Tick(TenthSecond);
+    EXPECT_EQ(world.log.back(), "viewer fail - -") << "no player: the death check fails the level";
+    world.log.clear();
+    service.Win();
+    world.engine.Tick(TenthSecond);
+    EXPECT_EQ(world.log, (std::vector<std::string>{"script players_creature_is_dead -1  -1 ", "viewer fail - -"}))
+        << "a failed level is not won; the death check still repeats";
+
+    world.engine.CreateBox(Z(2400), Z(1920), std::make_unique<FakeLevelScript>(world.log));
+    service.StartTimeCounter();
+    world.log.clear();
+    service.Win();
+    const zloat wonAt = world.engine.GetGameClock();
+    for (int tick = 0; tick < 5; ++tick)
+        world.engine.Tick(TenthSecond);
+    service.Fail();
+    EXPECT_EQ(std::count(world.log.begin(), world.log.end(), "viewer fail - -"), 0);
+    EXPECT_EQ(world.log.front(), "viewer win - -");
+    EXPECT_EQ(world.engine.GetGameClock().Bits(), wonAt.Bits());
 }
 
 TEST(GameEngineScript, AttachingThePlayer)

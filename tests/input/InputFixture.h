@@ -30,6 +30,7 @@ public:
     void AddModeSwitchHandler(std::function<void(Virevoru::ModeSwitch)> handler) override;
     void OnBack() override { log.push_back("core Back"); }
     void OnMenuKey() override { log.push_back("core MenuKey"); }
+    bool IsLevelOver() override { return levelOver; }
     void OnDialogueKey(bool skip, bool confirm) override;
     void OnCharacter(char16_t code) override { log.push_back("core Character " + std::to_string(int(code))); }
     void OnBackspace() override { log.push_back("core Backspace"); }
@@ -39,6 +40,7 @@ public:
 
     Log& log;
     int mode = Virevoru::ModeStart;
+    bool levelOver = false;
     std::vector<std::function<void(Virevoru::ModeSwitch)>> handlers;
 };
 

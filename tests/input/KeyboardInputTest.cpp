@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace Vermora::UserInput::Testing
 {
 namespace
@@ -99,22 +101,31 @@ TEST(KeyboardInput, AKeyAssignmentItemTakesTheReleaseAlone)
     EXPECT_TRUE(fixture.TakeLog().empty());
 }
 
-TEST(KeyboardInput, AltEnterTogglesFullScreenAndInPlayIsAlsoTheMenuKey)
+// Alt+Enter only switches full screen: no menu press or activation, no menu key, no dialogue key.
+TEST(KeyboardInput, AltEnterOnlyTogglesFullScreen)
 {
     InputFixture fixture;
-    fixture.core.Switch(ModeGame);
+    bool windowed = fixture.settings.video.windowed;
+    for (int mode : {ModeGame, ModeMainMenu, ModeGameMenu, ModeWelcome, ModeCredits, ModeEditor})
+    {
+        fixture.core.Switch(mode);
+        fixture.TakeLog();
+        fixture.Key(Keys::LeftAlt, true);
+        fixture.Key(Keys::Enter, true);
+        fixture.Key(Keys::Enter, false);
+        fixture.Key(Keys::LeftAlt, false);
+        windowed = !windowed;
+        std::string toggle = std::string("window FullScreen ") + (windowed ? "false" : "true");
+        Log calls = fixture.TakeLog();
+        calls.erase(std::remove(calls.begin(), calls.end(), "core DialogueKey false false"), calls.end());
+        EXPECT_EQ(calls, (Log{toggle, "menu Tick"})) << "mode " << mode;
+        EXPECT_EQ(fixture.settings.video.windowed, windowed) << "mode " << mode;
+    }
+    fixture.core.Switch(ModeLoading);
     fixture.TakeLog();
-    fixture.Key(Keys::LeftAlt, true);
-    fixture.Key(Keys::Enter, true);
+    fixture.Key(Keys::RightAlt, true);
     fixture.Key(Keys::Enter, false);
-    EXPECT_EQ(fixture.TakeLog(), (Log{"core MenuKey", "window FullScreen true", "menu Tick"}));
-    EXPECT_FALSE(fixture.settings.video.windowed);
-
-    fixture.core.Switch(ModeMainMenu);
-    fixture.TakeLog();
-    fixture.Key(Keys::Enter, false);
-    EXPECT_EQ(fixture.TakeLog(), (Log{"menu Activate", "window FullScreen false", "menu Tick"}));
-    EXPECT_TRUE(fixture.settings.video.windowed);
+    EXPECT_EQ(fixture.TakeLog(), Log{}) << "nothing while loading";
 }
 
 TEST(KeyboardInput, ControlKeysSetThePendingControlsInPlayAndInTheGameMenu)
@@ -146,7 +157,7 @@ TEST(KeyboardInput, AKeyBoundToTwoControlsSetsBoth)
     EXPECT_EQ(fixture.creature->Pending(), "10100");
 }
 
-TEST(KeyboardInput, EnterBoundToAControlIsNoMenuKey)
+TEST(KeyboardInput, EnterBoundToAControlIsNoMenuKeyUntilTheLevelIsOver)
 {
     InputFixture fixture;
     fixture.settings.player1Keyboard.Control(4)[1] = Keys::Enter;
@@ -156,6 +167,12 @@ TEST(KeyboardInput, EnterBoundToAControlIsNoMenuKey)
     fixture.Key(Keys::Enter, false);
     EXPECT_EQ(fixture.TakeLog(), (Log{"core DialogueKey false true"}));
     EXPECT_EQ(fixture.creature->Pending(), "00000");
+
+    fixture.core.levelOver = true;
+    fixture.Key(Keys::Enter, true);
+    fixture.TakeLog();
+    fixture.Key(Keys::Enter, false);
+    EXPECT_EQ(fixture.TakeLog(), (Log{"core MenuKey", "core DialogueKey false true"}));
 }
 
 TEST(KeyboardInput, ControlKeysNeedAnEnabledKeyboardAndACreature)

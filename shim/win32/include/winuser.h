@@ -58,6 +58,15 @@ struct WNDCLASSEXW
     HICON hIconSm;
 };
 
+struct MINMAXINFO
+{
+    POINT ptReserved;
+    POINT ptMaxSize;
+    POINT ptMaxPosition;
+    POINT ptMinTrackSize;
+    POINT ptMaxTrackSize;
+};
+
 struct WINDOWPLACEMENT
 {
     UINT length;
@@ -145,6 +154,7 @@ static_assert(sizeof(void*) == 8 ? sizeof(RAWINPUTHEADER) == 24 && sizeof(RAWINP
 #define WM_CLOSE 0x0010
 #define WM_QUIT 0x0012
 #define WM_SETCURSOR 0x0020
+#define WM_GETMINMAXINFO 0x0024
 #define WM_GETICON 0x007F
 #define WM_SETICON 0x0080
 #define WM_INPUT 0x00FF

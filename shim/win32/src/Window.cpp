@@ -5,6 +5,7 @@
 #include "WindowClass.h"
 #include "WindowTable.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -70,12 +71,32 @@ void ReportCurrentSize(HWND handle)
     ReportClientSize(handle, width, height);
 }
 
+// SDL ignores the frame and resizing switches of a full-screen window: they are applied on leaving it.
+void ApplyFrame(HWND__& window)
+{
+    SDL_SetWindowBordered(window.sdl.get(), (window.style & WS_CAPTION) != 0 ? SDL_TRUE : SDL_FALSE);
+    SDL_SetWindowResizable(window.sdl.get(), (window.style & WS_THICKFRAME) != 0 ? SDL_TRUE : SDL_FALSE);
+}
+
+// The window procedure's smallest tracking size (the outer size), as SDL's minimum client size.
+void ApplyMinimumSize(HWND handle)
+{
+    MINMAXINFO limits{};
+    SendMessageW(handle, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+    RECT frame = Borders(*handle);
+    int width = std::max<int>(limits.ptMinTrackSize.x - frame.left - frame.right, 0);
+    int height = std::max<int>(limits.ptMinTrackSize.y - frame.top - frame.bottom, 0);
+    if (width > 0 || height > 0)
+        SDL_SetWindowMinimumSize(handle->sdl.get(), std::max(width, 1), std::max(height, 1));
+}
+
 void LeaveFullScreenAndRestore(HWND__& window)
 {
     if (window.fullScreen)
     {
         SDL_SetWindowFullscreen(window.sdl.get(), 0);
         window.fullScreen = false;
+        ApplyFrame(window);
     }
     if (window.maximized || window.minimized)
         SDL_RestoreWindow(window.sdl.get());
@@ -86,8 +107,8 @@ void LeaveFullScreenAndRestore(HWND__& window)
 void ApplyStyle(HWND__& window, DWORD style)
 {
     window.style = style;
-    SDL_SetWindowBordered(window.sdl.get(), (style & WS_CAPTION) != 0 ? SDL_TRUE : SDL_FALSE);
-    SDL_SetWindowResizable(window.sdl.get(), (style & WS_THICKFRAME) != 0 ? SDL_TRUE : SDL_FALSE);
+    if (!window.fullScreen)
+        ApplyFrame(window);
 }
 } // namespace
 
@@ -130,6 +151,7 @@ HWND CreateWindowExW(DWORD, LPCWSTR className, LPCWSTR windowName, DWORD style, 
     handle->dc.window = handle;
 
     SendMessageW(handle, WM_CREATE, 0, 0);
+    ApplyMinimumSize(handle);
     ReportCurrentSize(handle);
     return handle;
 }
@@ -279,6 +301,8 @@ BOOL SetWindowPos(HWND handle, HWND, int x, int y, int width, int height, UINT f
     HWND__* window = WindowTable::Find(handle);
     if (window == nullptr)
         return FALSE;
+    if ((flags & SWP_NOSIZE) == 0)
+        ApplyMinimumSize(handle);
     RECT frame = Borders(*window);
     if ((flags & SWP_NOMOVE) == 0)
         SDL_SetWindowPosition(window->sdl.get(), x + frame.left, y + frame.top);

@@ -189,4 +189,72 @@ void ProgramWindow::Click(int x, int y)
     XSync(display, False);
     Pause(std::chrono::milliseconds(80));
 }
+WindowFrame ProgramWindow::ReadFrame() const
+{
+    WindowFrame frame;
+    // Decorations are off only when the Motif hints say so (flag 2, decorations 0).
+    Atom hintsAtom = XInternAtom(display, "_MOTIF_WM_HINTS", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    frame.decorated = true;
+    if (XGetWindowProperty(display, window, hintsAtom, 0, 5, False, AnyPropertyType, &type, &format, &count, &left,
+                           &data) == Success &&
+        data != nullptr && format == 32 && count >= 3)
+    {
+        const long* hints = reinterpret_cast<const long*>(data);
+        frame.decorated = (hints[0] & 2) == 0 || hints[2] != 0;
+    }
+    if (data != nullptr)
+        XFree(data);
+
+    XSizeHints sizes{};
+    long supplied = 0;
+    if (XGetWMNormalHints(display, window, &sizes, &supplied))
+    {
+        if ((sizes.flags & PMinSize) != 0)
+        {
+            frame.minimumWidth = sizes.min_width;
+            frame.minimumHeight = sizes.min_height;
+        }
+        bool fixed = (sizes.flags & PMinSize) != 0 && (sizes.flags & PMaxSize) != 0 &&
+                     sizes.min_width == sizes.max_width && sizes.min_height == sizes.max_height;
+        frame.resizable = !fixed;
+    }
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display, window, &attributes))
+    {
+        Window child = 0;
+        XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &frame.x, &frame.y, &child);
+        frame.width = attributes.width;
+        frame.height = attributes.height;
+    }
+    return frame;
+}
+
+void ProgramWindow::Resize(int width, int height)
+{
+    XResizeWindow(display, window, unsigned(width), unsigned(height));
+    XSync(display, False);
+}
+void ProgramWindow::PressButton(int button)
+{
+    Focus();
+    XTestFakeButtonEvent(display, unsigned(button), True, CurrentTime);
+    XSync(display, False);
+}
+
+void ProgramWindow::ReleaseButton(int button)
+{
+    XTestFakeButtonEvent(display, unsigned(button), False, CurrentTime);
+    XSync(display, False);
+}
+
+void ProgramWindow::MoveMouseBy(int dx, int dy)
+{
+    XTestFakeRelativeMotionEvent(display, dx, dy, CurrentTime);
+    XSync(display, False);
+}
 } // namespace Vermora::Testing

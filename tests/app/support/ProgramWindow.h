@@ -11,6 +11,20 @@ typedef struct _XDisplay Display;
 
 namespace Vermora::Testing
 {
+// How the window manager is asked to show a window, read from the window's properties: its frame, whether
+// the player may resize it and how small, and where it is.
+struct WindowFrame
+{
+    bool decorated = false;
+    bool resizable = false;
+    int minimumWidth = 0;
+    int minimumHeight = 0;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
 // The top-level window of another process on the X display named by DISPLAY, seen and driven as a player
 // does: screenshots of its client area, and real key presses and mouse clicks through the XTEST extension.
 class ProgramWindow
@@ -36,6 +50,15 @@ public:
     void Type(const std::string& text);
     // A left click at a point of the client area.
     void Click(int x, int y);
+    // Mouse buttons by X number (1 is the left) and pointer motion by a distance, as a player's mouse gives
+    // them.
+    void PressButton(int button);
+    void ReleaseButton(int button);
+    void MoveMouseBy(int dx, int dy);
+
+    WindowFrame ReadFrame() const;
+    // Sizes the client area, as a player dragging the window's edge does.
+    void Resize(int width, int height);
 
 private:
     void Focus();

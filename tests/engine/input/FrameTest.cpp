@@ -156,13 +156,36 @@ TEST(Manager, CharactersAreDroppedWhileTextInputIsOff)
     character.type = Event::Character;
     character.character = u'x';
     manager->Append(character);
-    manager->Key(Keys::A, true);
     manager->StartTextInput();
+    manager->Key(Keys::A, true);
     manager->Append(character);
     manager->StopTextInput();
     manager->Append(character);
     manager->Update();
     EXPECT_EQ(Read(*manager->GetCurrentFrame()), (Events{{Down, Keys::A}, {Event::Character, u'x'}}));
+}
+
+// The key that led to the text entry went down and up before it started; its character, even when it comes
+// after the start, is not typed. The next key's is, and starting again while on changes nothing.
+TEST(Manager, TheKeyPressedBeforeTextInputStartedIsNotTyped)
+{
+    ptr<TestManager> manager(new TestManager());
+    Event space{};
+    space.device = Event::Keyboard;
+    space.type = Event::Character;
+    space.character = u' ';
+    Event letter = space;
+    letter.character = u'b';
+    manager->Key(Keys::Space, true);
+    manager->Key(Keys::Space, false);
+    manager->StartTextInput();
+    manager->Append(space);
+    manager->Key(Keys::W, true);
+    manager->StartTextInput();
+    manager->Append(letter);
+    manager->Update();
+    EXPECT_EQ(Read(*manager->GetCurrentFrame()),
+              (Events{{Down, Keys::Space}, {Up, Keys::Space}, {Down, Keys::W}, {Event::Character, u'b'}}));
 }
 } // namespace
 } // namespace Corvane::Input
