@@ -72,8 +72,8 @@ TEST_F(GlDeviceTest, ObjectsOfAnotherBackendAreRefused)
 TEST_F(GlDeviceTest, DeviceComesUpWithEveryFeatureOfMesaAndNoPendingError)
 {
     GlTestBackend backend;
-    const uint32_t all = GlDevice::UniformBuffers | GlDevice::SamplerObjects | GlDevice::VertexArrayObjects |
-                         GlDevice::VertexAttribBinding | GlDevice::TextureStorage;
+    const uint32_t all =
+        GlDevice::UniformBuffers | GlDevice::SamplerObjects | GlDevice::VertexAttribBinding | GlDevice::TextureStorage;
     EXPECT_EQ(backend.device->GetCaps(), all);
     EXPECT_EQ(backend.device->GetInstancingCaps(), uint32_t(Device::InstancedArrays | Device::DrawInstanced));
     EXPECT_EQ(backend.device->GetColorBufferLimit(), 8);
