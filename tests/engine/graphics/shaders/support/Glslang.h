@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -73,17 +72,30 @@ private:
     std::filesystem::path path;
 };
 
-// The uniform-block members ("uv0_4", "up1_12") the GLSL texts declare, padding left out.
+// Whether the text is a block member's name: "uv" or "up", digits, "_", digits.
+inline bool IsBlockMemberName(const std::string& name)
+{
+    size_t underscore = name.find('_');
+    auto digits = [&](size_t from, size_t to) { return to > from && name.find_first_not_of("0123456789", from) >= to; };
+    return (name.rfind("uv", 0) == 0 || name.rfind("up", 0) == 0) && underscore != std::string::npos &&
+           digits(2, underscore) && digits(underscore + 1, name.size());
+}
+
+// The uniform-block members ("uv0_4", "up1_12") the GLSL texts declare ("\t<type> <name>;" or an array of
+// them), padding left out.
 inline std::set<std::string> DeclaredBlockMembers(const std::string& glsl)
 {
-    static const std::regex Member(R"(^\t\w+ (u[vp]\d+_\d+)(\[\d+\])?;$)");
     std::set<std::string> names;
     std::istringstream lines(glsl);
     for (std::string line; std::getline(lines, line);)
     {
-        std::smatch match;
-        if (std::regex_match(line, match, Member))
-            names.insert(match[1]);
+        size_t space = line.find(' ');
+        if (line.empty() || line[0] != '\t' || line.back() != ';' || space == std::string::npos)
+            continue;
+        std::string name = line.substr(space + 1, line.size() - space - 2);
+        name = name.substr(0, name.find('['));
+        if (IsBlockMemberName(name))
+            names.insert(name);
     }
     return names;
 }
@@ -119,7 +131,7 @@ struct HlslField
     bool operator==(const HlslField&) const = default;
 };
 
-// The members of "struct <name>" in generated HLSL, in order.
+// The members of "struct <name>" in generated HLSL ("\t<type> <name> : <semantic>;"), in order.
 inline std::vector<HlslField> HlslStructFields(const std::string& hlsl, const std::string& name)
 {
     std::vector<HlslField> fields;
@@ -128,12 +140,12 @@ inline std::vector<HlslField> HlslStructFields(const std::string& hlsl, const st
         return fields;
     size_t end = hlsl.find("};", start);
     std::istringstream lines(hlsl.substr(start, end - start));
-    static const std::regex Field(R"(^\t(\w+) \w+ : (\w+);$)");
     for (std::string line; std::getline(lines, line);)
     {
-        std::smatch match;
-        if (std::regex_match(line, match, Field))
-            fields.push_back({match[1], match[2]});
+        size_t colon = line.find(" : ");
+        if (line.empty() || line[0] != '\t' || line.back() != ';' || colon == std::string::npos)
+            continue;
+        fields.push_back({line.substr(1, line.find(' ') - 1), line.substr(colon + 3, line.size() - colon - 4)});
     }
     return fields;
 }
