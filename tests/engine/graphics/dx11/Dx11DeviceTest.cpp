@@ -343,6 +343,54 @@ TEST_F(DeviceTest, AttributeBindingDescriptions)
               "Can't create DX attribute binding BECAUSE Unsupported layout data type for 3-vector data type");
 }
 
+// What Direct3D 11 itself refuses with E_INVALIDARG, the stand-in refuses too; each case is the backend call
+// that reaches the rule and the error the backend then raises.
+TEST_F(DeviceTest, TheStandInRefusesWhatDirect3DRefuses)
+{
+    const PixelFormat rgba(Pixel::RGBA, Format::Unorm, Size::Bits32, false);
+    const PixelFormat bc1(Compression::Bc1, false);
+    SamplerSettings lodsReversed;
+    lodsReversed.minLod = 2;
+    lodsReversed.maxLod = 1;
+    SamplerSettings unknownFilter;
+    unknownFilter.minFilter = 2;
+    struct Case
+    {
+        const char* rule;
+        std::function<void()> call;
+        std::string error;
+    };
+    const std::string RenderBuffer = "Can't create DirectX 11 render buffer BECAUSE ";
+    const std::string Sampler = "Can't create DirectX 11 sampler state BECAUSE Can't create sampler state";
+    const std::string Texture = "Can't create static DirectX 11 texture BECAUSE Can't create texture ";
+    const Case Cases[] = {
+        {"render target wider than 8192", [&] { device->CreateRenderBuffer(8193, 4, rgba, {}); },
+         RenderBuffer + "Can't create buffer"},
+        {"render target of height 0", [&] { device->CreateRenderBuffer(4, 0, rgba, {}); },
+         RenderBuffer + "Can't create buffer"},
+        {"texture taller than 8192",
+         [&] { device->CreateStaticTexture(RawTextureData(nullptr, rgba, 1, 8193, 0, 1, 0), {}); }, Texture + "2D"},
+        {"line longer than 8192",
+         [&] { device->CreateStaticTexture(RawTextureData(nullptr, rgba, 8193, 0, 0, 1, 0), {}); }, Texture + "1D"},
+        {"volume deeper than 2048",
+         [&] { device->CreateStaticTexture(RawTextureData(nullptr, rgba, 1, 1, 2049, 1, 0), {}); }, Texture + "3D"},
+        {"array of more than 512",
+         [&] { device->CreateStaticTexture(RawTextureData(nullptr, rgba, 1, 1, 0, 1, 513), {}); }, Texture + "2D"},
+        {"block compression on a line",
+         [&] { device->CreateStaticTexture(RawTextureData(nullptr, bc1, 8, 0, 0, 1, 0), {}); }, Texture + "1D"},
+        {"block compression on a volume",
+         [&] { device->CreateStaticTexture(RawTextureData(nullptr, bc1, 4, 4, 4, 1, 0), {}); }, Texture + "3D"},
+        {"constant buffer over 65536 bytes", [&] { device->CreateUniformBuffer(65552); },
+         "Can't create uniform buffer BECAUSE Can't create buffer"},
+        {"MinLOD above MaxLOD", [&] { device->CreateSamplerState(lodsReversed); }, Sampler},
+        {"filter outside the enumeration", [&] { device->CreateSamplerState(unknownFilter); }, Sampler},
+    };
+    for (const Case& c : Cases)
+        EXPECT_EQ(ErrorOf(c.call), c.error) << c.rule;
+    EXPECT_EQ(ErrorOf([&] { device->CreateRenderBuffer(8192, 1, rgba, {}); }), "") << "the largest side is allowed";
+    EXPECT_EQ(ErrorOf([&] { device->CreateUniformBuffer(65536); }), "");
+}
+
 TEST_F(DeviceTest, StaticTexturesByDimensionAndCount)
 {
     PixelFormat rgba(Pixel::RGBA, Format::Unorm, Size::Bits32, false);

@@ -109,6 +109,10 @@ TEST_F(PresenterTest, PresentsWithTheSwapInterval)
     EXPECT_EQ(LastDetail("IDXGISwapChain::Present"), "Interval=0 Flags=0");
     D3D11Fake::FailCall("IDXGISwapChain::Present", E_FAIL);
     EXPECT_EQ(ErrorOf([&] { presenter->Present(); }), "Can't present");
+    presenter->SetSwapInterval(4);
+    EXPECT_EQ(ErrorOf([&] { presenter->Present(); }), "");
+    presenter->SetSwapInterval(5);
+    EXPECT_EQ(ErrorOf([&] { presenter->Present(); }), "Can't present") << "Direct3D presents at most every 4th frame";
 }
 
 TEST_F(PresenterTest, TheSwapChainRefusesToResizeWhileTheBackBufferIsBound)
