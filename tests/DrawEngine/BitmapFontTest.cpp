@@ -63,8 +63,8 @@ TEST_F(BitmapFontTest, FaultyDescriptorsAndPagesRaise)
         {"common scaleW=8 scaleH=8\nchar id=65 x=nan\n", "Font value 'nan' is not a finite number"},
         {"common scaleW=8 scaleH=8\nchar id=65 xadvance=1e99\n", "Font value '1e99' is not a finite number"},
     };
-    for (const auto& [descriptor, error] : Unusable)
-        EXPECT_EQ(ErrorOf([&] { Load(descriptor); }), error) << descriptor;
+    for (const auto& entry : Unusable)
+        EXPECT_EQ(ErrorOf([&] { Load(entry.first); }), entry.second) << entry.first;
     BitmapFont font;
     EXPECT_EQ(ErrorOf([&] { font.AddAlias(66, 98); }), "Symbol 66 is not exists");
     EXPECT_EQ(font.GetGlyph('?'), nullptr);
