@@ -82,6 +82,28 @@ HRESULT CheckSampler(const D3D11_SAMPLER_DESC& desc)
     return S_OK;
 }
 
+bool IsBlend(D3D11_BLEND blend)
+{
+    // Zero to source-alpha-saturate, the blend factors, and the dual-source values.
+    return Within(UINT(blend), 1, 11) || Within(UINT(blend), 14, 19);
+}
+
+// Only the targets that blend are checked: the first, and the others with independent blending.
+HRESULT CheckBlend(const D3D11_BLEND_DESC& desc)
+{
+    for (size_t i = 0; i < (desc.IndependentBlendEnable ? 8u : 1u); ++i)
+    {
+        const D3D11_RENDER_TARGET_BLEND_DESC& target = desc.RenderTarget[i];
+        if (!target.BlendEnable)
+            continue;
+        if (!IsBlend(target.SrcBlend) || !IsBlend(target.DestBlend) || !IsBlend(target.SrcBlendAlpha) ||
+            !IsBlend(target.DestBlendAlpha) || !Within(UINT(target.BlendOp), 1, 5) ||
+            !Within(UINT(target.BlendOpAlpha), 1, 5) || target.RenderTargetWriteMask > 15)
+            return E_INVALIDARG;
+    }
+    return S_OK;
+}
+
 template <typename Object, typename Out> HRESULT Made(HRESULT result, Object* made, Out** out)
 {
     if (FAILED(result))
@@ -258,6 +280,8 @@ public:
                 first = text.str();
         }
         HRESULT result = Record("ID3D11Device::CreateBlendState", detail.str());
+        if (SUCCEEDED(result))
+            result = CheckBlend(*desc);
         // Described by its first target, the one the engine sets.
         return Made(result, SUCCEEDED(result) ? new FakeChild<ID3D11BlendState>("Blend " + first) : nullptr, state);
     }
@@ -285,6 +309,8 @@ public:
                << " Clip=" << desc->DepthClipEnable << " Scissor=" << desc->ScissorEnable
                << " Multisample=" << desc->MultisampleEnable << " AALines=" << desc->AntialiasedLineEnable;
         HRESULT result = Record("ID3D11Device::CreateRasterizerState", detail.str());
+        if (SUCCEEDED(result) && (!Within(UINT(desc->FillMode), 2, 3) || !Within(UINT(desc->CullMode), 1, 3)))
+            result = E_INVALIDARG;
         return Made(result, SUCCEEDED(result) ? new FakeChild<ID3D11RasterizerState>() : nullptr, state);
     }
 
@@ -302,6 +328,8 @@ public:
                << " Stencil=" << desc->StencilEnable << " Masks=" << int(desc->StencilReadMask) << ","
                << int(desc->StencilWriteMask) << " Front=" << face(desc->FrontFace) << " Back=" << face(desc->BackFace);
         HRESULT result = Record("ID3D11Device::CreateDepthStencilState", detail.str());
+        if (SUCCEEDED(result) && (!Within(UINT(desc->DepthFunc), 1, 8) || UINT(desc->DepthWriteMask) > 1))
+            result = E_INVALIDARG;
         return Made(result, SUCCEEDED(result) ? new FakeChild<ID3D11DepthStencilState>() : nullptr, state);
     }
 

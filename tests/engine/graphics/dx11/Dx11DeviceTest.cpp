@@ -391,6 +391,58 @@ TEST_F(DeviceTest, TheStandInRefusesWhatDirect3DRefuses)
     EXPECT_EQ(ErrorOf([&] { device->CreateUniformBuffer(65536); }), "");
 }
 
+// States the backend's tables cannot describe wrongly, asked of the stand-in directly.
+TEST_F(DeviceTest, TheStandInRefusesStateValuesOutsideTheirEnumerations)
+{
+    ID3D11Device* d3d = device->GetInterface();
+    auto blend = [&](D3D11_BLEND source, D3D11_BLEND_OP operation, BOOL enabled)
+    {
+        D3D11_BLEND_DESC desc{};
+        desc.RenderTarget[0] = {enabled,         source,           D3D11_BLEND_ZERO,   operation,
+                                D3D11_BLEND_ONE, D3D11_BLEND_ZERO, D3D11_BLEND_OP_ADD, 15};
+        ID3D11BlendState* state = nullptr;
+        HRESULT result = d3d->CreateBlendState(&desc, &state);
+        if (state != nullptr)
+            state->Release();
+        return result;
+    };
+    EXPECT_EQ(blend(D3D11_BLEND_SRC_ALPHA, D3D11_BLEND_OP_ADD, TRUE), S_OK);
+    EXPECT_EQ(blend(D3D11_BLEND(12), D3D11_BLEND_OP_ADD, TRUE), E_INVALIDARG);
+    EXPECT_EQ(blend(D3D11_BLEND(20), D3D11_BLEND_OP_ADD, TRUE), E_INVALIDARG);
+    EXPECT_EQ(blend(D3D11_BLEND_ONE, D3D11_BLEND_OP(6), TRUE), E_INVALIDARG);
+    EXPECT_EQ(blend(D3D11_BLEND(0), D3D11_BLEND_OP(0), FALSE), S_OK) << "a target that does not blend";
+
+    auto raster = [&](D3D11_FILL_MODE fill, D3D11_CULL_MODE cull)
+    {
+        D3D11_RASTERIZER_DESC desc{};
+        desc.FillMode = fill;
+        desc.CullMode = cull;
+        ID3D11RasterizerState* state = nullptr;
+        HRESULT result = d3d->CreateRasterizerState(&desc, &state);
+        if (state != nullptr)
+            state->Release();
+        return result;
+    };
+    EXPECT_EQ(raster(D3D11_FILL_SOLID, D3D11_CULL_BACK), S_OK);
+    EXPECT_EQ(raster(D3D11_FILL_MODE(1), D3D11_CULL_BACK), E_INVALIDARG);
+    EXPECT_EQ(raster(D3D11_FILL_SOLID, D3D11_CULL_MODE(4)), E_INVALIDARG);
+
+    auto depth = [&](D3D11_COMPARISON_FUNC function, uint32_t writeMask)
+    {
+        D3D11_DEPTH_STENCIL_DESC desc{};
+        desc.DepthFunc = function;
+        desc.DepthWriteMask = D3D11_DEPTH_WRITE_MASK(writeMask);
+        ID3D11DepthStencilState* state = nullptr;
+        HRESULT result = d3d->CreateDepthStencilState(&desc, &state);
+        if (state != nullptr)
+            state->Release();
+        return result;
+    };
+    EXPECT_EQ(depth(D3D11_COMPARISON_LESS, 1), S_OK);
+    EXPECT_EQ(depth(D3D11_COMPARISON_FUNC(9), 1), E_INVALIDARG);
+    EXPECT_EQ(depth(D3D11_COMPARISON_LESS, 2), E_INVALIDARG);
+}
+
 TEST_F(DeviceTest, StaticTexturesByDimensionAndCount)
 {
     PixelFormat rgba(Pixel::RGBA, Format::Unorm, Size::Bits32, false);
