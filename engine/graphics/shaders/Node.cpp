@@ -1,21 +1,26 @@
 #include "engine/graphics/shaders/Node.h"
 
-#include <vector>
-
 namespace Corvane::Graphics::Shaders
 {
+namespace
+{
+// Nodes waiting to be deleted, linked through their own field: plain pointers, so nodes freed at any time
+// (static graphs at exit included) find them valid.
+thread_local Node* pending = nullptr;
+thread_local bool freeing = false;
+} // namespace
+
 void Node::Free()
 {
-    thread_local std::vector<Node*> pending;
-    thread_local bool freeing = false;
-    pending.push_back(this);
+    nextPending = pending;
+    pending = this;
     if (freeing)
         return;
     freeing = true;
-    while (!pending.empty())
+    while (pending != nullptr)
     {
-        Node* node = pending.back();
-        pending.pop_back();
+        Node* node = pending;
+        pending = node->nextPending;
         node->Object::Free();
     }
     freeing = false;

@@ -14,6 +14,9 @@ public:
     // Deletes the node without recursing: children freed by its destructor are deleted after it, one at a
     // time, so a chain of any length needs no stack per node.
     void Free() override;
+
+private:
+    Node* nextPending = nullptr;
 };
 
 // A node that yields a value of a data type.
