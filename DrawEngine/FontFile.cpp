@@ -1,9 +1,12 @@
 #include "DrawEngine/FontFile.h"
 
 #include "common/CaseConverter.h"
+#include "common/Exception.h"
 #include "common/XmlHelpers.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,7 +35,10 @@ std::vector<std::string> Tokens(std::string_view line)
 
 float Real(const std::string& text)
 {
-    return float(std::strtod(text.c_str(), nullptr));
+    float value = float(std::strtod(text.c_str(), nullptr));
+    if (!std::isfinite(value))
+        throw Common::Exception("Font value '" + text + "' is not a finite number");
+    return value;
 }
 
 void ReadCommon(const std::string& key, const std::string& value, BitmapFont& font)
@@ -51,10 +57,13 @@ void ReadCommon(const std::string& key, const std::string& value, BitmapFont& fo
 
 void ReadChar(const std::string& key, const std::string& value, Glyph& glyph)
 {
-    std::pair<const char*, float Glyph::*> const Reals[] = {
-        {"x", &Glyph::x},           {"y", &Glyph::y},           {"width", &Glyph::width},
-        {"height", &Glyph::height}, {"xoffset", &Glyph::xoffset}, {"yoffset", &Glyph::yoffset},
-        {"xadvance", &Glyph::xadvance}};
+    std::pair<const char*, float Glyph::*> const Reals[] = {{"x", &Glyph::x},
+                                                            {"y", &Glyph::y},
+                                                            {"width", &Glyph::width},
+                                                            {"height", &Glyph::height},
+                                                            {"xoffset", &Glyph::xoffset},
+                                                            {"yoffset", &Glyph::yoffset},
+                                                            {"xadvance", &Glyph::xadvance}};
     for (const auto& [name, field] : Reals)
         if (key == name)
             glyph.*field = Real(value);
@@ -101,6 +110,12 @@ void ReadFontDescriptor(std::string_view text, BitmapFont& font, const CaseConve
     }
     for (const auto& [id, mapped] : aliases)
         font.AddAlias(id, mapped);
+    if (!(font.scaleW > 0) || !(font.scaleH > 0))
+    {
+        std::ostringstream text;
+        text << "Font page size " << font.scaleW << " x " << font.scaleH << " is not positive";
+        throw Common::Exception(text.str());
+    }
     font.ComputeUVs();
 }
 } // namespace Vermora::Graphics

@@ -17,7 +17,8 @@ SpriteDrawer::SpriteDrawer(int32_t softTexture, SpriteRegistry& registry, Sprite
 const Sprite* SpriteDrawer::Prepare(int32_t id, BlendMode mode)
 {
     const Sprite* sprite = registry.GetSprite(id);
-    if (!sprite)
+    // A freed entry has no picture; drawing it would sample whatever the slot held before.
+    if (!sprite || !sprite->textures[0])
         return nullptr;
     batcher.SetTextures(sprite->textures);
     batcher.SetBlendMode(mode);
@@ -46,6 +47,8 @@ void SpriteDrawer::DrawSpriteRegion(int32_t id, const Rect& destination, const R
 void SpriteDrawer::DrawSpriteRegion(const Sprite& sprite, const Rect& destination, const Rect& source,
                                     const Colour& colour, BlendMode mode)
 {
+    if (!sprite.textures[0])
+        return;
     batcher.SetTextures(sprite.textures);
     batcher.SetBlendMode(mode);
     float du = sprite.u1 - sprite.u0;

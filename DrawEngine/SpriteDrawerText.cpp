@@ -42,7 +42,8 @@ void AddGlyph(SpriteBatcher& batcher, const Glyph& glyph, float px, float py, fl
 const BitmapFont* SpriteDrawer::PrepareFont(int32_t index)
 {
     const BitmapFont* font = registry.GetFont(index);
-    if (!font)
+    // A font whose page failed to load stays in the table without one: it draws nothing.
+    if (!font || !font->texture)
         return nullptr;
     batcher.SetBlendMode(BlendMode::Alpha);
     batcher.SetTextures({font->texture, nullptr, nullptr, nullptr});

@@ -1,15 +1,19 @@
 #include "engine/graphics/Context.h"
 
-#include <cassert>
+#include "engine/base/Exception.h"
+
+#include <string>
 
 namespace Corvane::Graphics
 {
 namespace
 {
-template <typename Cells>
-auto& Slot(Cells& cells, int32_t slot)
+// Refused in every build: a slot past the cells would write into the cells beside them.
+template <typename Cells> auto& Slot(Cells& cells, int32_t slot, const char* kind)
 {
-    assert(slot >= 0 && static_cast<size_t>(slot) < cells.size());
+    if (slot < 0 || static_cast<size_t>(slot) >= cells.size())
+        throw new Exception(std::string(kind) + " slot " + std::to_string(slot) + " is not within 0 to " +
+                            std::to_string(cells.size() - 1));
     return cells[static_cast<size_t>(slot)];
 }
 } // namespace
@@ -30,12 +34,12 @@ Context::LetFrameBuffer::LetFrameBuffer(Context& context, const ptr<FrameBuffer>
 
 Context::LetSampler::LetSampler(Context& context, int32_t slot, const ptr<Texture>& texture,
                                 const ptr<SamplerState>& samplerState)
-    : ScopedRefStateSetter(Slot(context.samplerCells, slot), {texture, samplerState})
+    : ScopedRefStateSetter(Slot(context.samplerCells, slot, "Sampler"), {texture, samplerState})
 {
 }
 
 Context::LetUniformBuffer::LetUniformBuffer(Context& context, int32_t slot, const ptr<UniformBuffer>& buffer)
-    : ScopedRefStateSetter(Slot(context.uniformBufferCells, slot), buffer)
+    : ScopedRefStateSetter(Slot(context.uniformBufferCells, slot, "Uniform buffer"), buffer)
 {
 }
 
@@ -55,7 +59,7 @@ Context::LetAttributeBinding::LetAttributeBinding(Context& context, const ptr<At
 }
 
 Context::LetVertexBuffer::LetVertexBuffer(Context& context, int32_t slot, const ptr<VertexBuffer>& buffer)
-    : ScopedRefStateSetter(Slot(context.vertexBufferCells, slot), buffer)
+    : ScopedRefStateSetter(Slot(context.vertexBufferCells, slot, "Vertex buffer"), buffer)
 {
 }
 
@@ -64,13 +68,9 @@ Context::LetIndexBuffer::LetIndexBuffer(Context& context, const ptr<IndexBuffer>
 {
 }
 
-Context::LetFillMode::LetFillMode(Context& context, FillMode mode) : ScopedStateSetter(context.fillModeCell, mode)
-{
-}
+Context::LetFillMode::LetFillMode(Context& context, FillMode mode) : ScopedStateSetter(context.fillModeCell, mode) {}
 
-Context::LetCullMode::LetCullMode(Context& context, CullMode mode) : ScopedStateSetter(context.cullModeCell, mode)
-{
-}
+Context::LetCullMode::LetCullMode(Context& context, CullMode mode) : ScopedStateSetter(context.cullModeCell, mode) {}
 
 Context::LetViewport::LetViewport(Context& context, int32_t width, int32_t height)
     : ScopedStateSetter(context.viewportCell, {width, height})

@@ -31,55 +31,90 @@ int32_t Checked(int64_t value)
 
 RawTextureData::RawTextureData(ptr<File> pixels, const PixelFormat& pixelFormat, int32_t width, int32_t height,
                                int32_t depth, int32_t mips, int32_t count)
-    : pixels(pixels), pixelFormat(pixelFormat), width(width), height(height), depth(depth), mips(mips), imageCount(count)
+    : pixels(pixels), pixelFormat(pixelFormat), width(width), height(height), depth(depth), mips(mips),
+      imageCount(count)
 {
     try
     {
-        if (width < 1)
-            throw new Exception("Width should be > 0");
-        if (height < 0)
-            throw new Exception("Height should be >= 0");
-        if (height != 0 && depth < 0)
-            throw new Exception("Depth should be >= 0");
-        if (height == 0 && depth != 0)
-            throw new Exception("Depth != 0, but height == 0");
-        if (mips < 1)
-            throw new Exception("Mips should be > 0");
-        if (count < 0)
-            throw new Exception("Count should be >= 0");
-        int32_t largest = std::max(width, height);
-        if (depth > largest)
-            largest = depth;
-        int64_t total = 0;
-        for (int32_t mip = 0; mip < mips; ++mip)
-        {
-            if (largest == 0)
-                throw new Exception("Too much mips");
-            mipOffsets.push_back(Checked(total));
-            total += GetMipSize(mip);
-            largest /= 2;
-        }
-        imageSize = Checked(total);
-        int64_t allBytes = static_cast<int64_t>(std::max(count, 1)) * imageSize;
-        Checked(allBytes);
+        ComputeLayout();
         if (this->pixels != nullptr)
         {
-            if (this->pixels->GetSize() != static_cast<uint64_t>(allBytes))
+            if (this->pixels->GetSize() != GetAllBytes())
                 throw new Exception("Wrong file size");
         }
         else
-        {
-            // Zero-filled: a file may leave some bytes unstored (see GetStoredRows).
-            ptr<MemoryFile> memory(new MemoryFile(static_cast<uint32_t>(allBytes)));
-            if (allBytes > 0)
-                std::memset(memory->GetData(), 0, static_cast<size_t>(allBytes));
-            this->pixels = memory;
-        }
+            this->pixels = ZeroedMemory();
     }
     catch (Exception* error)
     {
         Exception::ExceptionWithCause("Can't create raw texture data", error);
     }
+}
+
+RawTextureData::RawTextureData(const PixelFormat& pixelFormat, int32_t width, int32_t height, int32_t depth,
+                               int32_t mips, int32_t count)
+    : pixelFormat(pixelFormat), width(width), height(height), depth(depth), mips(mips), imageCount(count)
+{
+    try
+    {
+        ComputeLayout();
+    }
+    catch (Exception* error)
+    {
+        Exception::ExceptionWithCause("Can't create raw texture data", error);
+    }
+}
+
+void RawTextureData::ComputeLayout()
+{
+    if (width < 1)
+        throw new Exception("Width should be > 0");
+    if (height < 0)
+        throw new Exception("Height should be >= 0");
+    if (height != 0 && depth < 0)
+        throw new Exception("Depth should be >= 0");
+    if (height == 0 && depth != 0)
+        throw new Exception("Depth != 0, but height == 0");
+    if (mips < 1)
+        throw new Exception("Mips should be > 0");
+    if (imageCount < 0)
+        throw new Exception("Count should be >= 0");
+    int32_t largest = std::max(width, height);
+    if (depth > largest)
+        largest = depth;
+    int64_t total = 0;
+    for (int32_t mip = 0; mip < mips; ++mip)
+    {
+        if (largest == 0)
+            throw new Exception("Too much mips");
+        mipOffsets.push_back(Checked(total));
+        total += GetMipSize(mip);
+        largest /= 2;
+    }
+    imageSize = Checked(total);
+    Checked(static_cast<int64_t>(std::max(imageCount, 1)) * imageSize);
+}
+
+uint32_t RawTextureData::GetAllBytes() const
+{
+    return static_cast<uint32_t>(std::max(imageCount, 1)) * static_cast<uint32_t>(imageSize);
+}
+
+// Zero-filled: a file may leave some bytes unstored (see GetStoredRows).
+ptr<MemoryFile> RawTextureData::ZeroedMemory() const
+{
+    ptr<MemoryFile> memory(new MemoryFile(GetAllBytes()));
+    if (GetAllBytes() > 0)
+        std::memset(memory->GetData(), 0, GetAllBytes());
+    return memory;
+}
+
+int64_t RawTextureData::GetStoredBytes() const
+{
+    int64_t perImage = 0;
+    for (int32_t mip = 0; mip < mips; ++mip)
+        perImage += static_cast<int64_t>(GetStoredRows(mip)) * GetMipLinePitch(mip) * MipDimension(depth, mip);
+    return perImage * std::max(imageCount, 1);
 }
 
 int32_t RawTextureData::GetMipLinePitch(int32_t mip) const
@@ -116,12 +151,10 @@ int32_t RawTextureData::GetStoredRows(int32_t mip) const
 
 const uint8_t* RawTextureData::GetMipData(int32_t image, int32_t mip) const
 {
-    return static_cast<const uint8_t*>(pixels->GetData()) + static_cast<size_t>(image) * imageSize +
-           GetMipOffset(mip);
+    return static_cast<const uint8_t*>(pixels->GetData()) + static_cast<size_t>(image) * imageSize + GetMipOffset(mip);
 }
 
-template <typename Visit>
-void RawTextureData::ForEachStoredSlice(Visit visit) const
+template <typename Visit> void RawTextureData::ForEachStoredSlice(Visit visit) const
 {
     for (int32_t image = 0; image < std::max(imageCount, 1); ++image)
     {
@@ -147,9 +180,32 @@ ptr<RawTextureData> RawTextureData::Deserialize(const ptr<InputStream>& input)
         auto depth = static_cast<int32_t>(reader->ReadShortly());
         auto mips = static_cast<int32_t>(reader->ReadShortly());
         auto count = static_cast<int32_t>(reader->ReadShortly());
-        ptr<RawTextureData> data(new RawTextureData(nullptr, format, width, height, depth, mips, count));
-        auto pixels = static_cast<uint8_t*>(data->pixels.DynamicCast<MemoryFile>()->GetData());
-        data->ForEachStoredSlice([&](size_t offset, uint32_t bytes) { reader->Read(pixels + offset, bytes); });
+        ptr<RawTextureData> data(new RawTextureData(format, width, height, depth, mips, count));
+        if (data->GetMipLinePitch(0) == 0)
+            throw new Exception("Pixel format has no size");
+        // Memory is at most a few times the stored bytes once every image stores some; the stored bytes are
+        // read before the image is allocated, so a header claiming more than the stream holds costs nothing.
+        int64_t storedBytes = data->GetStoredBytes();
+        if (storedBytes == 0)
+            throw new Exception("Texture stores no pixel rows");
+        std::vector<uint8_t> stored;
+        constexpr int64_t Chunk = 1 << 20;
+        while (static_cast<int64_t>(stored.size()) < storedBytes)
+        {
+            size_t start = stored.size();
+            stored.resize(start + static_cast<size_t>(std::min(Chunk, storedBytes - static_cast<int64_t>(start))));
+            reader->Read(stored.data() + start, static_cast<uint32_t>(stored.size() - start));
+        }
+        ptr<MemoryFile> memory = data->ZeroedMemory();
+        auto pixels = static_cast<uint8_t*>(memory->GetData());
+        const uint8_t* next = stored.data();
+        data->ForEachStoredSlice(
+            [&](size_t offset, uint32_t bytes)
+            {
+                std::memcpy(pixels + offset, next, bytes);
+                next += bytes;
+            });
+        data->pixels = memory;
         return data;
     }
     catch (Exception* error)

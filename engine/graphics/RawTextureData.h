@@ -11,6 +11,7 @@
 namespace Corvane
 {
 class InputStream;
+class MemoryFile;
 class OutputStream;
 } // namespace Corvane
 
@@ -25,7 +26,9 @@ public:
     RawTextureData(ptr<File> pixels, const PixelFormat& pixelFormat, int32_t width, int32_t height, int32_t depth,
                    int32_t mips, int32_t count);
 
-    // Reads the serialized form; failures raise "Can't deserialize raw texture data".
+    // Reads the serialized form; failures raise "Can't deserialize raw texture data". Formats without a
+    // pixel size and files whose images store no bytes are refused; no image memory is taken before the
+    // stream has supplied every stored byte.
     // The file form: the pixel format, width, height, depth, mips and count as shortly integers, then the
     // stored rows of every slice (see GetStoredRows). Failures raise "Can't deserialize raw texture data".
     static ptr<RawTextureData> Deserialize(const ptr<InputStream>& input);
@@ -48,14 +51,22 @@ public:
     const uint8_t* GetMipData(int32_t image, int32_t mip) const;
 
 private:
+    // Checks the shape and computes the layout without pixels (Deserialize reads them after).
+    RawTextureData(const PixelFormat& pixelFormat, int32_t width, int32_t height, int32_t depth, int32_t mips,
+                   int32_t count);
+    void ComputeLayout();
+    // max(count, 1) x image size.
+    uint32_t GetAllBytes() const;
+    ptr<MemoryFile> ZeroedMemory() const;
+    // Bytes of all images in the file form.
+    int64_t GetStoredBytes() const;
     // Rows of one slice: block rows when compressed.
     int32_t GetMipRows(int32_t mip) const;
     // Rows of one slice in the file: a compressed mip stores only its whole block rows (height / 4 rounded
     // down); the rest stays zero.
     int32_t GetStoredRows(int32_t mip) const;
     // Calls visit (byte offset in the pixels, stored bytes) for every slice in file order.
-    template <typename Visit>
-    void ForEachStoredSlice(Visit visit) const;
+    template <typename Visit> void ForEachStoredSlice(Visit visit) const;
 
     ptr<File> pixels;
     PixelFormat pixelFormat;

@@ -1,7 +1,6 @@
+#include "common/CaseConverter.h"
 #include "tests/DrawEngine/support/EngineFixture.h"
 #include "tests/DrawEngine/support/TestFont.h"
-
-#include "common/CaseConverter.h"
 
 namespace Vermora::Graphics
 {
@@ -53,10 +52,19 @@ TEST_F(BitmapFontTest, FaultyDescriptorsAndPagesRaise)
 {
     EXPECT_EQ(ErrorOf([&] { Load("char id=65 x=1\nchar id=65 x=2\n"); }), "Symbol 65 already loaded");
     EXPECT_EQ(ErrorOf([&] { registry->LoadFont(nullptr, "none.fnt", "font.png"); }), "Failed to load file none.fnt");
-    folder.Write("font.fnt", "char id=65 x=1\n");
+    folder.Write("font.fnt", "common scaleW=8 scaleH=8\nchar id=65 x=1\n");
     EXPECT_EQ(ErrorOf([&] { registry->LoadFont(nullptr, "font.fnt", "none.png"); }), "Failed to load file none.png");
     ASSERT_NE(registry->GetFont(1), nullptr) << "the font stays in the table without its page";
     EXPECT_EQ(registry->GetFont(1)->texture, nullptr);
+    const std::pair<const char*, const char*> Unusable[] = {
+        {"char id=65 x=1\n", "Font page size 0 x 0 is not positive"},
+        {"common scaleW=0 scaleH=8\n", "Font page size 0 x 8 is not positive"},
+        {"common scaleW=8 scaleH=-8\n", "Font page size 8 x -8 is not positive"},
+        {"common scaleW=8 scaleH=8\nchar id=65 x=nan\n", "Font value 'nan' is not a finite number"},
+        {"common scaleW=8 scaleH=8\nchar id=65 xadvance=1e99\n", "Font value '1e99' is not a finite number"},
+    };
+    for (const auto& entry : Unusable)
+        EXPECT_EQ(ErrorOf([&] { Load(entry.first); }), entry.second) << entry.first;
     BitmapFont font;
     EXPECT_EQ(ErrorOf([&] { font.AddAlias(66, 98); }), "Symbol 66 is not exists");
     EXPECT_EQ(font.GetGlyph('?'), nullptr);

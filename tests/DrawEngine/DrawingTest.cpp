@@ -1,6 +1,6 @@
-#include "tests/DrawEngine/support/DrawingFixture.h"
-
 #include "DrawEngine/Drawing.h"
+
+#include "tests/DrawEngine/support/DrawingFixture.h"
 
 #include <cmath>
 #include <cstring>
@@ -81,6 +81,29 @@ TEST_F(DrawingTest, RegionsCutTheSpritesUvBox)
     EXPECT_EQ(Draws().size(), before) << "unknown ids draw nothing";
     EXPECT_EQ(engine->metrics->GetSpriteWidth(999), 0);
     EXPECT_EQ(engine->metrics->GetSpriteHeight(sprite), 40);
+}
+
+TEST_F(DrawingTest, FreedSpritesAndFontsWithoutAPageDrawNothing)
+{
+    folder.Write("atlas.png", Testing::TextureFile(16, 16));
+    int32_t atlas = engine->registry->AddTexture("atlas.png");
+    int32_t sprite =
+        engine->registry->CreateSprite(atlas, {"s", 0, 0, 8, 8, 0, 0, 0, {{0, 0, 0, 0}, {8, 0, 8, 0}, {0, 8, 0, 8}}});
+    engine->registry->Free(atlas);
+    engine->registry->Free(sprite);
+    folder.Write("pageless.fnt", Testing::TestFontDescriptor());
+    EXPECT_NE(ErrorOf([&] { engine->registry->LoadFont(nullptr, "pageless.fnt", "absent.png"); }), "");
+    int32_t pageless = font + 1;
+    ASSERT_NE(engine->registry->GetFont(pageless), nullptr);
+
+    size_t before = Draws().size();
+    engine->drawer->DrawSprite(0, 0, sprite, Colour(), BlendMode::Alpha);
+    engine->drawer->DrawSpriteRotated(0, 0, sprite, 1, 0.5f, Colour(), BlendMode::Alpha);
+    engine->drawer->DrawSpriteInRect(atlas, {0, 0, 4, 4}, Colour(), BlendMode::Alpha);
+    engine->drawer->DrawSpriteRegion(atlas, {0, 0, 4, 4}, {0, 0, 2, 2}, Colour(), BlendMode::Alpha);
+    engine->drawer->DrawText(0, 0, pageless, "OK", Colour());
+    engine->GetBatcher().Flush();
+    EXPECT_EQ(Draws().size(), before) << "nothing samples what the texture slot held before";
 }
 
 TEST_F(DrawingTest, AFrameClearsDrawsCopiesToTheWindowAndPresents)

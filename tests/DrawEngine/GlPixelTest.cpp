@@ -4,6 +4,7 @@
 #include "DrawEngine/SpriteDrawer.h"
 #include "DrawEngine/SpriteRegistry.h"
 #include "common/GameFiles.h"
+#include "engine/graphics/RawTextureData.h"
 #include "tests/DrawEngine/support/EngineFixture.h"
 #include "tests/DrawEngine/support/TestFont.h"
 #include "tests/game/support/DataFolder.h"
@@ -14,6 +15,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -129,11 +131,108 @@ TEST_F(GlPixelTest, EveryShadingDrawsItsColoursIntoACanvas)
         const int Got[] = {pixel[0], pixel[1], pixel[2], pixel[3]};
         const int Expected[] = {entry.expected.r, entry.expected.g, entry.expected.b, entry.expected.a};
         for (int channel = 0; channel < 4; ++channel)
-            EXPECT_NEAR(Got[channel], Expected[channel], 3)
-                << entry.label << " channel " << channel << ": " << Got[0] << " " << Got[1] << " " << Got[2] << " "
-                << Got[3];
+            EXPECT_NEAR(Got[channel], Expected[channel], 3) << entry.label << " channel " << channel << ": " << Got[0]
+                                                            << " " << Got[1] << " " << Got[2] << " " << Got[3];
     }
 }
+// 8 x 8 texels, each a colour of its own, drawn without filtering and repeated: a shading that samples at
+// the wrong place reads another texel.
+constexpr int32_t PatternSide = 8;
+
+std::array<double, 4> PatternTexel(int32_t x, int32_t y)
+{
+    x = (x % PatternSide + PatternSide) % PatternSide;
+    y = (y % PatternSide + PatternSide) % PatternSide;
+    return {(x * 32 + y * 4) / 255.0, (y * 32 + x * 4) / 255.0, (x + y) % PatternSide * 32 / 255.0, 1.0};
+}
+
+std::array<double, 4> PatternAt(double u, double v)
+{
+    return PatternTexel(int32_t(std::floor(u * PatternSide)), int32_t(std::floor(v * PatternSide)));
+}
+
+ptr<Texture> MakePatternTexture(Device& device)
+{
+    RawTextureData data(
+        nullptr, PixelFormat(PixelFormat::Pixel::RGBA, PixelFormat::Format::Unorm, PixelFormat::Size::Bits32, false),
+        PatternSide, PatternSide, 0, 1, 0);
+    auto* bytes = static_cast<uint8_t*>(const_cast<void*>(data.GetPixels()->GetData()));
+    for (int32_t y = 0; y < PatternSide; ++y)
+        for (int32_t x = 0; x < PatternSide; ++x)
+            for (int32_t channel = 0; channel < 4; ++channel)
+                bytes[(y * PatternSide + x) * 4 + channel] = uint8_t(std::lround(PatternTexel(x, y)[channel] * 255));
+    return device.CreateStaticTexture(data, SamplerSettings());
+}
+
+struct SamplingCase
+{
+    const char* label;
+    PixelShading pixel;
+    float a, b;
+    // The shading's formula on the CPU at texture coordinates (u, v).
+    std::array<double, 4> (*expected)(double u, double v);
+};
+
+const SamplingCase SamplingCases[] = {
+    {"blur", PixelShading::Blur, 1.0f / PatternSide, 0,
+     [](double u, double v)
+     {
+         std::array<double, 4> sum{};
+         const double d = 1.0 / PatternSide;
+         for (int32_t channel = 0; channel < 4; ++channel)
+         {
+             sum[channel] = PatternAt(u, v)[channel] * 6;
+             for (int32_t k = 1; k <= 5; ++k)
+                 sum[channel] +=
+                     (6 - k) * (PatternAt(u - k * d, v - k * d)[channel] + PatternAt(u + k * d, v + k * d)[channel]);
+             sum[channel] /= 36;
+         }
+         return sum;
+     }},
+    {"transition", PixelShading::Transition, 0.1f, 0.25f,
+     [](double u, double v)
+     {
+         const double shift = 0.1 * 0.25 * 5;
+         const double dark = 1 - 0.2 * 0.25;
+         std::array<double, 4> c = PatternAt(u, v);
+         return std::array<double, 4>{PatternAt(u + shift, v)[0] * dark, c[1] * dark, c[2] * dark, 1.0};
+     }},
+};
+
+TEST_F(GlPixelTest, BlurAndTransitionSampleWhereTheirFormulasSay)
+{
+    ptr<Texture> pattern = MakePatternTexture(*mesa.device);
+    int32_t canvas = mesa.engine->registry->CreateRenderTarget(PatternSide, PatternSide, 1.0f);
+    const Sprite& target = *mesa.engine->registry->GetSprite(canvas);
+    SpriteBatcher& batcher = mesa.engine->GetBatcher();
+    SceneDrawing frame(*mesa.engine);
+    for (const SamplingCase& entry : SamplingCases)
+    {
+        {
+            CanvasDrawing drawing(*mesa.engine, canvas);
+            batcher.SetVertexShading(VertexShading::Plain);
+            batcher.SetPixelShading(entry.pixel);
+            batcher.SetBlendMode(BlendMode::None);
+            batcher.SetTextures({pattern, nullptr, nullptr, nullptr});
+            batcher.parameterA = entry.a;
+            batcher.parameterB = entry.b;
+            batcher.AddQuad({0, 0, float(PatternSide), float(PatternSide)}, {0, 0, 1, 1}, {1, 1, 1, 1});
+        }
+        batcher.SetPixelShading(PixelShading::Plain);
+        batcher.parameterA = batcher.parameterB = 0;
+        std::vector<uint8_t> pixels = TestSupport::ReadPixels(target.frameBuffer, PatternSide, PatternSide);
+        // Every canvas pixel (x, y) shows the texture at ((x + 0.5) / 8, (y + 0.5) / 8), a texel's centre.
+        for (int32_t y = 0; y < PatternSide; ++y)
+            for (int32_t x = 0; x < PatternSide; ++x)
+            {
+                std::array<double, 4> expected = entry.expected((x + 0.5) / PatternSide, (y + 0.5) / PatternSide);
+                for (int32_t channel = 0; channel < 4; ++channel)
+                    EXPECT_NEAR(pixels[size_t((y * PatternSide + x) * 4 + channel)], expected[channel] * 255, 2)
+                        << entry.label << " at " << x << ", " << y << " channel " << channel;
+            }
+    }
+}
+
 } // namespace
 } // namespace Vermora::Graphics
 

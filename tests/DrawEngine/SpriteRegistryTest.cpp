@@ -1,6 +1,5 @@
-#include "tests/DrawEngine/support/EngineFixture.h"
-
 #include "common/Exception.h"
+#include "tests/DrawEngine/support/EngineFixture.h"
 #include "tests/support/graphics/RecordingResources.h"
 
 #include <cmath>
@@ -74,6 +73,58 @@ TEST_F(SpriteRegistryTest, SpriteSetFilesAreReadAsTheGameWritesThem)
     }
     EXPECT_EQ(ErrorOf([&] { Registry().ReadSpriteSet("Sprites/absent.png"); }),
               "Can't read sprite set file 'Sprites/absent.xml'.");
+}
+
+// Polygons over a grid of distinct corners: vertex and index counts as the caller asks.
+std::string MeshXml(int32_t vertices, int32_t polygons)
+{
+    std::string mesh;
+    for (int32_t p = 0; p < polygons; ++p)
+    {
+        auto corner = [&](int32_t k)
+        {
+            int32_t v = (p * 3 + k) % vertices;
+            return "x" + std::to_string(k + 1) + "='" + std::to_string(v % 1000) + "' y" + std::to_string(k + 1) +
+                   "='" + std::to_string(v / 1000) + "' ";
+        };
+        mesh += "<polygon " + corner(0) + corner(1) + corner(2) + "/>";
+    }
+    return "<mesh>" + mesh + "</mesh>";
+}
+
+TEST_F(SpriteRegistryTest, SpritesTheDrawingCodeCannotDrawAreRefusedWhenTheSetIsRead)
+{
+    const std::string Sprite = "<sprite name='fish' x='0' y='0' width='4' height='4' center-offset-x='0' "
+                               "center-offset-y='0'>";
+    const std::string Prefix = "Can't read sprite set file 'Sprites/bad.xml'. Sprite 'fish' ";
+    const std::pair<std::string, std::string> Cases[] = {
+        {"<sprite name='fish' x='0' y='99999999999' width='4' height='4' center-offset-x='0' center-offset-y='0'/>",
+         "reaches past the largest texture position."},
+        {"<sprite name='fish' x='2147483647' y='0' width='1' height='4' center-offset-x='0' center-offset-y='0'/>",
+         "reaches past the largest texture position."},
+        {"<sprite name='fish' x='0' y='0' width='0' height='4' center-offset-x='0' center-offset-y='0'/>",
+         "has a width or height below 1."},
+        {"<sprite name='fish' x='0' y='0' width='4' height='-2' center-offset-x='0' center-offset-y='0'/>",
+         "has a width or height below 1."},
+        {Sprite + MeshXml(4097, 1366) + "</sprite>",
+         "has a mesh of 4097 vertices and 4098 indices; a mesh holds at most 4096 vertices and 6144 indices."},
+        {Sprite + MeshXml(70000, 23334) + "</sprite>",
+         "has a mesh of 70000 vertices and 70002 indices; a mesh holds at most 4096 vertices and 6144 indices."},
+        {Sprite + MeshXml(3, 2049) + "</sprite>",
+         "has a mesh of 3 vertices and 6147 indices; a mesh holds at most 4096 vertices and 6144 indices."},
+    };
+    for (const auto& [sprite, error] : Cases)
+    {
+        folder.Write("Sprites/bad.xml", SpriteXml(sprite));
+        EXPECT_EQ(ErrorOf([&] { Registry().ReadSpriteSet("Sprites/bad.png"); }), Prefix + error);
+        EXPECT_EQ(ErrorOf([&] { Registry().LoadSprite("Sprites/bad.png", "fish"); }), Prefix + error);
+    }
+
+    folder.Write("Sprites/full.xml", SpriteXml(Sprite + MeshXml(4096, 2048) + "</sprite>"));
+    folder.Write("Sprites/full.png", Testing::TextureFile(8, 8));
+    const Graphics::Sprite& full = Entry(Registry().LoadSprite("Sprites/full.png", "fish"));
+    EXPECT_EQ(full.meshVertices.size(), 4096u) << "a mesh that fills one batch is kept";
+    EXPECT_EQ(full.meshIndices.size(), 6144u);
 }
 
 TEST_F(SpriteRegistryTest, SpritesTakeTextureUnitsAndPivotRelativeMeshes)

@@ -23,6 +23,8 @@ public:
     ID3D11DepthStencilView* GetDepthStencilView() const;
     // Marks the targets for binding again at the next draw, after they were unbound on the device.
     void Invalidate() { SetColorBuffer(0, GetColorBuffer(0)); }
+    // Called by the presenter's destructor: the frame buffer may outlive it and then has no back buffer.
+    void DetachPresenter() { presenter = nullptr; }
 
 private:
     ptr<Dx11Device> device;

@@ -32,7 +32,10 @@ Dx11Presenter::Dx11Presenter(const ptr<Dx11Device>& device)
 {
 }
 
-Dx11Presenter::~Dx11Presenter() = default;
+Dx11Presenter::~Dx11Presenter()
+{
+    frameBuffer->DetachPresenter();
+}
 
 ptr<Device> Dx11Presenter::GetDevice()
 {

@@ -41,12 +41,12 @@ ptr<GlAttributeBinding> GlAttributeBinding::Create(const ptr<GlDevice>& device, 
     try
     {
         ptr<GlAttributeBinding> binding(new GlAttributeBinding(device));
-        if (device->Has(GlDevice::VertexArrayObjects))
-        {
-            glGenVertexArrays(1, &binding->vertexArray);
-            glBindVertexArray(binding->vertexArray);
-        }
-        bool separateFormats = binding->vertexArray != 0 && device->Has(GlDevice::VertexAttribBinding);
+        // The array a context has bound is bound again afterwards, so its attribute-binding cell stays true.
+        GLint previous = 0;
+        glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &previous);
+        glGenVertexArrays(1, &binding->vertexArray);
+        glBindVertexArray(binding->vertexArray);
+        bool separateFormats = device->Has(GlDevice::VertexAttribBinding);
         if (!separateFormats)
         {
             for (int32_t j = 0; j < layout.GetSlotCount(); ++j)
@@ -83,12 +83,10 @@ ptr<GlAttributeBinding> GlAttributeBinding::Create(const ptr<GlDevice>& device, 
         }
         catch (Exception*)
         {
-            if (binding->vertexArray != 0)
-                glBindVertexArray(0);
+            glBindVertexArray(static_cast<GLuint>(previous));
             throw;
         }
-        if (binding->vertexArray != 0)
-            glBindVertexArray(0);
+        glBindVertexArray(static_cast<GLuint>(previous));
         return binding;
     }
     catch (Exception* error)

@@ -39,7 +39,6 @@ public:
     static ptr<GlAttributeBinding> Create(const ptr<GlDevice>& device, const AttributeLayout& layout);
     ~GlAttributeBinding() override;
 
-    // 0 without vertex array objects.
     GLuint GetVertexArray() const { return vertexArray; }
     const std::vector<GlAttributeSlot>& GetSlots() const { return slots; }
 

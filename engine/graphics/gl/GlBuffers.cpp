@@ -45,7 +45,8 @@ GlVertexBuffer::GlVertexBuffer(const ptr<GlDevice>& device, const ptr<VertexLayo
 GlIndexBuffer::GlIndexBuffer(const ptr<GlDevice>& device, int32_t indexSize, const void* data, int32_t byteSize)
     : device(device), name(true), indexCount(byteSize / CheckedIndexSize(indexSize)), indexSize(indexSize)
 {
-    Specify(GL_ELEMENT_ARRAY_BUFFER, name.Get(), data, byteSize);
+    // Not through GL_ELEMENT_ARRAY_BUFFER: that binding belongs to whichever vertex array is bound.
+    Specify(GL_COPY_WRITE_BUFFER, name.Get(), data, byteSize);
 }
 
 GlUniformBuffer::GlUniformBuffer(const ptr<GlDevice>& device, int32_t byteSize)

@@ -15,8 +15,6 @@ uint32_t DecideGlCaps(const GlDriverFeatures& features)
         caps |= GlDevice::UniformBuffers;
     if (v >= 303 || features.samplerObjects)
         caps |= GlDevice::SamplerObjects;
-    if (v >= 300 || features.vertexArrayObject)
-        caps |= GlDevice::VertexArrayObjects;
     if (v >= 403 || features.vertexAttribBinding)
         caps |= GlDevice::VertexAttribBinding;
     if (v >= 402 || features.textureStorage)
@@ -45,11 +43,13 @@ GlDriverFeatures ReadGlDriverFeatures()
     features.version = major * 100 + minor;
     features.uniformBufferObject = GLEW_ARB_uniform_buffer_object;
     features.samplerObjects = GLEW_ARB_sampler_objects;
-    features.vertexArrayObject = GLEW_ARB_vertex_array_object;
     features.vertexAttribBinding = GLEW_ARB_vertex_attrib_binding;
     features.textureStorage = GLEW_ARB_texture_storage;
     features.instancedArrays = GLEW_ARB_instanced_arrays;
     features.drawInstanced = GLEW_ARB_draw_instanced;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &features.maxTextureSize);
+    glGetIntegerv(GL_MAX_3D_TEXTURE_SIZE, &features.max3DTextureSize);
+    glGetIntegerv(GL_MAX_ARRAY_TEXTURE_LAYERS, &features.maxArrayLayers);
     return features;
 }
 } // namespace Corvane::Graphics

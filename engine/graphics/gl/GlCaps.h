@@ -10,11 +10,14 @@ struct GlDriverFeatures
     int32_t version = 0;
     bool uniformBufferObject = false;
     bool samplerObjects = false;
-    bool vertexArrayObject = false;
     bool vertexAttribBinding = false;
     bool textureStorage = false;
     bool instancedArrays = false;
     bool drawInstanced = false;
+    // Largest texture sides: 1D and 2D, 3D, and layers of an array.
+    int32_t maxTextureSize = 0;
+    int32_t max3DTextureSize = 0;
+    int32_t maxArrayLayers = 0;
 };
 
 // Bits a device may use; a test clears some to run the fallback paths on a driver that has everything.

@@ -172,7 +172,8 @@ void GlContext::SetIndexBufferData(const ptr<IndexBuffer>& buffer, const void* d
     auto* glBuffer = dynamic_cast<GlIndexBuffer*>(buffer.get());
     if (glBuffer == nullptr)
         throw new Exception("Wrong index buffer type");
-    Upload(GL_ELEMENT_ARRAY_BUFFER, glBuffer->GetName(), data, size,
+    // Through a target of no vertex array, which keeps the bound array's index buffer the cell's.
+    Upload(GL_COPY_WRITE_BUFFER, glBuffer->GetName(), data, size,
            static_cast<int64_t>(glBuffer->GetIndexCount()) * glBuffer->GetIndexSize());
     // The upload bound the buffer into whichever vertex array is bound.
     indexBufferCell.MarkUnapplied();
@@ -328,7 +329,7 @@ void GlContext::ApplyUniformBuffers()
 
 void GlContext::ApplyAttributeBinding()
 {
-    if (!device->Has(GlDevice::VertexArrayObjects) || !attributeBindingCell.IsChanged())
+    if (!attributeBindingCell.IsChanged())
         return;
     auto* binding = CurrentAs<GlAttributeBinding>(attributeBindingCell);
     glBindVertexArray(binding != nullptr ? binding->GetVertexArray() : 0);
@@ -340,7 +341,7 @@ void GlContext::ApplyAttributeBinding()
 
 void GlContext::ApplyVertexBuffers()
 {
-    if (!device->Has(GlDevice::VertexArrayObjects) || !device->Has(GlDevice::VertexAttribBinding))
+    if (!device->Has(GlDevice::VertexAttribBinding))
         return ApplyVertexPointers();
     for (int32_t j = 0; j < VertexBufferSlots; ++j)
     {

@@ -64,7 +64,7 @@ GlDevice::GlDevice(const ptr<GlSystem>& system, const std::string& name, const G
 
 GlDevice::GlDevice(const ptr<GlSystem>& system, const std::string& name, const Started& started, const GlCapsMask& mask)
     : Device(DecideGlInstancingCaps(started.features) & mask.instancingCaps, 8), system(system), name(name),
-      context(started.context), caps(DecideGlCaps(started.features) & mask.caps)
+      context(started.context), caps(DecideGlCaps(started.features) & mask.caps), features(started.features)
 {
     // What the start-up left in the error flags is no one's concern.
     DrainGlErrors();
@@ -132,7 +132,8 @@ ptr<RenderBuffer> GlDevice::CreateRenderBuffer(int32_t width, int32_t height, co
 
 ptr<DepthStencilBuffer> GlDevice::CreateDepthStencilBuffer(int32_t width, int32_t height, bool /*canBeResource*/)
 {
-    return GlDepthStencilBuffer::Create(this, width, height);
+    return Wrapped("Can't create depth-stencil buffer",
+                   [&] { return ptr<DepthStencilBuffer>(GlDepthStencilBuffer::Create(this, width, height)); });
 }
 
 ptr<VertexShader> GlDevice::CreateVertexShader(const ptr<File>& compiledShader)

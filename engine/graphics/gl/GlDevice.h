@@ -22,7 +22,6 @@ public:
     {
         UniformBuffers = 1,
         SamplerObjects = 2,
-        VertexArrayObjects = 4,
         VertexAttribBinding = 8,
         TextureStorage = 32,
     };
@@ -59,6 +58,8 @@ public:
     uint32_t GetCaps() const { return caps; }
     bool Has(Caps cap) const { return (caps & cap) != 0; }
     const std::string& GetName() const { return name; }
+    // The driver's texture size limits.
+    const GlDriverFeatures& GetFeatures() const { return features; }
 
 private:
     struct Started
@@ -75,5 +76,6 @@ private:
     Presenter* boundPresenter = nullptr;
     ptr<WglRenderingContext> context;
     uint32_t caps;
+    GlDriverFeatures features;
 };
 } // namespace Corvane::Graphics

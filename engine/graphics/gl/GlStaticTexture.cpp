@@ -205,12 +205,14 @@ ptr<GlTexture> CreateGlStaticTexture(const ptr<GlDevice>& device, const RawTextu
 {
     try
     {
+        GLenum target = ChooseTarget(data);
+        CheckTextureSize(*device, target, data.GetWidth(), data.GetHeight(),
+                         target == GL_TEXTURE_3D ? data.GetDepth() : data.GetCount());
         ptr<GlInternalTexture> internal(new GlInternalTexture(device));
         GlPixelFormat format = ToGlPixelFormat(data.GetPixelFormat());
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        GLenum target = ChooseTarget(data);
         internal->SetTarget(target);
-        glBindTexture(target, internal->GetName());
+        BindForCreation(target, internal->GetName());
         bool storage = device->Has(GlDevice::TextureStorage);
         if (storage)
             AllocateStorage(target, data, format.internalFormat);

@@ -5,8 +5,31 @@
 #include "engine/graphics/gl/GlPixelFormat.h"
 #include "engine/graphics/gl/GlSampling.h"
 
+#include <string>
+
 namespace Corvane::Graphics
 {
+void BindForCreation(GLenum target, GLuint name)
+{
+    glActiveTexture(CreationTextureUnit);
+    glBindTexture(target, name);
+}
+
+void CheckTextureSize(const GlDevice& device, GLenum target, int32_t width, int32_t height, int32_t layers)
+{
+    const GlDriverFeatures& limits = device.GetFeatures();
+    int32_t side = target == GL_TEXTURE_3D ? limits.max3DTextureSize : limits.maxTextureSize;
+    auto refuse = [&](const std::string& size, int32_t limit)
+    { throw new Exception("Texture size " + size + " is larger than the driver's maximum " + std::to_string(limit)); };
+    if (width > side || height > side || (target == GL_TEXTURE_3D && layers > side))
+        refuse(std::to_string(width) + " x " + std::to_string(height) +
+                   (target == GL_TEXTURE_3D ? " x " + std::to_string(layers) : ""),
+               side);
+    bool array = target == GL_TEXTURE_1D_ARRAY || target == GL_TEXTURE_2D_ARRAY;
+    if (array && layers > limits.maxArrayLayers)
+        refuse(std::to_string(layers) + " layers", limits.maxArrayLayers);
+}
+
 GlInternalTexture::GlInternalTexture(const ptr<GlDevice>& device) : device(device)
 {
     glGenTextures(1, &name);
@@ -22,8 +45,9 @@ ptr<GlRenderBuffer> GlRenderBuffer::Create(const ptr<GlDevice>& device, int32_t 
 {
     try
     {
+        CheckTextureSize(*device, GL_TEXTURE_2D, width, height, 0);
         ptr<GlInternalTexture> internal(new GlInternalTexture(device));
-        glBindTexture(GL_TEXTURE_2D, internal->GetName());
+        BindForCreation(GL_TEXTURE_2D, internal->GetName());
         GlPixelFormat glFormat = ToGlPixelFormat(format);
         if (glFormat.compressed)
             throw new Exception("Compressed format can't be used for render buffer");
@@ -43,8 +67,9 @@ ptr<GlRenderBuffer> GlRenderBuffer::Create(const ptr<GlDevice>& device, int32_t 
 
 ptr<GlDepthStencilBuffer> GlDepthStencilBuffer::Create(const ptr<GlDevice>& device, int32_t width, int32_t height)
 {
+    CheckTextureSize(*device, GL_TEXTURE_2D, width, height, 0);
     ptr<GlInternalTexture> internal(new GlInternalTexture(device));
-    glBindTexture(GL_TEXTURE_2D, internal->GetName());
+    BindForCreation(GL_TEXTURE_2D, internal->GetName());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_STENCIL, width, height, 0, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);

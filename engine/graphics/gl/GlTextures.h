@@ -16,6 +16,14 @@ class GlDevice;
 struct PixelFormat;
 struct SamplerSettings;
 
+// Texture creation and uploads bind on this unit, which no sampler cell of a context owns, so what the
+// context believes is bound on its units stays true.
+constexpr GLenum CreationTextureUnit = GL_TEXTURE16;
+void BindForCreation(GLenum target, GLuint name);
+// Refuses sides past the driver's limits (they would be made without error and sample as empty); layers is
+// the depth of a 3D texture or the count of an array, 0 for neither.
+void CheckTextureSize(const GlDevice& device, GLenum target, int32_t width, int32_t height, int32_t layers);
+
 // An OpenGL texture name, shared by a texture and the buffer that draws into it.
 class GlInternalTexture : public Object
 {

@@ -11,6 +11,12 @@ class Node : public Object
 {
 public:
     virtual NodeType GetType() const = 0;
+    // Deletes the node without recursing: children freed by its destructor are deleted after it, one at a
+    // time, so a chain of any length needs no stack per node.
+    void Free() override;
+
+private:
+    Node* nextPending = nullptr;
 };
 
 // A node that yields a value of a data type.

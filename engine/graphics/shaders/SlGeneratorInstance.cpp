@@ -77,27 +77,51 @@ SlGeneratorInstance::SlGeneratorInstance(const ptr<Node>& root, int32_t shaderTy
     text << std::fixed << std::setprecision(10);
 }
 
-void SlGeneratorInstance::RegisterNode(Node* node)
+// Depth first with a stack of its own, so graphs of any depth need no stack per node: a node is numbered
+// after its children, in the order they are listed.
+void SlGeneratorInstance::RegisterNode(Node* root)
 {
-    if (!node)
-        throw new Exception("Node is missing");
-    if (visiting.count(node))
+    struct Visit
     {
-        if (numbers.count(node))
-            return;
-        throw new Exception("Node cyclic dependency");
+        Node* node;
+        std::vector<Node*> children;
+        size_t next;
+    };
+    std::vector<Visit> stack;
+    auto enter = [&](Node* node)
+    {
+        if (!node)
+            throw new Exception("Node is missing");
+        if (visiting.count(node))
+        {
+            if (numbers.count(node))
+                return;
+            throw new Exception("Node cyclic dependency");
+        }
+        visiting.insert(node);
+        auto type = int32_t(node->GetType());
+        if (type < 0 || type > 15)
+            throw new Exception("Unknown node type");
+        stack.push_back({node, RegisterChildren(node), 0});
+    };
+    enter(root);
+    while (!stack.empty())
+    {
+        Visit& top = stack.back();
+        if (top.next < top.children.size())
+        {
+            enter(top.children[top.next++]);
+            continue;
+        }
+        numbers[top.node] = int32_t(nodes.size());
+        nodes.push_back(top.node);
+        stack.pop_back();
     }
-    visiting.insert(node);
-    auto type = int32_t(node->GetType());
-    if (type < 0 || type > 15)
-        throw new Exception("Unknown node type");
-    RegisterChildren(node);
-    numbers[node] = int32_t(nodes.size());
-    nodes.push_back(node);
 }
 
-void SlGeneratorInstance::RegisterChildren(Node* node)
+std::vector<Node*> SlGeneratorInstance::RegisterChildren(Node* node)
 {
+    std::vector<Node*> children;
     switch (node->GetType())
     {
     case NodeType::FloatConst:
@@ -118,13 +142,13 @@ void SlGeneratorInstance::RegisterChildren(Node* node)
         samplers.push_back(&As<SamplerNode>(node));
         break;
     case NodeType::ReadUniform:
-        RegisterNode(As<ReadUniformNode>(node).GetUniform().get());
+        children.push_back(As<ReadUniformNode>(node).GetUniform().get());
         break;
     case NodeType::ReadUniformArray:
     {
         auto& read = As<ReadUniformArrayNode>(node);
-        RegisterNode(read.GetUniform().get());
-        RegisterNode(read.GetIndex().get());
+        children.push_back(read.GetUniform().get());
+        children.push_back(read.GetIndex().get());
         break;
     }
     case NodeType::Transformed:
@@ -134,43 +158,43 @@ void SlGeneratorInstance::RegisterChildren(Node* node)
     {
         auto& write = As<InterpolateNode>(node);
         interpolates.push_back(&write);
-        RegisterNode(write.GetValue().get());
+        children.push_back(write.GetValue().get());
         break;
     }
     case NodeType::Sequence:
     {
         auto& sequence = As<SequenceNode>(node);
-        RegisterNode(sequence.GetFirst().get());
-        RegisterNode(sequence.GetSecond().get());
+        children.push_back(sequence.GetFirst().get());
+        children.push_back(sequence.GetSecond().get());
         break;
     }
     case NodeType::Swizzle:
-        RegisterNode(As<SwizzleNode>(node).GetValue().get());
+        children.push_back(As<SwizzleNode>(node).GetValue().get());
         break;
     case NodeType::Operation:
     {
         auto& operation = As<OperationNode>(node);
         for (int32_t i = 0; i < operation.GetCount(); ++i)
-            RegisterNode(operation.GetArgument(i).get());
+            children.push_back(operation.GetArgument(i).get());
         break;
     }
     case NodeType::Action:
     {
         auto& action = As<ActionNode>(node);
         for (int32_t i = 0; i < action.GetCount(); ++i)
-            RegisterNode(action.GetArgument(i).get());
+            children.push_back(action.GetArgument(i).get());
         break;
     }
     case NodeType::Sample:
     {
         auto& sample = As<SampleNode>(node);
-        RegisterNode(sample.GetSampler().get());
-        RegisterNode(sample.GetCoords().get());
+        children.push_back(sample.GetSampler().get());
+        children.push_back(sample.GetCoords().get());
         for (const ptr<ValueNode>* optional :
              {&sample.GetLod(), &sample.GetBias(), &sample.GetGradX(), &sample.GetGradY(), &sample.GetOffset()})
         {
             if (*optional)
-                RegisterNode(optional->get());
+                children.push_back(optional->get());
         }
         break;
     }
@@ -180,13 +204,14 @@ void SlGeneratorInstance::RegisterChildren(Node* node)
             throw new Exception("Only pixel shader can do fragment output");
         auto& fragment = As<FragmentNode>(node);
         targetCount = std::max(targetCount, fragment.GetTarget() + 1);
-        RegisterNode(fragment.GetValue().get());
+        children.push_back(fragment.GetValue().get());
         break;
     }
     case NodeType::Conversion:
-        RegisterNode(As<ConversionNode>(node).GetValue().get());
+        children.push_back(As<ConversionNode>(node).GetValue().get());
         break;
     }
+    return children;
 }
 
 void SlGeneratorInstance::PrintNode(const Node* node)

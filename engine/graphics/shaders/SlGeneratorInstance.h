@@ -110,7 +110,8 @@ protected:
     int32_t targetCount = 0;
 
 private:
-    void RegisterChildren(Node* node);
+    // Collects what the node declares; its children in order.
+    std::vector<Node*> RegisterChildren(Node* node);
 
     std::set<const Node*> visiting;
     std::map<const Node*, int32_t> numbers;

@@ -35,9 +35,19 @@ std::string CommonText(UINT mips, DXGI_FORMAT format, D3D11_USAGE usage, UINT bi
     return text.str();
 }
 
+// Largest sides and array sizes of feature level 10, which the engine asks for.
+constexpr UINT MaxTextureSide = 8192;
+constexpr UINT MaxVolumeSide = 2048;
+constexpr UINT MaxArraySize = 512;
+constexpr UINT MaxConstantBufferBytes = 65536;
+
+bool Within(UINT value, UINT low, UINT high)
+{
+    return value >= low && value <= high;
+}
+
 // Real Direct3D needs data for every subresource of an immutable resource, and block sizes of 4.
-HRESULT CheckTexture(D3D11_USAGE usage, const D3D11_SUBRESOURCE_DATA* data, DXGI_FORMAT format, UINT width,
-                     UINT height)
+HRESULT CheckTexture(D3D11_USAGE usage, const D3D11_SUBRESOURCE_DATA* data, DXGI_FORMAT format, UINT width, UINT height)
 {
     if (usage == D3D11_USAGE_IMMUTABLE && data == nullptr)
         return E_INVALIDARG;
@@ -46,8 +56,55 @@ HRESULT CheckTexture(D3D11_USAGE usage, const D3D11_SUBRESOURCE_DATA* data, DXGI
     return S_OK;
 }
 
-template <typename Object, typename Out>
-HRESULT Made(HRESULT result, Object* made, Out** out)
+// Sides of 1 to the feature level's largest, arrays likewise; block compression on 2D textures only.
+HRESULT CheckShape(UINT width, UINT height, UINT depthOrArray, bool volume, bool twoDimensional, DXGI_FORMAT format)
+{
+    UINT side = volume ? MaxVolumeSide : MaxTextureSide;
+    if (!Within(width, 1, side) || !Within(height, 1, side))
+        return E_INVALIDARG;
+    if (!Within(depthOrArray, 1, volume ? MaxVolumeSide : MaxArraySize))
+        return E_INVALIDARG;
+    if (IsBlockCompressed(format) && !twoDimensional)
+        return E_INVALIDARG;
+    return S_OK;
+}
+
+HRESULT CheckSampler(const D3D11_SAMPLER_DESC& desc)
+{
+    for (D3D11_TEXTURE_ADDRESS_MODE mode : {desc.AddressU, desc.AddressV, desc.AddressW})
+        if (!Within(UINT(mode), D3D11_TEXTURE_ADDRESS_WRAP, 5)) // wrap to mirror once
+            return E_INVALIDARG;
+    // Filters: bits 0, 2 and 4 pick point or linear, bit 6 anisotropic, bit 7 comparison.
+    if ((UINT(desc.Filter) & ~0xD5u) != 0 || (UINT(desc.Filter) & 0x40 && (UINT(desc.Filter) & 0x15) != 0x15))
+        return E_INVALIDARG;
+    if (!(desc.MinLOD <= desc.MaxLOD))
+        return E_INVALIDARG;
+    return S_OK;
+}
+
+bool IsBlend(D3D11_BLEND blend)
+{
+    // Zero to source-alpha-saturate, the blend factors, and the dual-source values.
+    return Within(UINT(blend), 1, 11) || Within(UINT(blend), 14, 19);
+}
+
+// Only the targets that blend are checked: the first, and the others with independent blending.
+HRESULT CheckBlend(const D3D11_BLEND_DESC& desc)
+{
+    for (size_t i = 0; i < (desc.IndependentBlendEnable ? 8u : 1u); ++i)
+    {
+        const D3D11_RENDER_TARGET_BLEND_DESC& target = desc.RenderTarget[i];
+        if (!target.BlendEnable)
+            continue;
+        if (!IsBlend(target.SrcBlend) || !IsBlend(target.DestBlend) || !IsBlend(target.SrcBlendAlpha) ||
+            !IsBlend(target.DestBlendAlpha) || !Within(UINT(target.BlendOp), 1, 5) ||
+            !Within(UINT(target.BlendOpAlpha), 1, 5) || target.RenderTargetWriteMask > 15)
+            return E_INVALIDARG;
+    }
+    return S_OK;
+}
+
+template <typename Object, typename Out> HRESULT Made(HRESULT result, Object* made, Out** out)
 {
     if (FAILED(result))
     {
@@ -70,8 +127,11 @@ public:
                                                desc->CPUAccessFlags, desc->MiscFlags) +
                                     DataText(data, desc->MipLevels * desc->ArraySize));
         if (SUCCEEDED(result))
+            result = CheckShape(desc->Width, 1, desc->ArraySize, false, false, desc->Format);
+        if (SUCCEEDED(result))
             result = CheckTexture(desc->Usage, data, desc->Format, desc->Width, 4);
-        return Made(result, SUCCEEDED(result) ? new FakeTexture<ID3D11Texture1D, D3D11_TEXTURE1D_DESC>(*desc, NoIid) : nullptr,
+        return Made(result,
+                    SUCCEEDED(result) ? new FakeTexture<ID3D11Texture1D, D3D11_TEXTURE1D_DESC>(*desc, NoIid) : nullptr,
                     texture);
     }
 
@@ -85,6 +145,8 @@ public:
                << " Samples=" << desc->SampleDesc.Count << "/" << desc->SampleDesc.Quality
                << DataText(data, desc->MipLevels * desc->ArraySize);
         HRESULT result = Record("ID3D11Device::CreateTexture2D", detail.str());
+        if (SUCCEEDED(result))
+            result = CheckShape(desc->Width, desc->Height, desc->ArraySize, false, true, desc->Format);
         if (SUCCEEDED(result))
             result = CheckTexture(desc->Usage, data, desc->Format, desc->Width, desc->Height);
         return Made(result, SUCCEEDED(result) ? new FakeTexture2D(*desc, IID_ID3D11Texture2D) : nullptr, texture);
@@ -100,8 +162,11 @@ public:
                << DataText(data, desc->MipLevels);
         HRESULT result = Record("ID3D11Device::CreateTexture3D", detail.str());
         if (SUCCEEDED(result))
+            result = CheckShape(desc->Width, desc->Height, desc->Depth, true, false, desc->Format);
+        if (SUCCEEDED(result))
             result = CheckTexture(desc->Usage, data, desc->Format, desc->Width, desc->Height);
-        return Made(result, SUCCEEDED(result) ? new FakeTexture<ID3D11Texture3D, D3D11_TEXTURE3D_DESC>(*desc, NoIid) : nullptr,
+        return Made(result,
+                    SUCCEEDED(result) ? new FakeTexture<ID3D11Texture3D, D3D11_TEXTURE3D_DESC>(*desc, NoIid) : nullptr,
                     texture);
     }
 
@@ -125,8 +190,10 @@ public:
             bool array = desc->ViewDimension == D3D11_SRV_DIMENSION_TEXTURE1DARRAY ||
                          desc->ViewDimension == D3D11_SRV_DIMENSION_TEXTURE2DARRAY;
             if (array)
-                detail << " Mip=" << desc->Texture2DArray.MostDetailedMip << " Mips=" << int32_t(desc->Texture2DArray.MipLevels)
-                       << " First=" << desc->Texture2DArray.FirstArraySlice << " Slices=" << desc->Texture2DArray.ArraySize;
+                detail << " Mip=" << desc->Texture2DArray.MostDetailedMip
+                       << " Mips=" << int32_t(desc->Texture2DArray.MipLevels)
+                       << " First=" << desc->Texture2DArray.FirstArraySlice
+                       << " Slices=" << desc->Texture2DArray.ArraySize;
             else
                 detail << " Mip=" << desc->Texture2D.MostDetailedMip << " Mips=" << int32_t(desc->Texture2D.MipLevels);
         }
@@ -171,7 +238,8 @@ public:
                << " Stride=" << desc->StructureByteStride << " Data=" << (data ? "yes" : "none");
         HRESULT result = Record("ID3D11Device::CreateBuffer", detail.str());
         if (SUCCEEDED(result) && (desc->ByteWidth == 0 || (desc->Usage == D3D11_USAGE_IMMUTABLE && data == nullptr) ||
-                                  ((desc->BindFlags & D3D11_BIND_CONSTANT_BUFFER) && desc->ByteWidth % 16 != 0)))
+                                  ((desc->BindFlags & D3D11_BIND_CONSTANT_BUFFER) &&
+                                   (desc->ByteWidth % 16 != 0 || desc->ByteWidth > MaxConstantBufferBytes))))
             result = E_INVALIDARG;
         FakeBuffer* made = nullptr;
         if (SUCCEEDED(result))
@@ -191,6 +259,8 @@ public:
                << " Comparison=" << desc->ComparisonFunc << " Border=" << List(desc->BorderColor, 4)
                << " LOD=" << desc->MinLOD << ".." << desc->MaxLOD;
         HRESULT result = Record("ID3D11Device::CreateSamplerState", detail.str());
+        if (SUCCEEDED(result))
+            result = CheckSampler(*desc);
         return Made(result, SUCCEEDED(result) ? new FakeChild<ID3D11SamplerState>() : nullptr, state);
     }
 
@@ -210,6 +280,8 @@ public:
                 first = text.str();
         }
         HRESULT result = Record("ID3D11Device::CreateBlendState", detail.str());
+        if (SUCCEEDED(result))
+            result = CheckBlend(*desc);
         // Described by its first target, the one the engine sets.
         return Made(result, SUCCEEDED(result) ? new FakeChild<ID3D11BlendState>("Blend " + first) : nullptr, state);
     }
@@ -237,12 +309,15 @@ public:
                << " Clip=" << desc->DepthClipEnable << " Scissor=" << desc->ScissorEnable
                << " Multisample=" << desc->MultisampleEnable << " AALines=" << desc->AntialiasedLineEnable;
         HRESULT result = Record("ID3D11Device::CreateRasterizerState", detail.str());
+        if (SUCCEEDED(result) && (!Within(UINT(desc->FillMode), 2, 3) || !Within(UINT(desc->CullMode), 1, 3)))
+            result = E_INVALIDARG;
         return Made(result, SUCCEEDED(result) ? new FakeChild<ID3D11RasterizerState>() : nullptr, state);
     }
 
     HRESULT CreateDepthStencilState(const D3D11_DEPTH_STENCIL_DESC* desc, ID3D11DepthStencilState** state) override
     {
-        auto face = [](const D3D11_DEPTH_STENCILOP_DESC& op) {
+        auto face = [](const D3D11_DEPTH_STENCILOP_DESC& op)
+        {
             std::ostringstream text;
             text << "[" << op.StencilFailOp << " " << op.StencilDepthFailOp << " " << op.StencilPassOp << " "
                  << op.StencilFunc << "]";
@@ -253,6 +328,8 @@ public:
                << " Stencil=" << desc->StencilEnable << " Masks=" << int(desc->StencilReadMask) << ","
                << int(desc->StencilWriteMask) << " Front=" << face(desc->FrontFace) << " Back=" << face(desc->BackFace);
         HRESULT result = Record("ID3D11Device::CreateDepthStencilState", detail.str());
+        if (SUCCEEDED(result) && (!Within(UINT(desc->DepthFunc), 1, 8) || UINT(desc->DepthWriteMask) > 1))
+            result = E_INVALIDARG;
         return Made(result, SUCCEEDED(result) ? new FakeChild<ID3D11DepthStencilState>() : nullptr, state);
     }
 

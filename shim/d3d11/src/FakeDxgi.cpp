@@ -17,8 +17,7 @@ std::string ModeText(const DXGI_MODE_DESC& mode)
     return text.str();
 }
 
-template <size_t Size>
-void CopyText(WCHAR (&target)[Size], const std::u16string& text)
+template <size_t Size> void CopyText(WCHAR (&target)[Size], const std::u16string& text)
 {
     size_t count = std::min(text.size(), Size - 1);
     std::copy_n(text.begin(), count, target);
@@ -43,7 +42,8 @@ public:
     HRESULT GetDisplayModeList(DXGI_FORMAT format, UINT flags, UINT* count, DXGI_MODE_DESC* modes) override
     {
         std::ostringstream detail;
-        detail << "Format=" << format << " Flags=" << flags << " Count=" << *count << " Array=" << (modes ? "yes" : "no");
+        detail << "Format=" << format << " Flags=" << flags << " Count=" << *count
+               << " Array=" << (modes ? "yes" : "no");
         HRESULT result = Record("IDXGIOutput::GetDisplayModeList", detail.str());
         if (FAILED(result))
             return result;
@@ -60,14 +60,14 @@ public:
 
     HRESULT FindClosestMatchingMode(const DXGI_MODE_DESC* mode, DXGI_MODE_DESC* closest, IUnknown* device) override
     {
-        HRESULT result = Record("IDXGIOutput::FindClosestMatchingMode",
-                                ModeText(*mode) + " Device=" + Name(device));
+        HRESULT result = Record("IDXGIOutput::FindClosestMatchingMode", ModeText(*mode) + " Device=" + Name(device));
         if (FAILED(result))
             return result;
         if (config.modes.empty())
             return DXGI_ERROR_NOT_FOUND;
         auto distance = [mode](const DXGI_MODE_DESC& m) {
-            return std::abs(int64_t(m.Width) - int64_t(mode->Width)) + std::abs(int64_t(m.Height) - int64_t(mode->Height));
+            return std::abs(int64_t(m.Width) - int64_t(mode->Width)) +
+                   std::abs(int64_t(m.Height) - int64_t(mode->Height));
         };
         *closest = *std::min_element(config.modes.begin(), config.modes.end(),
                                      [&](const auto& a, const auto& b) { return distance(a) < distance(b); });
@@ -118,8 +118,9 @@ public:
 
     HRESULT GetBuffer(UINT buffer, REFIID iid, void** surface) override
     {
-        HRESULT result = Record("IDXGISwapChain::GetBuffer", "Buffer=" + std::to_string(buffer) + " Texture2D=" +
-                                                                 (iid == IID_ID3D11Texture2D ? "yes" : "no"));
+        HRESULT result =
+            Record("IDXGISwapChain::GetBuffer",
+                   "Buffer=" + std::to_string(buffer) + " Texture2D=" + (iid == IID_ID3D11Texture2D ? "yes" : "no"));
         *surface = nullptr;
         if (FAILED(result))
             return result;
@@ -130,8 +131,10 @@ public:
 
     HRESULT Present(UINT syncInterval, UINT flags) override
     {
-        return Record("IDXGISwapChain::Present",
-                      "Interval=" + std::to_string(syncInterval) + " Flags=" + std::to_string(flags));
+        HRESULT result = Record("IDXGISwapChain::Present",
+                                "Interval=" + std::to_string(syncInterval) + " Flags=" + std::to_string(flags));
+        // Intervals of 0 to 4 frames only.
+        return SUCCEEDED(result) && syncInterval > 4 ? DXGI_ERROR_INVALID_CALL : result;
     }
 
     HRESULT ResizeBuffers(UINT count, UINT width, UINT height, DXGI_FORMAT format, UINT flags) override
@@ -197,8 +200,9 @@ public:
     HRESULT CreateSwapChain(IUnknown* device, DXGI_SWAP_CHAIN_DESC* desc, IDXGISwapChain** swapChain) override
     {
         std::ostringstream detail;
-        detail << "Device=" << Name(device) << " " << ModeText(desc->BufferDesc) << " Samples=" << desc->SampleDesc.Count
-               << "/" << desc->SampleDesc.Quality << " Usage=" << desc->BufferUsage << " Buffers=" << desc->BufferCount
+        detail << "Device=" << Name(device) << " " << ModeText(desc->BufferDesc)
+               << " Samples=" << desc->SampleDesc.Count << "/" << desc->SampleDesc.Quality
+               << " Usage=" << desc->BufferUsage << " Buffers=" << desc->BufferCount
                << " Window=" << (desc->OutputWindow ? "yes" : "no") << " Windowed=" << desc->Windowed
                << " Effect=" << desc->SwapEffect << " Flags=" << desc->Flags;
         HRESULT result = Record("IDXGIFactory::CreateSwapChain", detail.str());

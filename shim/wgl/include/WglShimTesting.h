@@ -22,6 +22,9 @@ void ResetCallCounts();
 void SetMaxContextVersion(int major, int minor);
 // False hides the swap-interval extension even where the driver offers it.
 void SetSwapControlOffered(bool offered);
+// True makes the layer keep the interval itself, as a driver with swap control does, on a test display whose
+// driver has none; false (the start) asks the driver again.
+void SetSwapControlEmulated(bool emulated);
 
 enum class WglCall
 {

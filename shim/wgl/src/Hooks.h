@@ -11,4 +11,6 @@ WglShim::Testing::CallCounts& Counts();
 bool FailsNow(WglShim::Testing::WglCall call);
 bool VersionAllowed(int major, int minor);
 bool SwapControlHidden();
+// The interval kept when swap control is emulated, else null.
+int* EmulatedSwapInterval();
 } // namespace Hooks

@@ -28,6 +28,11 @@ BOOL wglSwapIntervalEXT(int interval)
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
+    if (int* emulated = Hooks::EmulatedSwapInterval(); emulated != nullptr && interval >= 0)
+    {
+        *emulated = interval;
+        return TRUE;
+    }
     if (SDL_GL_SetSwapInterval(interval) != 0)
     {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -38,7 +43,10 @@ BOOL wglSwapIntervalEXT(int interval)
 
 int wglGetSwapIntervalEXT()
 {
-    return wglGetCurrentContext() != nullptr ? SDL_GL_GetSwapInterval() : 0;
+    if (wglGetCurrentContext() == nullptr)
+        return 0;
+    int* emulated = Hooks::EmulatedSwapInterval();
+    return emulated != nullptr ? *emulated : SDL_GL_GetSwapInterval();
 }
 
 namespace WglShim
@@ -49,6 +57,8 @@ bool IsSwapControlOffered()
 {
     if (Hooks::SwapControlHidden() || wglGetCurrentContext() == nullptr)
         return false;
+    if (Hooks::EmulatedSwapInterval() != nullptr)
+        return true;
     return SDL_GL_SetSwapInterval(SDL_GL_GetSwapInterval()) == 0;
 }
 } // namespace WglShim

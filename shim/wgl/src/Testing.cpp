@@ -10,6 +10,8 @@ struct HookState
     int maxMajor = 0;
     int maxMinor = 0;
     bool swapControlOffered = true;
+    bool swapControlEmulated = false;
+    int emulatedInterval = 1;
     std::map<WglShim::Testing::WglCall, DWORD> failures;
 };
 
@@ -49,6 +51,11 @@ bool SwapControlHidden()
 {
     return !State().swapControlOffered;
 }
+
+int* EmulatedSwapInterval()
+{
+    return State().swapControlEmulated ? &State().emulatedInterval : nullptr;
+}
 } // namespace Hooks
 
 namespace WglShim::Testing
@@ -72,6 +79,12 @@ void SetMaxContextVersion(int major, int minor)
 void SetSwapControlOffered(bool offered)
 {
     State().swapControlOffered = offered;
+}
+
+void SetSwapControlEmulated(bool emulated)
+{
+    State().swapControlEmulated = emulated;
+    State().emulatedInterval = 1;
 }
 
 void FailNextCall(WglCall call, DWORD code)

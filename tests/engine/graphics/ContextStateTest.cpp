@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -172,6 +173,29 @@ TEST_F(ContextStateTest, ChangedSamplerSlotsGoInOneCallAndTheRangeBetweenIsResen
     EXPECT_EQ(samplers[3].texture, first);
     EXPECT_EQ(samplers[4].texture, nullptr);
     EXPECT_EQ(samplers[5].texture, second);
+}
+
+TEST_F(ContextStateTest, SlotsOutsideTheCellsAreRefusedAndLeaveTheirNeighboursAlone)
+{
+    Context::LetFrameBuffer target(context, backend.frameBuffer);
+    Context::LetAttributeBinding binding(context, backend.binding);
+    ptr<Texture> texture = backend.device->CreateRenderBuffer(4, 4, PixelFormat(), SamplerSettings())->GetTexture();
+    ptr<UniformBuffer> uniforms = backend.device->CreateUniformBuffer(16);
+    ptr<VertexBuffer> vertices = backend.vertices;
+    const std::pair<std::function<void()>, const char*> Cases[] = {
+        {[&] { Context::LetSampler(context, 16, texture, nullptr); }, "Sampler slot 16 is not within 0 to 15"},
+        {[&] { Context::LetSampler(context, -1, texture, nullptr); }, "Sampler slot -1 is not within 0 to 15"},
+        {[&] { Context::LetUniformBuffer(context, 8, uniforms); }, "Uniform buffer slot 8 is not within 0 to 7"},
+        {[&] { Context::LetVertexBuffer(context, 2, vertices); }, "Vertex buffer slot 2 is not within 0 to 1"},
+    };
+    for (const auto& [call, error] : Cases)
+        EXPECT_EQ(ErrorOf(call), error);
+    backend.Draw(3);
+    const RecordingContext::DeviceState& state = context.GetDeviceState();
+    EXPECT_EQ(state.samplers[15].texture, nullptr);
+    EXPECT_EQ(state.uniformBuffers[0], nullptr) << "the cell after the samplers";
+    EXPECT_EQ(state.uniformBuffers[7], nullptr);
+    EXPECT_EQ(state.vertexBuffers[1], nullptr);
 }
 
 TEST_F(ContextStateTest, ReferenceSettersHoldTheirValuesWhileTheyLive)

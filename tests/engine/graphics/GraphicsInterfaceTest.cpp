@@ -7,21 +7,29 @@
 #include "engine/graphics/Presenter.h"
 #include "engine/graphics/RawTextureData.h"
 #include "engine/graphics/System.h"
+#include "engine/graphics/dx11/Dx11System.h"
 #include "engine/platform/Win32Window.h"
 #include "tests/engine/graphics/RecordingBackend.h"
+#include "tests/engine/graphics/gl/support/GlTestBackend.h"
 #include "tests/engine/support/ErrorOf.h"
 #include "tests/support/graphics/RecordingPresenter.h"
 
+#include <D3D11Fake.h>
 #include <Win32ShimTesting.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace Corvane::Graphics
 {
 namespace
 {
-using Testing::ErrorOf;
+using Corvane::Graphics::Testing::GlTestBackend;
+using Corvane::Testing::ErrorOf;
 
 // Objects of some other backend.
 class ForeignAdapter : public Adapter
@@ -85,9 +93,28 @@ public:
 class GraphicsInterfaceTest : public testing::Test
 {
 protected:
+    GraphicsInterfaceTest() { D3D11Fake::Install(); }
+
+    // The recording double and both real backends (OpenGL on the test display, Direct3D 11 on its stand-in),
+    // for the behaviour every backend must share.
+    std::vector<std::pair<const char*, ptr<Device>>> EveryBackend()
+    {
+        if (!gl)
+            gl = std::make_unique<GlTestBackend>();
+        if (!dx11System)
+            dx11System = new Dx11System();
+        return {{"recording", backend.device},
+                {"OpenGL", gl->device},
+                {"Direct3D 11", dx11System->CreateDevice(dx11System->GetAdapters()[0])}};
+    }
+
     RecordingBackend backend;
     Device& device = *backend.device;
+    std::unique_ptr<GlTestBackend> gl;
+    ptr<Dx11System> dx11System;
 };
+
+const PixelFormat Rgba8(PixelFormat::Pixel::RGBA, PixelFormat::Format::Unorm, PixelFormat::Size::Bits32, false);
 
 TEST_F(GraphicsInterfaceTest, AdaptersAreListedOnceAndForeignObjectsAreRefused)
 {
@@ -102,22 +129,35 @@ TEST_F(GraphicsInterfaceTest, AdaptersAreListedOnceAndForeignObjectsAreRefused)
 
 TEST_F(GraphicsInterfaceTest, WrapModesOutsideTheTableAreRefusedWhereverSettingsAreGiven)
 {
-    ptr<RawTextureData> image(new RawTextureData(nullptr, PixelFormat(), 4, 4, 0, 1, 0));
-    for (int32_t mode : {-1, 0, 1, 2, 3, 4})
+    ptr<RawTextureData> image(new RawTextureData(nullptr, Rgba8, 4, 4, 0, 1, 0));
+    for (const auto& [name, each] : EveryBackend())
     {
-        const char* expected = mode >= 0 && mode <= 3 ? "" : "Invalid wrap mode";
-        for (int32_t axis = 0; axis < 3; ++axis)
+        Device& target = *each;
+        for (int32_t mode : {-1, 0, 1, 2, 3, 4})
         {
-            SamplerSettings settings;
-            (axis == 0 ? settings.wrapU : axis == 1 ? settings.wrapV : settings.wrapW) = mode;
-            EXPECT_EQ(ErrorOf([&] { device.CreateSamplerState(settings); }), expected) << mode << " on " << axis;
-            EXPECT_EQ(ErrorOf([&] { device.CreateStaticTexture(*image, settings); }), expected);
-            EXPECT_EQ(ErrorOf([&] { device.CreateRenderBuffer(4, 4, PixelFormat(), settings); }), expected);
+            bool valid = mode >= 0 && mode <= 3;
+            for (int32_t axis = 0; axis < 3; ++axis)
+            {
+                SamplerSettings settings;
+                (axis == 0 ? settings.wrapU : axis == 1 ? settings.wrapV : settings.wrapW) = mode;
+                // The backends wrap the refusal in their own messages.
+                auto outcome = [&](const std::function<void()>& create)
+                {
+                    std::string error = ErrorOf(create);
+                    if (valid || error.find("Invalid wrap mode") != std::string::npos)
+                        return valid ? error : std::string();
+                    return "not refused as a wrap mode: " + error;
+                };
+                EXPECT_EQ(outcome([&] { target.CreateSamplerState(settings); }), "")
+                    << name << ": " << mode << " on " << axis;
+                EXPECT_EQ(outcome([&] { target.CreateStaticTexture(*image, settings); }), "") << name;
+                EXPECT_EQ(outcome([&] { target.CreateRenderBuffer(4, 4, Rgba8, settings); }), "") << name;
+            }
         }
     }
 }
 
-TEST_F(GraphicsInterfaceTest, ANewBlendStateIsOffUntilAFactorIsSet)
+void ExpectBlendStateDefaultsAndSetters(Device& device)
 {
     ptr<BlendState> blend = device.CreateBlendState();
     EXPECT_FALSE(blend->IsEnabled());
@@ -149,7 +189,16 @@ TEST_F(GraphicsInterfaceTest, ANewBlendStateIsOffUntilAFactorIsSet)
     EXPECT_EQ(alphaOnly->GetColorSource(), BlendState::ColorSource::One);
 }
 
-TEST_F(GraphicsInterfaceTest, FrameBufferSlotsAndTheDirtyFlag)
+TEST_F(GraphicsInterfaceTest, ANewBlendStateIsOffUntilAFactorIsSet)
+{
+    for (const auto& [name, each] : EveryBackend())
+    {
+        SCOPED_TRACE(name);
+        ExpectBlendStateDefaultsAndSetters(*each);
+    }
+}
+
+void ExpectFrameBufferSlots(Device& device)
 {
     ptr<FrameBuffer> frameBuffer = device.CreateFrameBuffer();
     EXPECT_TRUE(frameBuffer->IsDirty());
@@ -158,17 +207,27 @@ TEST_F(GraphicsInterfaceTest, FrameBufferSlotsAndTheDirtyFlag)
     EXPECT_EQ(frameBuffer->GetDepthStencilBuffer(), nullptr);
 
     frameBuffer->ClearDirty();
-    ptr<RenderBuffer> target = device.CreateRenderBuffer(8, 8, PixelFormat(), SamplerSettings());
+    ptr<RenderBuffer> target = device.CreateRenderBuffer(8, 8, Rgba8, SamplerSettings());
     frameBuffer->SetColorBuffer(7, target);
     EXPECT_TRUE(frameBuffer->IsDirty());
     EXPECT_EQ(frameBuffer->GetColorBuffer(7), target);
     frameBuffer->SetColorBuffer(7, nullptr);
     EXPECT_EQ(target->GetReferenceCount(), 1) << "the old buffer is let go";
-    EXPECT_EQ(target->GetTopTexCoord(), 0.0f);
 
     EXPECT_EQ(ErrorOf([&] { frameBuffer->GetColorBuffer(8); }), "Invalid color buffer slot");
     EXPECT_EQ(ErrorOf([&] { frameBuffer->SetColorBuffer(-1, target); }), "Invalid color buffer slot");
+    EXPECT_NE(device.CreateDepthStencilBuffer(8, 8, true)->GetTexture(), nullptr);
+}
 
+TEST_F(GraphicsInterfaceTest, FrameBufferSlotsAndTheDirtyFlag)
+{
+    for (const auto& [name, each] : EveryBackend())
+    {
+        SCOPED_TRACE(name);
+        ExpectFrameBufferSlots(*each);
+    }
+    // The recording double's own conventions.
+    EXPECT_EQ(device.CreateRenderBuffer(8, 8, PixelFormat(), SamplerSettings())->GetTopTexCoord(), 0.0f);
     EXPECT_NE(device.CreateDepthStencilBuffer(8, 8, true)->GetTexture(), nullptr);
     EXPECT_EQ(device.CreateDepthStencilBuffer(8, 8, false)->GetTexture(), nullptr);
 }
@@ -201,10 +260,12 @@ TEST_F(GraphicsInterfaceTest, APresenterDrawsIntoItsWindowAndFollowsItsSize)
     Win32Shim::Testing::SetMessageBoxesEnabled(false);
     ptr<Platform::Window> window;
     ptr<Presenter> presenter;
-    std::string error = ErrorOf([&] {
-        window = backend.system->GetAdapters()[0]->CreateOptimizedWindow("Presenter", 100, 100, 320, 240);
-        presenter = device.CreatePresenter(window, nullptr);
-    });
+    std::string error = ErrorOf(
+        [&]
+        {
+            window = backend.system->GetAdapters()[0]->CreateOptimizedWindow("Presenter", 100, 100, 320, 240);
+            presenter = device.CreatePresenter(window, nullptr);
+        });
     EXPECT_EQ(error, "");
     ASSERT_NE(presenter, nullptr);
     EXPECT_EQ(presenter->GetDevice(), backend.device);

@@ -198,8 +198,8 @@ TEST(RawTextureData, OneDimensionalAndArrayShapes)
 TEST(RawTextureData, FileOfATwoByOneTexture)
 {
     ptr<RawTextureData> data(new RawTextureData(FileOf({10, 20, 30, 40, 50, 60, 70, 80}),
-                                                PixelFormat(Pixel::RGBA, Format::Unorm, Size::Bits32, true), 2, 1, 0,
-                                                1, 0));
+                                                PixelFormat(Pixel::RGBA, Format::Unorm, Size::Bits32, true), 2, 1, 0, 1,
+                                                0));
     const std::vector<uint8_t> Expected = {1, 3, 1, 3, 1, 2, 1, 0, 1, 0, 10, 20, 30, 40, 50, 60, 70, 80};
     EXPECT_EQ(Written(*data), Expected);
 
@@ -223,13 +223,12 @@ TEST(RawTextureData, SerializeAndDeserializeRoundTrip)
         {PixelFormat(Pixel::RG, Format::Unorm, Size::Bits16, false), 7, 0, 0, 3, 0},
         {PixelFormat(Compression::Bc3, true), 16, 8, 0, 2, 0},
         {PixelFormat(Compression::Bc5, false), 8, 4, 0, 1, 2},
-        {PixelFormat(), 4, 4, 0, 1, 0},
     };
     for (const RoundTripCase& c : Cases)
     {
         ptr<RawTextureData> shape(new RawTextureData(nullptr, c.format, c.width, c.height, c.depth, c.mips, c.count));
-        ptr<RawTextureData> data(new RawTextureData(Pattern(shape->GetPixels()->GetSize()), c.format, c.width,
-                                                    c.height, c.depth, c.mips, c.count));
+        ptr<RawTextureData> data(new RawTextureData(Pattern(shape->GetPixels()->GetSize()), c.format, c.width, c.height,
+                                                    c.depth, c.mips, c.count));
         ptr<RawTextureData> read = Read(Written(*data));
         EXPECT_EQ(read->GetPixelFormat(), c.format);
         EXPECT_EQ(read->GetWidth(), c.width);
@@ -260,6 +259,13 @@ TEST(RawTextureData, BadFilesAreRefused)
         {{1, 3, 1, 3, 0, 0, 1, 0, 1, 0}, "Can't create raw texture data BECAUSE Width should be > 0"},
         {{1, 3, 1, 3, 0, 1, 1, 0, 2, 0}, "Can't create raw texture data BECAUSE Too much mips"},
         {{1, 3, 1, 3, 0, 0xF8, 1, 0, 0, 0, 0, 1, 0, 1, 0}, "Can't read shortly because number is too big"},
+        // A dozen bytes claiming a 16384 x 32767 image: refused when the stream ends, not after taking 2 GiB.
+        {{1, 3, 1, 3, 0, 0xC0, 0x40, 0x00, 0xC0, 0x7F, 0xFF, 0, 1, 0, 1, 2, 3}, "Can't read data"},
+        // Formats without a pixel size: the old reader looped over the huge count of empty images.
+        {{0, 4, 4, 0, 1, 0}, "Pixel format has no size"},
+        {{1, 3, 1, 7, 0, 1, 1, 0, 1, 0xF0, 0x7F, 0xFF, 0xFF, 0xFF}, "Pixel format has no size"},
+        // A Bc1 image 2 texels high stores no block row; a huge count of them would cost memory for nothing.
+        {{2, 0, 0, 8, 2, 0, 1, 0xF0, 0x03, 0xFF, 0xFF, 0xFF}, "Texture stores no pixel rows"},
     };
     for (const BadFileCase& c : Cases)
         EXPECT_EQ(ErrorOf([&] { Read(c.bytes); }), std::string("Can't deserialize raw texture data BECAUSE ") + c.cause)

@@ -27,7 +27,8 @@ protected:
     static ptr<File> CompiledShader(const std::string& code, int32_t uniformMask, int32_t samplerMask)
     {
         ptr<MemoryStream> stream(new MemoryStream());
-        ptr<Dx11CompiledShader>(new Dx11CompiledShader(StringToFile(code), uniformMask, samplerMask))->Serialize(stream);
+        ptr<Dx11CompiledShader>(new Dx11CompiledShader(StringToFile(code), uniformMask, samplerMask))
+            ->Serialize(stream);
         return stream->ToFile();
     }
 };
@@ -88,8 +89,8 @@ TEST(Dx11Formats, PixelFormatTable)
 
 TEST(Dx11Formats, BlendTables)
 {
-    const D3D11_BLEND colors[] = {D3D11_BLEND(1),  D3D11_BLEND(2),  D3D11_BLEND(3),  D3D11_BLEND(4),  D3D11_BLEND(5),
-                                  D3D11_BLEND(6),  D3D11_BLEND(9),  D3D11_BLEND(10), D3D11_BLEND(7),  D3D11_BLEND(8),
+    const D3D11_BLEND colors[] = {D3D11_BLEND(1),  D3D11_BLEND(2),  D3D11_BLEND(3),  D3D11_BLEND(4), D3D11_BLEND(5),
+                                  D3D11_BLEND(6),  D3D11_BLEND(9),  D3D11_BLEND(10), D3D11_BLEND(7), D3D11_BLEND(8),
                                   D3D11_BLEND(16), D3D11_BLEND(17), D3D11_BLEND(18), D3D11_BLEND(19)};
     for (int32_t i = 0; i < 14; ++i)
         EXPECT_EQ(GetD3dBlend(BlendState::ColorSource(i)), colors[i]) << i;
@@ -109,15 +110,14 @@ TEST(Dx11Formats, BlendTables)
 TEST(Dx11Formats, InputFormatTable)
 {
     // Storage rows Float32, Uint32, Uint16, Uint8, Int32, Int16, Int8; 0 is refused.
-    const int expected[7][4] = {{41, 16, 6, 2},  {42, 17, 7, 3},  {57, 36, 0, 12}, {62, 50, 0, 30},
-                                {43, 18, 8, 4},  {59, 38, 0, 14}, {64, 52, 0, 32}};
+    const int expected[7][4] = {{41, 16, 6, 2}, {42, 17, 7, 3},  {57, 36, 0, 12}, {62, 50, 0, 30},
+                                {43, 18, 8, 4}, {59, 38, 0, 14}, {64, 52, 0, 32}};
     const DataType types[3][4] = {{DataType::Float, DataType::Float2, DataType::Float3, DataType::Float4},
                                   {DataType::Uint, DataType::Uint2, DataType::Uint3, DataType::Uint4},
                                   {DataType::Int, DataType::Int2, DataType::Int3, DataType::Int4}};
-    const char* errors[] = {"Unsupported layout data type for scalar data type",
-                            "Unsupported layout data type for 2-vector data type",
-                            "Unsupported layout data type for 3-vector data type",
-                            "Unsupported layout data type for 4-vector data type"};
+    const char* errors[] = {
+        "Unsupported layout data type for scalar data type", "Unsupported layout data type for 2-vector data type",
+        "Unsupported layout data type for 3-vector data type", "Unsupported layout data type for 4-vector data type"};
     for (int storage = 0; storage < 7; ++storage)
         for (int components = 0; components < 4; ++components)
             for (const auto& base : types)
@@ -126,7 +126,8 @@ TEST(Dx11Formats, InputFormatTable)
                 if (expected[storage][components] == 0)
                     EXPECT_EQ(ErrorOf([&] { GetInputFormat(type, LayoutDataType(storage)); }), errors[components]);
                 else
-                    EXPECT_EQ(GetInputFormat(type, LayoutDataType(storage)), DXGI_FORMAT(expected[storage][components]));
+                    EXPECT_EQ(GetInputFormat(type, LayoutDataType(storage)),
+                              DXGI_FORMAT(expected[storage][components]));
             }
     EXPECT_EQ(ErrorOf([] { GetInputFormat(DataType::Float2, LayoutDataType(7)); }), errors[1]);
     EXPECT_EQ(ErrorOf([] { GetInputFormat(DataType::Float4x4, LayoutDataType::Float32); }),
@@ -153,11 +154,13 @@ TEST(Dx11Formats, FilterAndAddressValues)
 
 TEST_F(DeviceTest, BuffersGetTheirSizesUsageAndCounts)
 {
-    EXPECT_EQ(ptr<Dx11UniformBuffer>(device->CreateUniformBuffer(0).DynamicCast<Dx11UniformBuffer>())->GetByteSize(), 0);
+    EXPECT_EQ(ptr<Dx11UniformBuffer>(device->CreateUniformBuffer(0).DynamicCast<Dx11UniformBuffer>())->GetByteSize(),
+              0);
     EXPECT_EQ(LastDetail("ID3D11Device::CreateBuffer"),
               "ByteWidth=16 Usage=2 Bind=4 CPU=65536 Misc=0 Stride=0 Data=none");
     EXPECT_EQ(device->CreateUniformBuffer(20).DynamicCast<Dx11UniformBuffer>()->GetByteSize(), 20);
-    EXPECT_EQ(LastDetail("ID3D11Device::CreateBuffer"), "ByteWidth=32 Usage=2 Bind=4 CPU=65536 Misc=0 Stride=0 Data=none");
+    EXPECT_EQ(LastDetail("ID3D11Device::CreateBuffer"),
+              "ByteWidth=32 Usage=2 Bind=4 CPU=65536 Misc=0 Stride=0 Data=none");
 
     ptr<VertexLayout> layout(new VertexLayout(48));
     EXPECT_EQ(device->CreateDynamicVertexBuffer(196608, layout)->GetVertexCount(), 4096);
@@ -166,9 +169,20 @@ TEST_F(DeviceTest, BuffersGetTheirSizesUsageAndCounts)
     EXPECT_EQ(device->CreateStaticVertexBuffer(new MemoryFile(100), layout)->GetVertexCount(), 2);
     EXPECT_EQ(LastDetail("ID3D11Device::CreateBuffer"), "ByteWidth=100 Usage=1 Bind=1 CPU=0 Misc=0 Stride=0 Data=yes");
     EXPECT_EQ(device->CreateDynamicIndexBuffer(12288, 2).DynamicCast<Dx11IndexBuffer>()->GetIndexCount(), 6144);
-    EXPECT_EQ(LastDetail("ID3D11Device::CreateBuffer"), "ByteWidth=12288 Usage=2 Bind=2 CPU=65536 Misc=0 Stride=0 Data=none");
-    EXPECT_EQ(device->CreateStaticIndexBuffer(new MemoryFile(24), 4).DynamicCast<Dx11IndexBuffer>()->GetIndexCount(), 6);
+    EXPECT_EQ(LastDetail("ID3D11Device::CreateBuffer"),
+              "ByteWidth=12288 Usage=2 Bind=2 CPU=65536 Misc=0 Stride=0 Data=none");
+    EXPECT_EQ(device->CreateStaticIndexBuffer(new MemoryFile(24), 4).DynamicCast<Dx11IndexBuffer>()->GetIndexCount(),
+              6);
     EXPECT_EQ(LastDetail("ID3D11Device::CreateBuffer"), "ByteWidth=24 Usage=1 Bind=2 CPU=0 Misc=0 Stride=0 Data=yes");
+    for (int32_t size : {0, 1, 3, -2})
+    {
+        EXPECT_EQ(ErrorOf([&] { device->CreateDynamicIndexBuffer(12, size); }),
+                  "Can't create index buffer BECAUSE Invalid index size")
+            << size;
+        EXPECT_EQ(ErrorOf([&] { device->CreateStaticIndexBuffer(new MemoryFile(12), size); }),
+                  "Can't create index buffer BECAUSE Invalid index size")
+            << size;
+    }
 }
 
 TEST_F(DeviceTest, EachCreationFailureRaisesItsMessage)
@@ -223,7 +237,12 @@ TEST_F(DeviceTest, EachCreationFailureRaisesItsMessage)
         EXPECT_EQ(ErrorOf(test.create), test.error) << test.method;
         EXPECT_EQ(D3D11Fake::LiveObjects(), live) << "left behind by a failed " << test.method;
     }
-    EXPECT_EQ(ErrorOf([&] { device->CreateVertexShader(StringToFile("\x05" "ab")); }),
+    EXPECT_EQ(ErrorOf(
+                  [&]
+                  {
+                      device->CreateVertexShader(StringToFile("\x05"
+                                                              "ab"));
+                  }),
               "Can't create vertex shader BECAUSE Can't read data");
 }
 
@@ -288,7 +307,8 @@ TEST_F(DeviceTest, SamplerAndBlendDescriptions)
     std::string rest;
     for (int i = 1; i < 8; ++i)
         rest += " [0 2 1 1 2 1 1 15]";
-    EXPECT_EQ(LastDetail("ID3D11Device::CreateBlendState"), "AlphaToCoverage=0 Independent=0 [1 5 6 3 2 18 5 15]" + rest);
+    EXPECT_EQ(LastDetail("ID3D11Device::CreateBlendState"),
+              "AlphaToCoverage=0 Independent=0 [1 5 6 3 2 18 5 15]" + rest);
     D3D11Fake::FailCall("ID3D11Device::CreateBlendState", E_FAIL);
     blend->SetColor(BlendState::ColorSource::One, BlendState::ColorSource::One, BlendState::Operation::Add);
     EXPECT_EQ(ErrorOf([&] { blend->Update(device->GetInterface()); }),
@@ -321,6 +341,106 @@ TEST_F(DeviceTest, AttributeBindingDescriptions)
     refused->AddElement(refused->AddSlot(0), vertices->AddElement(DataType::Float3, LayoutDataType::Uint8, 32));
     EXPECT_EQ(ErrorOf([&] { device->CreateAttributeBinding(*refused); }),
               "Can't create DX attribute binding BECAUSE Unsupported layout data type for 3-vector data type");
+}
+
+// What Direct3D 11 itself refuses with E_INVALIDARG, the stand-in refuses too; each case is the backend call
+// that reaches the rule and the error the backend then raises.
+TEST_F(DeviceTest, TheStandInRefusesWhatDirect3DRefuses)
+{
+    const PixelFormat rgba(Pixel::RGBA, Format::Unorm, Size::Bits32, false);
+    const PixelFormat bc1(Compression::Bc1, false);
+    SamplerSettings lodsReversed;
+    lodsReversed.minLod = 2;
+    lodsReversed.maxLod = 1;
+    SamplerSettings unknownFilter;
+    unknownFilter.minFilter = 2;
+    struct Case
+    {
+        const char* rule;
+        std::function<void()> call;
+        std::string error;
+    };
+    const std::string RenderBuffer = "Can't create DirectX 11 render buffer BECAUSE ";
+    const std::string Sampler = "Can't create DirectX 11 sampler state BECAUSE Can't create sampler state";
+    const std::string Texture = "Can't create static DirectX 11 texture BECAUSE Can't create texture ";
+    const Case Cases[] = {
+        {"render target wider than 8192", [&] { device->CreateRenderBuffer(8193, 4, rgba, {}); },
+         RenderBuffer + "Can't create buffer"},
+        {"render target of height 0", [&] { device->CreateRenderBuffer(4, 0, rgba, {}); },
+         RenderBuffer + "Can't create buffer"},
+        {"texture taller than 8192",
+         [&] { device->CreateStaticTexture(RawTextureData(nullptr, rgba, 1, 8193, 0, 1, 0), {}); }, Texture + "2D"},
+        {"line longer than 8192",
+         [&] { device->CreateStaticTexture(RawTextureData(nullptr, rgba, 8193, 0, 0, 1, 0), {}); }, Texture + "1D"},
+        {"volume deeper than 2048",
+         [&] { device->CreateStaticTexture(RawTextureData(nullptr, rgba, 1, 1, 2049, 1, 0), {}); }, Texture + "3D"},
+        {"array of more than 512",
+         [&] { device->CreateStaticTexture(RawTextureData(nullptr, rgba, 1, 1, 0, 1, 513), {}); }, Texture + "2D"},
+        {"block compression on a line",
+         [&] { device->CreateStaticTexture(RawTextureData(nullptr, bc1, 8, 0, 0, 1, 0), {}); }, Texture + "1D"},
+        {"block compression on a volume",
+         [&] { device->CreateStaticTexture(RawTextureData(nullptr, bc1, 4, 4, 4, 1, 0), {}); }, Texture + "3D"},
+        {"constant buffer over 65536 bytes", [&] { device->CreateUniformBuffer(65552); },
+         "Can't create uniform buffer BECAUSE Can't create buffer"},
+        {"MinLOD above MaxLOD", [&] { device->CreateSamplerState(lodsReversed); }, Sampler},
+        {"filter outside the enumeration", [&] { device->CreateSamplerState(unknownFilter); }, Sampler},
+    };
+    for (const Case& c : Cases)
+        EXPECT_EQ(ErrorOf(c.call), c.error) << c.rule;
+    EXPECT_EQ(ErrorOf([&] { device->CreateRenderBuffer(8192, 1, rgba, {}); }), "") << "the largest side is allowed";
+    EXPECT_EQ(ErrorOf([&] { device->CreateUniformBuffer(65536); }), "");
+}
+
+// States the backend's tables cannot describe wrongly, asked of the stand-in directly.
+TEST_F(DeviceTest, TheStandInRefusesStateValuesOutsideTheirEnumerations)
+{
+    ID3D11Device* d3d = device->GetInterface();
+    auto blend = [&](D3D11_BLEND source, D3D11_BLEND_OP operation, BOOL enabled)
+    {
+        D3D11_BLEND_DESC desc{};
+        desc.RenderTarget[0] = {enabled,         source,           D3D11_BLEND_ZERO,   operation,
+                                D3D11_BLEND_ONE, D3D11_BLEND_ZERO, D3D11_BLEND_OP_ADD, 15};
+        ID3D11BlendState* state = nullptr;
+        HRESULT result = d3d->CreateBlendState(&desc, &state);
+        if (state != nullptr)
+            state->Release();
+        return result;
+    };
+    EXPECT_EQ(blend(D3D11_BLEND_SRC_ALPHA, D3D11_BLEND_OP_ADD, TRUE), S_OK);
+    EXPECT_EQ(blend(D3D11_BLEND(12), D3D11_BLEND_OP_ADD, TRUE), E_INVALIDARG);
+    EXPECT_EQ(blend(D3D11_BLEND(20), D3D11_BLEND_OP_ADD, TRUE), E_INVALIDARG);
+    EXPECT_EQ(blend(D3D11_BLEND_ONE, D3D11_BLEND_OP(6), TRUE), E_INVALIDARG);
+    EXPECT_EQ(blend(D3D11_BLEND(0), D3D11_BLEND_OP(0), FALSE), S_OK) << "a target that does not blend";
+
+    auto raster = [&](D3D11_FILL_MODE fill, D3D11_CULL_MODE cull)
+    {
+        D3D11_RASTERIZER_DESC desc{};
+        desc.FillMode = fill;
+        desc.CullMode = cull;
+        ID3D11RasterizerState* state = nullptr;
+        HRESULT result = d3d->CreateRasterizerState(&desc, &state);
+        if (state != nullptr)
+            state->Release();
+        return result;
+    };
+    EXPECT_EQ(raster(D3D11_FILL_SOLID, D3D11_CULL_BACK), S_OK);
+    EXPECT_EQ(raster(D3D11_FILL_MODE(1), D3D11_CULL_BACK), E_INVALIDARG);
+    EXPECT_EQ(raster(D3D11_FILL_SOLID, D3D11_CULL_MODE(4)), E_INVALIDARG);
+
+    auto depth = [&](D3D11_COMPARISON_FUNC function, uint32_t writeMask)
+    {
+        D3D11_DEPTH_STENCIL_DESC desc{};
+        desc.DepthFunc = function;
+        desc.DepthWriteMask = D3D11_DEPTH_WRITE_MASK(writeMask);
+        ID3D11DepthStencilState* state = nullptr;
+        HRESULT result = d3d->CreateDepthStencilState(&desc, &state);
+        if (state != nullptr)
+            state->Release();
+        return result;
+    };
+    EXPECT_EQ(depth(D3D11_COMPARISON_LESS, 1), S_OK);
+    EXPECT_EQ(depth(D3D11_COMPARISON_FUNC(9), 1), E_INVALIDARG);
+    EXPECT_EQ(depth(D3D11_COMPARISON_LESS, 2), E_INVALIDARG);
 }
 
 TEST_F(DeviceTest, StaticTexturesByDimensionAndCount)
@@ -377,8 +497,8 @@ TEST_F(DeviceTest, EverythingIsReleasedWithTheLastReference)
     Open();
     {
         ptr<Texture> texture = device->CreateStaticTexture(
-            *ptr<RawTextureData>(new RawTextureData(nullptr, PixelFormat(Pixel::R, Format::Unorm, Size::Bits8, false),
-                                                    4, 4, 0, 1, 0)),
+            *ptr<RawTextureData>(
+                new RawTextureData(nullptr, PixelFormat(Pixel::R, Format::Unorm, Size::Bits8, false), 4, 4, 0, 1, 0)),
             {});
         ptr<RenderBuffer> target =
             device->CreateRenderBuffer(4, 4, PixelFormat(Pixel::RGBA, Format::Unorm, Size::Bits32, false), {});

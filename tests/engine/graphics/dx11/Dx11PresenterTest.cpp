@@ -1,7 +1,8 @@
+#include "engine/graphics/dx11/Dx11Presenter.h"
+
 #include "engine/base/Handler.h"
 #include "engine/graphics/MonitorMode.h"
 #include "engine/graphics/dx11/Dx11FrameBuffer.h"
-#include "engine/graphics/dx11/Dx11Presenter.h"
 #include "engine/graphics/dx11/DxgiMonitorMode.h"
 #include "engine/platform/Win32Window.h"
 #include "tests/engine/graphics/dx11/Dx11Fixture.h"
@@ -47,8 +48,12 @@ public:
 
 ptr<MonitorMode> Mode(UINT width, UINT height)
 {
-    return new DxgiMonitorMode({width, height, {60, 1}, DXGI_FORMAT_R8G8B8A8_UNORM,
-                                DXGI_MODE_SCANLINE_ORDER_PROGRESSIVE, DXGI_MODE_SCALING_UNSPECIFIED});
+    return new DxgiMonitorMode({width,
+                                height,
+                                {60, 1},
+                                DXGI_FORMAT_R8G8B8A8_UNORM,
+                                DXGI_MODE_SCANLINE_ORDER_PROGRESSIVE,
+                                DXGI_MODE_SCALING_UNSPECIFIED});
 }
 
 class PresenterTest : public Dx11Fixture
@@ -56,11 +61,13 @@ class PresenterTest : public Dx11Fixture
 protected:
     void SetUp() override
     {
-        std::string error = ErrorOf([&] {
-            window = Platform::Win32Window::CreateForDirectX("Presenter", 100, 100, 320, 240);
-            Turn();
-            Open();
-        });
+        std::string error = ErrorOf(
+            [&]
+            {
+                window = Platform::Win32Window::CreateForDirectX("Presenter", 100, 100, 320, 240);
+                Turn();
+                Open();
+            });
         ASSERT_EQ(error, "");
     }
 
@@ -102,6 +109,10 @@ TEST_F(PresenterTest, PresentsWithTheSwapInterval)
     EXPECT_EQ(LastDetail("IDXGISwapChain::Present"), "Interval=0 Flags=0");
     D3D11Fake::FailCall("IDXGISwapChain::Present", E_FAIL);
     EXPECT_EQ(ErrorOf([&] { presenter->Present(); }), "Can't present");
+    presenter->SetSwapInterval(4);
+    EXPECT_EQ(ErrorOf([&] { presenter->Present(); }), "");
+    presenter->SetSwapInterval(5);
+    EXPECT_EQ(ErrorOf([&] { presenter->Present(); }), "Can't present") << "Direct3D presents at most every 4th frame";
 }
 
 TEST_F(PresenterTest, TheSwapChainRefusesToResizeWhileTheBackBufferIsBound)
@@ -177,6 +188,23 @@ TEST_F(PresenterTest, FullScreenIsEnteredOnceAndLeftAtDestruction)
     EXPECT_EQ(D3D11Fake::CountOf("IDXGISwapChain::SetFullscreenState"), 2u);
 }
 
+TEST_F(PresenterTest, AFrameBufferThatOutlivesItsPresenterDrawsWithoutABackBuffer)
+{
+    ptr<FrameBuffer> frameBuffer;
+    {
+        ptr<Presenter> presenter = device->CreatePresenter(window, nullptr);
+        DrawFrame(*presenter);
+        frameBuffer = presenter->GetFrameBuffer();
+    }
+    D3D11Fake::ClearCalls();
+    Context::LetFrameBuffer letFrameBuffer(*context, frameBuffer);
+    context->ClearColor(0, {0.0f, 0.0f, 0.0f, 1.0f});
+    context->Draw(0);
+    EXPECT_EQ(frameBuffer.DynamicCast<Dx11FrameBuffer>()->GetColorView(0), nullptr);
+    EXPECT_TRUE(D3D11Fake::CallsOf("ID3D11DeviceContext::ClearRenderTargetView").empty())
+        << "no clear of a back buffer that is gone";
+}
+
 TEST_F(PresenterTest, CreationFailures)
 {
     struct Case
@@ -187,8 +215,9 @@ TEST_F(PresenterTest, CreationFailures)
     const Case cases[] = {
         {"IDXGIFactory::CreateSwapChain", "Can't create DirectX 11 window presenter BECAUSE Can't create DirectX 11 "
                                           "swap chain presenter BECAUSE Can't create swap chain"},
-        {"IDXGIFactory::MakeWindowAssociation", "Can't create DirectX 11 window presenter BECAUSE Can't create "
-                                                "DirectX 11 swap chain presenter BECAUSE Can't make window association"},
+        {"IDXGIFactory::MakeWindowAssociation",
+         "Can't create DirectX 11 window presenter BECAUSE Can't create "
+         "DirectX 11 swap chain presenter BECAUSE Can't make window association"},
         {"IDXGISwapChain::ResizeTarget", "Can't create DirectX 11 window presenter BECAUSE Can't create DirectX 11 "
                                          "swap chain presenter BECAUSE Can't set mode BECAUSE Can't resize target"},
     };
@@ -206,7 +235,8 @@ TEST_F(PresenterTest, CreationFailures)
 
     ptr<Presenter> presenter = device->CreatePresenter(window, nullptr);
     D3D11Fake::FailCall("IDXGISwapChain::GetBuffer", E_FAIL);
-    EXPECT_EQ(ErrorOf([&] { presenter.DynamicCast<Dx11Presenter>()->GetBackBuffer(); }), "Can't get back buffer texture");
+    EXPECT_EQ(ErrorOf([&] { presenter.DynamicCast<Dx11Presenter>()->GetBackBuffer(); }),
+              "Can't get back buffer texture");
     D3D11Fake::FailCall("ID3D11Device::CreateRenderTargetView", E_FAIL);
     EXPECT_EQ(ErrorOf([&] { presenter.DynamicCast<Dx11Presenter>()->GetBackBuffer(); }),
               "Can't create back buffer render target view");

@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace Corvane::Graphics
@@ -356,6 +358,86 @@ TEST(GlContext, NewAttributeBindingGetsTheBuffersItsVertexArrayLacks)
         EXPECT_EQ(At(backend.ReadPixels(), 0), Red);
         EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     }
+}
+
+TEST(GlContext, CreatingResourcesBetweenDrawsKeepsWhatTheLiveSettersBound)
+{
+    GlTestBackend backend;
+    SpriteScene scene(backend, 2.0f);
+    GlDevice& device = *backend.device;
+    Context& context = *backend.context;
+    Context::LetFrameBuffer letFrameBuffer(context, backend.frameBuffer);
+    Context::LetViewport letViewport(context, 4, 4);
+    Context::LetCullMode letCull(context, Context::CullMode::None);
+    Context::LetVertexShader letVertex(context, scene.vertexShader);
+    Context::LetPixelShader letPixel(context, scene.pixelShader);
+    Context::LetUniformBuffer letViewportGroup(context, *scene.in.viewport);
+    Context::LetUniformBuffer letParamGroup(context, *scene.in.params);
+    Context::LetAttributeBinding letBinding(context, scene.binding);
+    Context::LetVertexBuffer letVertices(context, 0, scene.vertices);
+    Context::LetIndexBuffer letIndices(context, scene.indices);
+    Context::LetSampler letSampler(context, 0, scene.texture, nullptr);
+    auto draw = [&]
+    {
+        context.ClearColor(0, {0, 1, 0, 1});
+        context.Draw(-1);
+        return backend.ReadPixels();
+    };
+    const std::vector<uint8_t> first = draw();
+    ASSERT_EQ(At(first, 0), Red);
+
+    const PixelFormat rgba(Pixel::RGBA, Format::Unorm, Size::Bits32, false);
+    ptr<IndexBuffer> spareIndices = device.CreateDynamicIndexBuffer(6, 2);
+    std::vector<ptr<Object>> made;
+    const std::pair<const char*, std::function<void()>> Creations[] = {
+        {"render buffer", [&] { made.push_back(device.CreateRenderBuffer(2, 2, rgba, SamplerSettings())); }},
+        {"depth-stencil buffer", [&] { made.push_back(device.CreateDepthStencilBuffer(2, 2, false)); }},
+        {"static texture",
+         [&]
+         {
+             RawTextureData image(nullptr, rgba, 2, 2, 0, 1, 0);
+             made.push_back(device.CreateStaticTexture(image, SamplerSettings()));
+         }},
+        {"index buffer",
+         [&] {
+             made.push_back(device.CreateStaticIndexBuffer(FileOf(std::vector<uint16_t>{0, 0, 0}), 2));
+         }},
+        {"index data",
+         [&] {
+             context.SetIndexBufferData(spareIndices, std::vector<uint16_t>{0, 0, 0}.data(), 6);
+         }},
+        {"attribute binding", [&] { made.push_back(device.CreateAttributeBinding(*scene.in.attributeLayout)); }},
+    };
+    for (const auto& [label, create] : Creations)
+    {
+        create();
+        EXPECT_EQ(draw(), first) << "after creating: " << label;
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << label;
+    }
+}
+
+TEST(GlContext, TexturesPastTheDriversMaximumAreRefused)
+{
+    GlTestBackend backend;
+    GlDevice& device = *backend.device;
+    GLint side = 0;
+    GLint layers = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+    glGetIntegerv(GL_MAX_ARRAY_TEXTURE_LAYERS, &layers);
+    const std::string tooBig =
+        "Texture size " + std::to_string(side + 1) + " x 1 is larger than the driver's maximum " + std::to_string(side);
+    const PixelFormat r8(Pixel::R, Format::Unorm, Size::Bits8, false);
+    EXPECT_EQ(ErrorOf([&] { device.CreateRenderBuffer(side + 1, 1, r8, SamplerSettings()); }),
+              "Can't create render buffer BECAUSE " + tooBig);
+    EXPECT_EQ(ErrorOf([&] { device.CreateDepthStencilBuffer(side + 1, 1, false); }),
+              "Can't create depth-stencil buffer BECAUSE " + tooBig);
+    EXPECT_EQ(ErrorOf([&] { device.CreateStaticTexture(RawTextureData(nullptr, r8, side + 1, 1, 0, 1, 0), {}); }),
+              "Can't create static texture BECAUSE " + tooBig);
+    EXPECT_EQ(ErrorOf([&] { device.CreateStaticTexture(RawTextureData(nullptr, r8, 1, 1, 0, 1, layers + 1), {}); }),
+              "Can't create static texture BECAUSE Texture size " + std::to_string(layers + 1) +
+                  " layers is larger than the driver's maximum " + std::to_string(layers));
+    EXPECT_EQ(ErrorOf([&] { device.CreateRenderBuffer(side, 1, r8, SamplerSettings()); }), "") << "the maximum itself";
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
 TEST(GlContext, FrameBufferAndShaderFailuresAreReported)

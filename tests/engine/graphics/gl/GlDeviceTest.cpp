@@ -34,6 +34,7 @@ protected:
     {
         WglShim::Testing::SetMaxContextVersion(0, 0);
         WglShim::Testing::SetSwapControlOffered(true);
+        WglShim::Testing::SetSwapControlEmulated(false);
         TestSupport::PinOpenGlDrivers();
     }
 };
@@ -72,8 +73,8 @@ TEST_F(GlDeviceTest, ObjectsOfAnotherBackendAreRefused)
 TEST_F(GlDeviceTest, DeviceComesUpWithEveryFeatureOfMesaAndNoPendingError)
 {
     GlTestBackend backend;
-    const uint32_t all = GlDevice::UniformBuffers | GlDevice::SamplerObjects | GlDevice::VertexArrayObjects |
-                         GlDevice::VertexAttribBinding | GlDevice::TextureStorage;
+    const uint32_t all =
+        GlDevice::UniformBuffers | GlDevice::SamplerObjects | GlDevice::VertexAttribBinding | GlDevice::TextureStorage;
     EXPECT_EQ(backend.device->GetCaps(), all);
     EXPECT_EQ(backend.device->GetInstancingCaps(), uint32_t(Device::InstancedArrays | Device::DrawInstanced));
     EXPECT_EQ(backend.device->GetColorBufferLimit(), 8);
@@ -98,6 +99,7 @@ TEST_F(GlDeviceTest, DriverRefusingEveryVersionOfTheLadderFailsTheDevice)
 
 TEST_F(GlDeviceTest, PresenterBindsOnceSwapsWithTheWantedIntervalAndIsShown)
 {
+    WglShim::Testing::SetSwapControlEmulated(true);
     GlTestBackend backend;
     ptr<Platform::Window> window = backend.system->GetAdapters()[0]->CreateOptimizedWindow("GL test", 0, 0, 64, 48);
     auto* win32Window = static_cast<Platform::Win32Window*>(window.get());
@@ -113,11 +115,13 @@ TEST_F(GlDeviceTest, PresenterBindsOnceSwapsWithTheWantedIntervalAndIsShown)
     {
         Context::LetFrameBuffer letFrameBuffer(*backend.context, presenter->GetFrameBuffer());
         backend.context->ClearColor(0, {0.0f, 1.0f, 0.0f, 1.0f});
-        // Xvfb's driver may not offer the interval; then it is never set.
-        const int perChange = WGLEW_EXT_swap_control ? 1 : 0;
+        // Xvfb's driver has no swap control; the layer keeps the interval in its place (see the fixture).
+        ASSERT_TRUE(WGLEW_EXT_swap_control);
+        const int perChange = 1;
         presenter->Present();
         presenter->Present();
         EXPECT_EQ(WglShim::Testing::GetCallCounts().swapInterval, perChange);
+        EXPECT_EQ(wglGetSwapIntervalEXT(), 1);
         EXPECT_EQ(WglShim::Testing::GetCallCounts().swapBuffers, 2);
         EXPECT_EQ(ShownPixel(win32Window->GetHandle(), 10, 10), 0x00FF00ul);
         presenter->SetSwapInterval(0);
@@ -125,6 +129,7 @@ TEST_F(GlDeviceTest, PresenterBindsOnceSwapsWithTheWantedIntervalAndIsShown)
         presenter->SetSwapInterval(0);
         presenter->Present();
         EXPECT_EQ(WglShim::Testing::GetCallCounts().swapInterval, 2 * perChange);
+        EXPECT_EQ(wglGetSwapIntervalEXT(), 0);
 
         presenter->Resize(32, 16);
         EXPECT_EQ(presenter->GetWidth(), 32);

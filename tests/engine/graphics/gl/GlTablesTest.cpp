@@ -32,8 +32,8 @@ TEST(GlCaps, VersionOrExtensionSetsEachBit)
         uint32_t caps;
         uint32_t instancing;
     };
-    const uint32_t all = GlDevice::UniformBuffers | GlDevice::SamplerObjects | GlDevice::VertexArrayObjects |
-                         GlDevice::VertexAttribBinding | GlDevice::TextureStorage;
+    const uint32_t all =
+        GlDevice::UniformBuffers | GlDevice::SamplerObjects | GlDevice::VertexAttribBinding | GlDevice::TextureStorage;
     GlDriverFeatures v41{401};
     GlDriverFeatures v41WithFormats{401};
     v41WithFormats.vertexAttribBinding = true;
@@ -42,14 +42,13 @@ TEST(GlCaps, VersionOrExtensionSetsEachBit)
     GlDriverFeatures v32WithSamplers{302};
     v32WithSamplers.samplerObjects = true;
     v32WithSamplers.instancedArrays = true;
-    GlDriverFeatures v21Extensions{201, true, true, true, true, true, true, true};
+    GlDriverFeatures v21Extensions{201, true, true, true, true, true, true};
     const std::vector<Case> cases = {
         {GlDriverFeatures{405}, all, Device::InstancedArrays | Device::DrawInstanced},
-        {v41, GlDevice::UniformBuffers | GlDevice::SamplerObjects | GlDevice::VertexArrayObjects,
-         Device::InstancedArrays | Device::DrawInstanced},
+        {v41, GlDevice::UniformBuffers | GlDevice::SamplerObjects, Device::InstancedArrays | Device::DrawInstanced},
         {v41WithFormats, all, Device::InstancedArrays | Device::DrawInstanced},
-        {v32, GlDevice::UniformBuffers | GlDevice::VertexArrayObjects, Device::DrawInstanced},
-        {v32WithSamplers, GlDevice::UniformBuffers | GlDevice::SamplerObjects | GlDevice::VertexArrayObjects,
+        {v32, GlDevice::UniformBuffers, Device::DrawInstanced},
+        {v32WithSamplers, GlDevice::UniformBuffers | GlDevice::SamplerObjects,
          Device::InstancedArrays | Device::DrawInstanced},
         {v21Extensions, all, Device::InstancedArrays | Device::DrawInstanced},
         {GlDriverFeatures{201}, 0, 0},

@@ -136,6 +136,22 @@ TEST(ShaderGeneratorCore, RefusesUnknownAndMissingNodes)
     EXPECT_EQ(ErrorOf([&] { Hlsl(Expression(), 1); }), "Node is missing");
 }
 
+TEST(ShaderGeneratorCore, GraphsOfAHundredThousandChainedNodesGenerateAndFreeWithoutDeepRecursion)
+{
+    constexpr int32_t Links = 100000;
+    std::string text;
+    {
+        Expression one = 1.0f;
+        Expression value = Color.Read().Swizzle("x");
+        for (int32_t i = 0; i < Links; ++i)
+            value = value + one;
+        text = Hlsl(Fragment(Float4(value, value, value, one)), 1);
+    }
+    // _0 the read, _1 the swizzle, _2 the constant, then one sum per link.
+    EXPECT_NE(text.find("\tfloat _" + std::to_string(Links + 2) + " = _" + std::to_string(Links + 1) + " + _2;\n"),
+              std::string::npos);
+}
+
 TEST(ShaderGeneratorCore, OneGeneratorMakesTheSameTextEveryTime)
 {
     Shaders::Testing::SpriteInputs inputs;
