@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace Vermora::Render::Testing
 {
 namespace
@@ -173,4 +175,27 @@ TEST_F(HudViewTest, BossBarHidesDuringDialoguesAndCountsTheOthers)
     EXPECT_TRUE(DrawnQuads().empty());
 }
 } // namespace
+TEST_F(HudViewTest, ProgressLinesStayRightAlignedAndInsideTheScreen)
+{
+    state.worm.isWormHead = false;
+    const float m = 10;
+    for (const size_t letters : {4u, 80u})
+    {
+        state.progress = {std::string(letters, 'a'), std::string(letters, 'b'), ""};
+        view.Draw(state);
+        std::vector<DrawnQuad> text = OfColour(DrawnQuads(), ViewColours::White);
+        ASSERT_EQ(text.size(), 2 * letters);
+        float left = 320, right = 0;
+        for (const DrawnQuad& quad : text)
+        {
+            left = std::min(left, quad.box.left);
+            right = std::max(right, quad.box.right);
+        }
+        EXPECT_GE(left, m) << letters << " letters";
+        if (letters * 5 < 320 - 2 * m)
+        {
+            EXPECT_NEAR(right, 320 - m, 1) << letters << " letters";
+        }
+    }
+}
 } // namespace Vermora::Render::Testing
