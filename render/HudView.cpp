@@ -94,7 +94,7 @@ void HudView::DrawContinueLine(const std::string& key, const std::string& hint) 
     const int32_t font = context.fonts.small;
     const float x = context.Width() / 2 - context.TextWidth(font, key + hint) / 2;
     const float y = context.Height() - context.LineHeight(font);
-    context.drawer.DrawText(std::floor(x + 2.5f), std::floor(y + 2.5f), font, key + hint, ViewColours::Shadow);
+    context.DrawTextShade(x, y, font, key + hint, ViewColours::Shadow);
     context.drawer.DrawText(std::floor(x + 0.5f), std::floor(y + 0.5f), font, key, ViewColours::Red);
     float hx = x + context.TextWidth(font, key);
     context.drawer.DrawText(std::floor(hx + 0.5f), std::floor(y + 0.5f), font, hint, ViewColours::White);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace Vermora::Render::Testing
 {
@@ -197,5 +198,21 @@ TEST_F(HudViewTest, ProgressLinesStayRightAlignedAndInsideTheScreen)
             EXPECT_NEAR(right, 320 - m, 1) << letters << " letters";
         }
     }
+}
+
+TEST_F(HudViewTest, SceneTextIsOutlinedOnEverySideAndDropsItsShadow)
+{
+    state.worm.isWormHead = false;
+    state.progress = {"a", "", ""};
+    view.Draw(state);
+    std::vector<DrawnQuad> quads = DrawnQuads();
+    std::vector<DrawnQuad> letter = OfColour(quads, ViewColours::White);
+    ASSERT_EQ(letter.size(), 1u);
+    const Graphics::Rect& at = letter[0].box;
+    std::vector<std::pair<float, float>> shifts;
+    for (const DrawnQuad& shade : OfColour(quads, ViewColours::Shadow))
+        shifts.emplace_back(shade.box.left - at.left, shade.box.top - at.top);
+    std::sort(shifts.begin(), shifts.end());
+    EXPECT_EQ(shifts, (std::vector<std::pair<float, float>>{{-1, 0}, {0, -1}, {0, 1}, {1, 0}, {2, 2}}));
 }
 } // namespace Vermora::Render::Testing
