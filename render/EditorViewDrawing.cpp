@@ -154,7 +154,16 @@ void EditorView::DrawSelection(const Game::Object& object)
 
 void EditorView::PlaceObjectButtons(float cx, float cy, float ringRadius)
 {
-    const float step = RingSpacing / ringRadius;
+    // Neighbours stand at least a box diagonal apart, so their square boxes never overlap at any angle, and the
+    // ring grows until all shown buttons fit once around it.
+    const int32_t frame = FrameSprite(EditorButton::ObjectAction);
+    const float spacing =
+        std::max(RingSpacing, std::sqrt(2.0f) * std::max(context.SpriteWidth(frame), context.SpriteHeight(frame)));
+    const auto shown = std::count_if(buttons.begin(), buttons.begin() + EditorIds::ObjectButtons,
+                                     [](const EditorButton& button) { return button.visible; });
+    if (shown > 1)
+        ringRadius = std::max(ringRadius, spacing / (2 * std::sin(TwoPi / (2 * float(shown)))));
+    const float step = 2 * std::asin(std::min(1.0f, spacing / (2 * ringRadius)));
     const float width = viewport.GetWidth();
     const float height = viewport.GetHeight();
     auto onScreen = [&](float angle) {

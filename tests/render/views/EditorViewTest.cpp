@@ -344,7 +344,8 @@ TEST_F(EditorViewTest, TheRingStartsAtTheFirstAngleOnScreenAndTheButtonsAct)
     Camera().PlaceAt(400 - Width + 10, 0, 480.0f / Height);
     view->Draw();
     const float cx = Width - 10.0f;
-    const float step = 40 / ringRadius;
+    // Neighbours stand a 36-px box diagonal apart along the ring.
+    const float step = 2 * std::asin(std::sqrt(2.0f) * 36 / (2 * ringRadius));
     float angle = 0;
     while (cx + ringRadius * std::cos(angle) > Width)
         angle += step;
@@ -352,6 +353,32 @@ TEST_F(EditorViewTest, TheRingStartsAtTheFirstAngleOnScreenAndTheButtonsAct)
     EXPECT_EQ(view->GetButtons()[0].x, int32_t(cx + ringRadius * std::cos(angle)));
     EXPECT_EQ(view->GetButtons()[0].y, int32_t(300 + ringRadius * std::sin(angle)));
     EXPECT_EQ(view->GetButtons()[1].x, int32_t(cx + ringRadius * std::cos(angle + step)));
+
+    // On a small worm with seven buttons, in the middle and at the edge, no two buttons' boxes overlap.
+    Editor().DeleteSelected();
+    Camera().PlaceAt(0, 0, 480.0f / Height);
+    Game::Object* worm = PlaceAndSelect(ToolCreatures, 15, 400, 300);
+    ASSERT_NE(worm, nullptr);
+    static_cast<Game::WormHead&>(*worm).SetModes(static_cast<Game::WormHead&>(*worm).GetTargetingMode(), 1);
+    for (const float left : {0.0f, 400.0f - Width + 10})
+    {
+        Camera().PlaceAt(left, 0, 480.0f / Height);
+        view->Draw();
+        std::vector<EditorButton> ring;
+        for (int32_t k = 0; k < 11; ++k)
+            if (view->GetButtons()[size_t(k)].visible)
+                ring.push_back(view->GetButtons()[size_t(k)]);
+        ASSERT_EQ(ring.size(), 7u);
+        for (size_t i = 0; i < ring.size(); ++i)
+            for (size_t j = i + 1; j < ring.size(); ++j)
+                EXPECT_TRUE(std::abs(ring[i].x - ring[j].x) >= 36 || std::abs(ring[i].y - ring[j].y) >= 36)
+                    << "buttons " << ring[i].id << " and " << ring[j].id << " with the view at " << left;
+    }
+    Editor().DeleteSelected();
+    aphid = PlaceAndSelect(ToolCreatures, 2, 400, 300);
+    ASSERT_NE(aphid, nullptr);
+    Camera().PlaceAt(400 - Width + 10, 0, 480.0f / Height);
+    view->Draw();
 
     // The player 1 button makes the aphid player 1's creature; delete removes the selection.
     Click(84);
