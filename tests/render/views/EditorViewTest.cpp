@@ -493,6 +493,28 @@ TEST_F(EditorViewTest, LabelsNameThePlayersAndNamedObjects)
     }
     EXPECT_NEAR(minX, left, 5) << "the label is centred above the aphid";
     EXPECT_NEAR(maxX, left + width, 5);
+
+    // With the aphid selected, its label stands above the ring, so no button can cover it.
+    Editor().SetTool(Game::ToolObjects);
+    Editor().MouseDown(ToWorld(400), ToWorld(300));
+    Editor().MouseUp();
+    ASSERT_EQ(Editor().GetSelected(), aphid);
+    view->Update(0);
+    view->Draw();
+    float ringTop = 1e9f;
+    for (int32_t k = 0; k < 11; ++k)
+        if (view->GetButtons()[size_t(k)].visible)
+            ringTop = std::min(ringTop, view->ButtonBox(view->GetButtons()[size_t(k)]).top);
+    ASSERT_LT(ringTop, 300);
+    int32_t letters = 0;
+    for (const DrawnQuad& quad : OfColour(DrawnQuads(), ViewColours::White))
+    {
+        if (quad.box.bottom - quad.box.top > context.LineHeight(context.fonts.text))
+            continue;
+        ++letters;
+        EXPECT_LE(quad.box.bottom, ringTop) << "a letter at " << quad.box.left << ", " << quad.box.top;
+    }
+    EXPECT_GT(letters, 0);
 }
 
 TEST_F(EditorViewTest, EveryKeyIsInBothLanguagesTexts)
