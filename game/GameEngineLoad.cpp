@@ -111,7 +111,8 @@ void ReadWorm(const std::string& file, WormHead& head, const tinyxml2::XMLElemen
         head.SetModes(ParseTargetingMode(targeting), ParseEatingMode(eating));
 }
 
-void ReadLarva(const std::string& file, LarvaHead& larva, const tinyxml2::XMLElement& element)
+// The path as read, before the body's layout shortens it.
+std::vector<LarvaPoint> ReadLarva(const std::string& file, LarvaHead& larva, const tinyxml2::XMLElement& element)
 {
     std::vector<LarvaPoint> points;
     if (const tinyxml2::XMLElement* path = element.FirstChildElement(LevelFormat::PathElement))
@@ -119,9 +120,10 @@ void ReadLarva(const std::string& file, LarvaHead& larva, const tinyxml2::XMLEle
             WorldPoint read = ReadPoint(file, *point);
             points.push_back({read.x, read.y});
         }
-    larva.SetPath(std::move(points));
+    larva.SetPath(points);
     larva.SetSize(larva.GetSize());
     larva.SetPosition(larva.GetX(), larva.GetY());
+    return points;
 }
 
 } // namespace
@@ -210,7 +212,7 @@ void GameEngine::ReadObjects(const tinyxml2::XMLElement& layerElement)
         if (auto* head = added.HasFlag(FlagWormHead) ? dynamic_cast<WormHead*>(&added) : nullptr)
             ReadWorm(box->GetPath(), *head, *element, params.speed);
         if (auto* larva = added.GetKind() == LARVAHEAD ? dynamic_cast<LarvaHead*>(&added) : nullptr)
-            ReadLarva(box->GetPath(), *larva, *element);
+            boxEditor->KeepReadPath(*larva, ReadLarva(box->GetPath(), *larva, *element));
 
         // The object's parts were filed where they were made; file everything where it ended up.
         for (size_t i = firstNew; i < currentLayer->objects.size(); ++i)

@@ -65,11 +65,19 @@ bool IsSlowMotionKey(int32_t key)
 {
     return key == '9' || key == 'J';
 }
+
+// The drag mode of an object being renamed.
+constexpr int32_t DragRenaming = Game::DragInert;
 } // namespace
 
 void KeyboardInput::EditorDown(int32_t key, const State&)
 {
     Game::BoxEditor& editor = services.engine.GetBoxEditor();
+    if (editor.GetDragMode() == DragRenaming)
+    {
+        RenamingDown(key);
+        return;
+    }
     Game::Viewport& camera = services.engine.GetViewport();
     int32_t brush = BrushOf(key);
     if (brush >= 0)
@@ -143,6 +151,17 @@ void KeyboardInput::EditorDown(int32_t key, const State&)
     }
     if (debugKeysEnabled)
         DebugKeyDown(key);
+}
+
+// The typed characters come as text; of the keys, only these act on the name.
+void KeyboardInput::RenamingDown(int32_t key)
+{
+    if (key == Keys::Backspace)
+        services.core.OnBackspace();
+    else if (key == Keys::Enter)
+        services.core.OnMenuKey();
+    else if (key == Keys::Escape)
+        services.core.OnBack();
 }
 
 void KeyboardInput::EditorUp(int32_t key, const State& state)

@@ -45,6 +45,8 @@ private:
     void GameUp(int32_t key, const Corvane::Input::State& state);
     void EditorDown(int32_t key, const Corvane::Input::State& state);
     void EditorUp(int32_t key, const Corvane::Input::State& state);
+    // While an object is renamed: Backspace edits the name, Return and Escape end the rename.
+    void RenamingDown(int32_t key);
 
     // Alt+Enter: the settings' windowed flag and the window follow the opposite of full screen.
     void ToggleFullScreen();

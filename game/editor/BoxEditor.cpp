@@ -42,6 +42,7 @@ void BoxEditor::FreeLayers()
     selected.reset();
     player1.reset();
     player2.reset();
+    readLarvaPaths.clear();
 }
 
 void BoxEditor::ResetState()

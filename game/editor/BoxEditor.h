@@ -3,11 +3,13 @@
 #include "game/Object.h"
 #include "game/Ramp.h"
 #include "game/TerrainLayer.h"
+#include "game/objects/LarvaHead.h"
 
 #include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tinyxml2 {
 class XMLElement;
@@ -22,7 +24,6 @@ namespace Vermora::Game {
 class Box;
 class GameEngine;
 class Layer;
-class LarvaHead;
 class WormHead;
 
 // What the pointer does in the editor.
@@ -81,6 +82,9 @@ public:
     // queued, when the level could not be written (no box, a path outside the levels folder,
     // a number with no text, a file that could not be written): the previous file is kept.
     [[nodiscard]] bool Save();
+    // The path a loaded larva had in the file: saved again while the larva's path is as
+    // loaded, the file keeps it, so a save of a loaded level changes nothing.
+    void KeepReadPath(const LarvaHead& larva, std::vector<LarvaPoint> read);
     // Appends one "object" element per written object of the layer, in list order.
     void WriteObjects(const Layer& layer, tinyxml2::XMLElement& element) const;
 
@@ -135,6 +139,8 @@ public:
 private:
     // Save's work; raises Common::Exception where it cannot go on.
     bool WriteLevelFile();
+    // The larva's path as read while it is as loaded, else its path.
+    const std::vector<LarvaPoint>& WrittenPath(const LarvaHead& larva) const;
     void ResetState();
     void Queue(EditorEvent event) { events.push_back(event); }
     void Select(Object* object);
@@ -182,6 +188,12 @@ private:
     WatcherPtr player1;
     WatcherPtr player2;
     std::deque<int32_t> events;
+    struct ReadLarvaPath {
+        WatcherPtr larva;
+        std::vector<LarvaPoint> read;
+        std::vector<LarvaPoint> loaded;
+    };
+    std::vector<ReadLarvaPath> readLarvaPaths;
 };
 
 } // namespace Vermora::Game

@@ -27,6 +27,8 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
+
 namespace Vermora::Game {
 
 namespace {
@@ -138,26 +140,33 @@ void WriteWorm(WormHead& head, tinyxml2::XMLElement& element)
     WritePoints(element, LevelFormat::RouteElement, head.GetRoute());
 }
 
-// A path point equal to the last one is written 30 units from the next-to-last toward it,
-// so that the written path ends in a step of 30. A path that already ends in such a step (as a
-// saved one does, up to rounding) keeps its end: computed again, it would move a little on
-// every save.
-void WriteLarva(const LarvaHead& larva, tinyxml2::XMLElement& element)
+bool SamePath(const std::vector<LarvaPoint>& a, const std::vector<LarvaPoint>& b)
 {
-    const std::vector<LarvaPoint>& path = larva.GetPath();
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const LarvaPoint& p, const LarvaPoint& q) {
+        return p.x.Bits() == q.x.Bits() && p.y.Bits() == q.y.Bits();
+    });
+}
+
+// A path point equal to the last one is written 30 units from the last point before it that
+// differs toward it, so that the written path ends in a step of 30 (a path of one point
+// repeated has no direction and is written as it is). A path that already ends in such a step
+// keeps its end: computed again, it would move a little on every save.
+void WriteLarva(const std::vector<LarvaPoint>& path, tinyxml2::XMLElement& element)
+{
     std::vector<WorldPoint> points;
     for (const LarvaPoint& point : path)
         points.push_back({point.x, point.y});
-    if (path.size() >= 2) {
+    auto equalsLast = [&](const LarvaPoint& point) { return point.x == path.back().x && point.y == path.back().y; };
+    auto before = std::find_if_not(path.rbegin(), path.rend(), equalsLast);
+    if (before != path.rend()) {
         const LarvaPoint& last = path.back();
-        const LarvaPoint& before = path[path.size() - 2];
-        zloat step = Distance(before.x, before.y, last.x, last.y);
+        zloat step = Distance(before->x, before->y, last.x, last.y);
         if (ZloatAbs(step - LarvaEndStep) <= LarvaEndTolerance) {
             WritePoints(element, LevelFormat::PathElement, points);
             return;
         }
-        zloat a = Angle(last.x, last.y, before.x, before.y); // from the next-to-last toward the last
-        WorldPoint end{before.x + LarvaEndStep * ZloatSin(a + ZloatHalfPi), before.y + LarvaEndStep * ZloatSin(a)};
+        zloat a = Angle(last.x, last.y, before->x, before->y); // from the point before toward the last
+        WorldPoint end{before->x + LarvaEndStep * ZloatSin(a + ZloatHalfPi), before->y + LarvaEndStep * ZloatSin(a)};
         for (WorldPoint& point : points)
             if (point.x == last.x && point.y == last.y)
                 point = end;
@@ -173,6 +182,19 @@ void CheckSavePath(const std::string& path)
 }
 
 } // namespace
+
+void BoxEditor::KeepReadPath(const LarvaHead& larva, std::vector<LarvaPoint> read)
+{
+    readLarvaPaths.push_back({larva.GetWatcher(), std::move(read), larva.GetPath()});
+}
+
+const std::vector<LarvaPoint>& BoxEditor::WrittenPath(const LarvaHead& larva) const
+{
+    for (const ReadLarvaPath& kept : readLarvaPaths)
+        if (kept.larva->object == &larva && SamePath(kept.loaded, larva.GetPath()))
+            return kept.read;
+    return larva.GetPath();
+}
 
 void BoxEditor::WriteObjects(const Layer& layer, tinyxml2::XMLElement& element) const
 {
@@ -207,7 +229,7 @@ void BoxEditor::WriteObjects(const Layer& layer, tinyxml2::XMLElement& element) 
         if (auto* head = object->HasFlag(FlagWormHead) ? dynamic_cast<WormHead*>(object) : nullptr)
             WriteWorm(*head, *entry);
         if (object->GetKind() == LARVAHEAD)
-            WriteLarva(static_cast<const LarvaHead&>(*object), *entry);
+            WriteLarva(WrittenPath(static_cast<const LarvaHead&>(*object)), *entry);
         element.InsertEndChild(entry);
     }
 }

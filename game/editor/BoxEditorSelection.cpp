@@ -5,6 +5,7 @@
 #include "game/objects/Bug.h"
 #include "game/objects/BugBody.h"
 #include "game/objects/BugHead.h"
+#include "game/objects/Feeder.h"
 #include "game/objects/LarvaHead.h"
 #include "game/objects/Light.h"
 #include "game/objects/Sprayer.h"
@@ -69,6 +70,11 @@ std::vector<Object*> PartsOf(Object& object)
     } else if (object.HasFlag(FlagWormHead)) {
         for (WormSegment* segment : static_cast<WormHead&>(object).GetBody().GetSegments())
             parts.push_back(segment);
+    } else if (object.HasFlag(FlagFeeder)) {
+        auto* feeder = dynamic_cast<Feeder*>(&object);
+        for (int32_t i = 0; feeder && i < Feeder::StandCount; ++i)
+            if (Object* stand = feeder->GetStand(i))
+                parts.push_back(stand);
     } else if (object.GetKind() == LARVAHEAD) {
         auto& larva = static_cast<LarvaHead&>(object);
         for (int i = 1; i < LarvaHead::PartCount; ++i)

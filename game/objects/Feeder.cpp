@@ -48,12 +48,12 @@ Feeder::Feeder(ObjectKind kind, const ObjectParams& params, IObjectService* owne
     flags |= FlagShelter | FlagFeeder;
     this->kind = kind;
     reach = Reach;
-    for (int32_t i = 0; i < 3; ++i)
+    for (int32_t i = 0; i < StandCount; ++i)
     {
         zloat a = ZloatPi / Two + ((Two * ZloatPi) / Three) * ZloatFromInt(i);
         zloat d = (BoundsBaseSize * size) * StandDistance;
         ObjectParams stand(FEEDERSTAND, x + ZloatCos(a) * d, y + ZloatSin(a) * d, size, Zero, Zero);
-        owner->CreateObject(stand, this);
+        stands[size_t(i)].Hold(owner->CreateObject(stand, this));
     }
     for (OwnedPart<Light>& light : lights)
     {

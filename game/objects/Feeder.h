@@ -21,6 +21,7 @@ class Feeder : public Object
 {
 public:
     static constexpr int32_t SlotCount = 5;
+    static constexpr int32_t StandCount = 3;
 
     // kind: REDBUGFEEDER, GREENBUGFEEDER, GREENAPHIDFEEDER, REDAPHIDFEEDER, WHITEAPHIDFEEDER
     // or FLEAFEEDER; any other raises Common::Exception. Makes the stands, then the lights.
@@ -34,7 +35,7 @@ public:
     void SetSize(zloat s) override;
     void SetDirection(zloat d) override;
     void SetSpeed(zloat f) override;
-    // Removes the lights.
+    // Removes the lights; the stands stay.
     void OnRemove() override;
     void WriteState(Corvane::StreamWriter& writer) const override;
 
@@ -51,6 +52,8 @@ public:
     zloat GetLightTarget(int32_t slot) const { return lightTargets[size_t(slot)]; }
     // Null once the slot's light is gone.
     Light* GetLight(int32_t slot) const { return lights[size_t(slot)].Get(); }
+    // Null once the stand is gone.
+    Object* GetStand(int32_t index) const { return stands[size_t(index)].Get(); }
     // The kind of creature a feeder of the kind makes; NOTHING for other kinds.
     static ObjectKind CreatureKindOf(ObjectKind feederKind);
 
@@ -63,6 +66,7 @@ private:
     bool powerOn = true;
     zloat powerLevel;
     zloat rate;
+    std::array<OwnedPart<Object>, StandCount> stands;
     std::array<OwnedPart<Light>, SlotCount> lights;
     std::array<zloat, SlotCount> lightTargets;
     int32_t count = 0;

@@ -20,15 +20,14 @@ constexpr zloat AnchorBearing = ZloatPi * zloat::FromBits(0x3F400000); // pi x 0
 
 Tree::Tree(const ObjectParams& params, IObjectService* owner, bool inPot, int32_t type, zloat displayBaseSize,
            zloat anchorDisplayBaseSize, zloat anchorDistance)
-    : Stand(params, owner, BoundsBaseSize, displayBaseSize, MinSize, MaxSize), type(type), inPot(inPot)
+    : Stand(params, owner, BoundsBaseSize, displayBaseSize, MinSize, MaxSize), type(type), inPot(inPot),
+      anchorDistance(anchorDistance)
 {
     flags |= FlagStand;
     reach = Reach;
     auto* made = new Anchor<Tree>(*this, owner, anchorDisplayBaseSize);
-    made->SetSize(size);
     // Placed before it is adopted, so it is filed where it stays.
-    made->MoveTo(x + (ZloatCos(AnchorBearing) * anchorDistance) * size,
-                 y + (ZloatSin(AnchorBearing) * anchorDistance) * size);
+    PlaceAnchor(*made);
     anchor = made->GetWatcher();
     owner->AdoptObject(made);
 }
@@ -36,6 +35,20 @@ Tree::Tree(const ObjectParams& params, IObjectService* owner, bool inPot, int32_
 bool Tree::Tick(zloat)
 {
     return true;
+}
+
+void Tree::SetSize(zloat s)
+{
+    Stand::SetSize(s);
+    if (anchor && anchor->object)
+        PlaceAnchor(*anchor->object);
+}
+
+void Tree::PlaceAnchor(Object& made)
+{
+    made.SetSize(size);
+    made.MoveTo(x + (ZloatCos(AnchorBearing) * anchorDistance) * size,
+                y + (ZloatSin(AnchorBearing) * anchorDistance) * size);
 }
 
 void Tree::SetDirection(zloat) {}

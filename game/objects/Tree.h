@@ -20,6 +20,8 @@ public:
          zloat anchorDisplayBaseSize, zloat anchorDistance);
 
     bool Tick(zloat dt) override;
+    // Clamps and stores the size; the anchor keeps its offset to the new size.
+    void SetSize(zloat s) override;
     void SetDirection(zloat d) override;
     void SetSpeed(zloat f) override;
     // Removes the anchor.
@@ -33,8 +35,11 @@ public:
     Anchor<Tree>* GetAnchor() const { return anchor && anchor->object ? static_cast<Anchor<Tree>*>(anchor->object) : nullptr; }
 
 private:
+    void PlaceAnchor(Object& made);
+
     int32_t type;
     bool inPot;
+    zloat anchorDistance;
     std::shared_ptr<Watcher> anchor;
 };
 

@@ -232,6 +232,31 @@ TEST(KeyboardInput, EditorDebugKeysWaitForZ)
     EXPECT_EQ(fixture.TakeLog(), (Log{"renderer DebugFlag 27"}));
 }
 
+TEST(KeyboardInput, WhileRenamingOnlyBackspaceReturnAndEscapeActAsKeys)
+{
+    InputFixture fixture;
+    fixture.core.Switch(ModeEditor);
+    Game::BoxEditor& editor = fixture.engine.GetBoxEditor();
+    editor.SetDragMode(Game::DragInert);
+    fixture.TakeLog();
+    for (int32_t key : {int32_t(Keys::Space), int32_t(Keys::Delete), int32_t('1'), int32_t('Q'), int32_t(Keys::Tab),
+                        int32_t(Keys::F1 + 1), int32_t('Z'), int32_t(Keys::Grave)})
+        fixture.Key(key, true);
+    EXPECT_EQ(fixture.TakeLog(), (Log{})) << "no key ends the rename, changes the brush or reaches the debug keys";
+    EXPECT_EQ(editor.GetBrush(), -1);
+    EXPECT_EQ(editor.GetTool(), Game::ToolObjects);
+    EXPECT_TRUE(editor.IsFrontLayer());
+    EXPECT_EQ(editor.GetDragMode(), Game::DragInert);
+    fixture.Key(Keys::Backspace, true);
+    fixture.Key(Keys::Enter, true);
+    fixture.Key(Keys::Escape, true);
+    EXPECT_EQ(fixture.TakeLog(), (Log{"core Backspace", "core MenuKey", "core Back"}));
+
+    editor.EndDragMode();
+    fixture.Key(Keys::Grave, true);
+    EXPECT_EQ(fixture.TakeLog(), (Log{})) << "Z pressed while renaming switched nothing on";
+}
+
 struct EditorCase
 {
     int32_t key;

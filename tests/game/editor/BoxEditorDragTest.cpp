@@ -3,6 +3,7 @@
 #include "game/objects/LarvaHead.h"
 #include "game/objects/Light.h"
 #include "game/objects/Stain.h"
+#include "game/objects/Tree.h"
 #include "game/objects/Walker.h"
 #include "game/objects/WormBody.h"
 #include "game/objects/WormHead.h"
@@ -125,6 +126,29 @@ TEST_F(BoxEditorDragTest, APlacedObjectGrowsAndFacesThePointer)
     EXPECT_EQ(display->GetWidth(), Z(204));
     editor.MouseUp();
     EXPECT_EQ(OfKind(engine.GetBox()->front, DISPLAYSTAND).size(), display->HasTwoStands() ? 2u : 1u);
+}
+
+TEST_F(BoxEditorDragTest, AResizedTreesAnchorIsWhereTheSavedTreePutsIt)
+{
+    Open("<object type=\"live2\" kind=\"tree\" x=\"600\" y=\"600\" size=\"0.3\"/>");
+    auto* tree = static_cast<Tree*>(Grab(Z(600), Z(600), DragResize));
+    ASSERT_NE(tree, nullptr);
+    ASSERT_EQ(tree->GetKind(), TREE);
+    editor.DragTo(Z(900), Z(800));
+    editor.MouseUp();
+    ASSERT_NE(tree->GetSize(), Bits(0x3E99999A)) << "the drag resizes the tree";
+    const Object* anchor = tree->GetAnchor();
+    ASSERT_NE(anchor, nullptr);
+    const std::vector<uint32_t> resized = {anchor->GetX().Bits(), anchor->GetY().Bits(), anchor->GetSize().Bits()};
+
+    ASSERT_TRUE(editor.Save());
+    Box& reloaded = Load(ReadText("Levels/test.xml"));
+    auto* loaded = dynamic_cast<Tree*>(OfKind(reloaded.front, TREE).at(0));
+    ASSERT_NE(loaded, nullptr);
+    const Object* loadedAnchor = loaded->GetAnchor();
+    ASSERT_NE(loadedAnchor, nullptr);
+    EXPECT_EQ(resized, (std::vector<uint32_t>{loadedAnchor->GetX().Bits(), loadedAnchor->GetY().Bits(),
+                                              loadedAnchor->GetSize().Bits()}));
 }
 
 TEST_F(BoxEditorDragTest, BrightnessFollowsTheDistance)

@@ -190,6 +190,8 @@ TEST_F(BoxEditorStateTest, DeletesObjectsWithAllTheirParts)
         {"<object kind=\"green-worm\" x=\"600\" y=\"600\" length=\"8\"/>", "a worm with its segments"},
         {"<object kind=\"larva\" x=\"600\" y=\"600\"/>", "a larva with its six other parts"},
         {"<object kind=\"lamp\" x=\"600\" y=\"600\"/>", "a lamp with its light and anchor"},
+        {"<object kind=\"aphid-farm\" x=\"600\" y=\"600\"/>", "a feeder with its stands and lights"},
+        {"<object type=\"dry1\" kind=\"tree\" x=\"600\" y=\"600\"/>", "a tree with its anchor"},
     };
     for (const DeleteCase& c : cases)
     {

@@ -278,6 +278,24 @@ TEST_F(BoxEditorTest, ALarvaPathEndsInAStepOf30)
     EXPECT_EQ(points, (std::vector<std::string>{"369.99598,500.000", "500.000,500.000", "400.000,500.000", "369.99598,500.000"}));
 }
 
+TEST_F(BoxEditorTest, ALarvaPathEndingInRepeatedPointsEndsInAStepOf30FromThePointBefore)
+{
+    Box& box = Load(MapXml("10", "8", Objects("<object kind=\"larva\" x=\"500\" y=\"500\"/>")));
+    auto* front = dynamic_cast<LarvaHead*>(OfKind(box.front, LARVAHEAD).at(0));
+    front->SetPath({{Z(300), Z(500)}, {Z(400), Z(500)}, {Z(400), Z(500)}});
+    tinyxml2::XMLDocument saved;
+    ASSERT_EQ(saved.Parse(SaveAndRead().c_str()), tinyxml2::XML_SUCCESS);
+    const tinyxml2::XMLElement* point =
+        saved.FirstChildElement("map")->FirstChildElement("front-objects")->FirstChildElement()->FirstChildElement("path")->FirstChildElement();
+    std::vector<std::string> points;
+    for (; point; point = point->NextSiblingElement())
+        points.push_back(std::string(point->Attribute("x")) + "," + point->Attribute("y"));
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_EQ(points[0], "300.000,500.000");
+    EXPECT_EQ(points[1], points[2]);
+    EXPECT_EQ(points[1].substr(0, 4), "330.") << points[1];
+}
+
 TEST_F(BoxEditorTest, GivesANewLevelTheBlankScriptAndKeepsAnOldOne)
 {
     folder.Write("Levels/blank.lua", "Music = \"level_calm\"\n");
