@@ -1,9 +1,9 @@
 #include "game/CountRules.h"
 
 #include "game/ObjectFactory.h"
-#include "game/objects/Egg.h"
-#include "game/objects/Food.h"
-#include "game/objects/WormHead.h"
+#include "game/objects/worm/Egg.h"
+#include "game/objects/base/Food.h"
+#include "game/objects/worm/WormHead.h"
 
 #include <string>
 

@@ -1,11 +1,11 @@
 #include "game/GameEngine.h"
-#include "game/objects/Bug.h"
-#include "game/objects/BugPart.h"
-#include "game/objects/WormController.h"
-#include "game/objects/WormEggLayer.h"
-#include "game/objects/WormGrowth.h"
-#include "game/objects/WormHead.h"
-#include "game/objects/WormSegment.h"
+#include "game/objects/creatures/Bug.h"
+#include "game/objects/creatures/BugPart.h"
+#include "game/objects/worm/WormController.h"
+#include "game/objects/worm/WormEggLayer.h"
+#include "game/objects/worm/WormGrowth.h"
+#include "game/objects/worm/WormHead.h"
+#include "game/objects/worm/WormSegment.h"
 
 namespace Vermora::Game
 {

@@ -1,13 +1,13 @@
 #include "game/GameEngine.h"
 #include "game/IViewer.h"
 #include "game/Viewport.h"
-#include "game/objects/Aphid.h"
-#include "game/objects/BerryRoot.h"
-#include "game/objects/Display.h"
-#include "game/objects/Feeder.h"
-#include "game/objects/Food.h"
-#include "game/objects/Lamp.h"
-#include "game/objects/WormHead.h"
+#include "game/objects/creatures/Aphid.h"
+#include "game/objects/props/BerryRoot.h"
+#include "game/objects/devices/Display.h"
+#include "game/objects/devices/Feeder.h"
+#include "game/objects/base/Food.h"
+#include "game/objects/devices/Lamp.h"
+#include "game/objects/worm/WormHead.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 
 #include "game/CellRange.h"
 #include "game/MapCell.h"
-#include "game/TerrainCell.h"
+#include "game/level/TerrainCell.h"
 #include "zloat/Zloat.h"
 
 #include <cstdint>

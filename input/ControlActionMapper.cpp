@@ -1,7 +1,7 @@
 #include "input/ControlActionMapper.h"
 
 #include "account/UserSettings.h"
-#include "game/objects/Creature.h"
+#include "game/objects/base/Creature.h"
 #include "input/GamepadEvent.h"
 #include "input/PlayerCreature.h"
 

@@ -4,7 +4,7 @@
 #include "core/IMenu4Input.h"
 #include "engine/input/Event.h"
 #include "engine/input/State.h"
-#include "game/objects/Creature.h"
+#include "game/objects/base/Creature.h"
 #include "input/IAppWindow4Input.h"
 #include "input/ICore4Input.h"
 #include "input/IRenderer4Input.h"

@@ -1,7 +1,7 @@
 #include "input/PlayerCreature.h"
 
 #include "game/GameEngine.h"
-#include "game/objects/Creature.h"
+#include "game/objects/base/Creature.h"
 
 namespace Vermora::UserInput
 {

@@ -8,7 +8,7 @@
 #include "game/IObjectView.h"
 #include "game/Viewport.h"
 #include "game/editor/BoxEditor.h"
-#include "game/objects/Creature.h"
+#include "game/objects/base/Creature.h"
 #include "core/ICore4Renderer.h"
 #include "render/BlinkTimers.h"
 #include "render/FadeView.h"

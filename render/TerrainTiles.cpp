@@ -4,7 +4,7 @@
 #include "DrawEngine/SpriteRegistry.h"
 #include "common/Exception.h"
 #include "common/TaskQueue.h"
-#include "game/TerrainSet.h"
+#include "game/level/TerrainSet.h"
 
 #include <algorithm>
 

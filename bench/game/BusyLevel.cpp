@@ -2,10 +2,10 @@
 
 #include "game/Box.h"
 #include "game/ILevelScript.h"
-#include "game/LevelFormat.h"
-#include "game/Ramp.h"
+#include "game/level/LevelFormat.h"
+#include "game/level/Ramp.h"
 #include "game/Viewport.h"
-#include "game/objects/Controllable.h"
+#include "game/objects/base/Controllable.h"
 
 #include <tinyxml2.h>
 

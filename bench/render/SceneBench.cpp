@@ -7,7 +7,7 @@
 #include "engine/graphics/shaders/GlslGenerator.h"
 #include "game/Viewport.h"
 #include "render/GraphicsPreloader.h"
-#include "render/SceneRenderer.h"
+#include "render/scene/SceneRenderer.h"
 #include "render/TerrainTiles.h"
 #include "tests/render/scene/support/SceneViewer.h"
 #include "tests/support/graphics/RecordingContext.h"

@@ -3,7 +3,7 @@
 #include "common/Exception.h"
 #include "game/Box.h"
 #include "game/GameEngine.h"
-#include "game/LevelFormat.h"
+#include "game/level/LevelFormat.h"
 #include "game/editor/FiniteNumber.h"
 
 #include <tinyxml2.h>

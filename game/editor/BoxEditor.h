@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Object.h"
-#include "game/Ramp.h"
-#include "game/TerrainLayer.h"
-#include "game/objects/LarvaHead.h"
+#include "game/level/Ramp.h"
+#include "game/level/TerrainLayer.h"
+#include "game/objects/creatures/LarvaHead.h"
 
 #include <cstdint>
 #include <deque>

@@ -2,17 +2,17 @@
 
 #include "game/Box.h"
 #include "game/GameEngine.h"
-#include "game/objects/Bug.h"
-#include "game/objects/BugBody.h"
-#include "game/objects/BugHead.h"
-#include "game/objects/Feeder.h"
-#include "game/objects/LarvaHead.h"
-#include "game/objects/Light.h"
-#include "game/objects/Sprayer.h"
-#include "game/objects/SprayerBase.h"
-#include "game/objects/WormBody.h"
-#include "game/objects/WormHead.h"
-#include "game/objects/WormSegment.h"
+#include "game/objects/creatures/Bug.h"
+#include "game/objects/creatures/BugBody.h"
+#include "game/objects/creatures/BugHead.h"
+#include "game/objects/devices/Feeder.h"
+#include "game/objects/creatures/LarvaHead.h"
+#include "game/objects/devices/Light.h"
+#include "game/objects/devices/Sprayer.h"
+#include "game/objects/devices/SprayerBase.h"
+#include "game/objects/worm/WormBody.h"
+#include "game/objects/worm/WormHead.h"
+#include "game/objects/worm/WormSegment.h"
 
 namespace Vermora::Game {
 

@@ -3,7 +3,7 @@
 #include "game/Box.h"
 #include "game/GameEngine.h"
 #include "game/editor/EditorBrushes.h"
-#include "game/objects/WormHead.h"
+#include "game/objects/worm/WormHead.h"
 
 namespace Vermora::Game {
 

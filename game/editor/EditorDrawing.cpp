@@ -1,8 +1,8 @@
 #include "game/editor/EditorDrawing.h"
 
-#include "game/objects/LarvaHead.h"
-#include "game/objects/WormBody.h"
-#include "game/objects/WormHead.h"
+#include "game/objects/creatures/LarvaHead.h"
+#include "game/objects/worm/WormBody.h"
+#include "game/objects/worm/WormHead.h"
 #include "zloat/ZloatHelpers.h"
 
 #include <vector>

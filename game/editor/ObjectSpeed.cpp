@@ -1,8 +1,8 @@
 #include "game/editor/ObjectSpeed.h"
 
-#include "game/objects/Walker.h"
-#include "game/objects/WormBody.h"
-#include "game/objects/WormHead.h"
+#include "game/objects/base/Walker.h"
+#include "game/objects/worm/WormBody.h"
+#include "game/objects/worm/WormHead.h"
 
 namespace Vermora::Game
 {

@@ -1,7 +1,7 @@
-#include "game/LevelFileName.h"
+#include "game/level/LevelFileName.h"
 
 #include "common/Exception.h"
-#include "game/LevelFormat.h"
+#include "game/level/LevelFormat.h"
 
 namespace Vermora::Game {
 

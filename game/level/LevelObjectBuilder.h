@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/LevelKinds.h"
+#include "game/level/LevelKinds.h"
 #include "game/ObjectParams.h"
 
 namespace tinyxml2 {

@@ -1,4 +1,4 @@
-#include "game/LevelValues.h"
+#include "game/level/LevelValues.h"
 
 #include "common/Exception.h"
 #include "common/XmlHelpers.h"

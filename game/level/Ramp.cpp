@@ -1,9 +1,9 @@
-#include "game/Ramp.h"
+#include "game/level/Ramp.h"
 
 #include "common/Exception.h"
 #include "game/GameEngine.h"
-#include "game/LevelFormat.h"
-#include "game/LevelSize.h"
+#include "game/level/LevelFormat.h"
+#include "game/level/LevelSize.h"
 #include "game/Object.h"
 
 #include <tinyxml2.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/ObjectKind.h"
-#include "game/RampCell.h"
+#include "game/level/RampCell.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "game/TerrainLayer.h"
+#include "game/level/TerrainLayer.h"
 
 #include "common/Exception.h"
-#include "game/LevelFormat.h"
+#include "game/level/LevelFormat.h"
 
 #include <tinyxml2.h>
 

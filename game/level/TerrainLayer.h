@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/TerrainCell.h"
-#include "game/TerrainSet.h"
+#include "game/level/TerrainCell.h"
+#include "game/level/TerrainSet.h"
 
 #include <cstdint>
 #include <span>

@@ -1,4 +1,4 @@
-#include "game/TerrainSet.h"
+#include "game/level/TerrainSet.h"
 
 #include "common/Exception.h"
 #include "common/GameFiles.h"

@@ -1,7 +1,7 @@
-#include "render/EditorObjectButtons.h"
+#include "render/editor/EditorObjectButtons.h"
 
 #include "game/Object.h"
-#include "game/objects/WormHead.h"
+#include "game/objects/worm/WormHead.h"
 
 namespace Vermora::Render
 {

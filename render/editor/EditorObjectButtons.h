@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/EditorTables.h"
+#include "render/editor/EditorTables.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "render/EditorObjectLabels.h"
+#include "render/editor/EditorObjectLabels.h"
 
 #include "game/Layer.h"
 #include "game/Object.h"

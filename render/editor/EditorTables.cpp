@@ -1,4 +1,4 @@
-#include "render/EditorTables.h"
+#include "render/editor/EditorTables.h"
 
 #include "common/Exception.h"
 

@@ -1,9 +1,9 @@
-#include "render/EditorView.h"
+#include "render/editor/EditorView.h"
 
 #include "common/Exception.h"
 #include "game/Viewport.h"
 #include "game/editor/BoxEditor.h"
-#include "render/EditorTables.h"
+#include "render/editor/EditorTables.h"
 #include "render/ViewContext.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "render/EditorView.h"
+#include "render/editor/EditorView.h"
 
 #include "game/Viewport.h"
 #include "game/editor/BoxEditor.h"
-#include "render/EditorTables.h"
+#include "render/editor/EditorTables.h"
 #include "render/ViewContext.h"
 #include "render/WorldFloat.h"
 #include "render/sound/SoundCatalogue.h"

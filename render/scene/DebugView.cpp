@@ -1,4 +1,4 @@
-#include "render/DebugView.h"
+#include "render/scene/DebugView.h"
 
 #include "DrawEngine/DrawEngine.h"
 #include "DrawEngine/SpriteDrawer.h"
@@ -9,16 +9,16 @@
 #include "game/MapCell.h"
 #include "game/Viewport.h"
 #include "game/editor/BoxEditor.h"
-#include "game/objects/Blob.h"
-#include "game/objects/Food.h"
-#include "game/objects/LarvaHead.h"
-#include "game/objects/WormControllerAI.h"
-#include "game/objects/WormHead.h"
+#include "game/objects/creatures/Blob.h"
+#include "game/objects/base/Food.h"
+#include "game/objects/creatures/LarvaHead.h"
+#include "game/objects/worm/WormControllerAI.h"
+#include "game/objects/worm/WormHead.h"
 #include "render/DottedCircle.h"
 #include "render/FontSet.h"
 #include "render/PreloadedSprites.h"
 #include "render/PresentationSwitches.h"
-#include "render/SceneViewContext.h"
+#include "render/scene/SceneViewContext.h"
 #include "render/WorldFloat.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "DrawEngine/Rect.h"
-#include "render/SceneViewBase.h"
-#include "render/VisibleCells.h"
+#include "render/scene/SceneViewBase.h"
+#include "render/scene/VisibleCells.h"
 
 namespace Vermora::Game
 {

@@ -1,4 +1,4 @@
-#include "render/EffectsView.h"
+#include "render/scene/EffectsView.h"
 
 #include "DrawEngine/DrawEngine.h"
 #include "DrawEngine/SpriteBatcher.h"
@@ -6,7 +6,7 @@
 #include "DrawEngine/SpriteRegistry.h"
 #include "game/GameEngine.h"
 #include "render/PreloadedSprites.h"
-#include "render/SceneViewContext.h"
+#include "render/scene/SceneViewContext.h"
 #include "render/WorldFloat.h"
 
 #include <algorithm>

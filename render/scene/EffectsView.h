@@ -3,7 +3,7 @@
 #include "DrawEngine/Rect.h"
 #include "DrawEngine/Shadings.h"
 #include "engine/base/Timer.h"
-#include "render/SceneViewBase.h"
+#include "render/scene/SceneViewBase.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "render/LayersView.h"
+#include "render/scene/LayersView.h"
 
 #include "DrawEngine/DrawEngine.h"
 #include "DrawEngine/Shadings.h"
@@ -8,10 +8,10 @@
 #include "game/Box.h"
 #include "game/GameEngine.h"
 #include "game/Viewport.h"
-#include "game/objects/LarvaPart.h"
-#include "game/objects/WormHead.h"
-#include "game/objects/WormSegment.h"
-#include "render/ObjectView.h"
+#include "game/objects/creatures/LarvaPart.h"
+#include "game/objects/worm/WormHead.h"
+#include "game/objects/worm/WormSegment.h"
+#include "render/scene/ObjectView.h"
 #include "render/PresentationSwitches.h"
 
 #include <algorithm>

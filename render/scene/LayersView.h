@@ -2,8 +2,8 @@
 
 #include "DrawEngine/BlendMode.h"
 #include "DrawEngine/Rect.h"
-#include "render/DrawingLayer.h"
-#include "render/SceneViewBase.h"
+#include "render/scene/DrawingLayer.h"
+#include "render/scene/SceneViewBase.h"
 
 #include <cstdint>
 #include <functional>

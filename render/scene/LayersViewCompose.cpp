@@ -1,4 +1,4 @@
-#include "render/LayersView.h"
+#include "render/scene/LayersView.h"
 
 #include "DrawEngine/DrawEngine.h"
 #include "DrawEngine/Drawing.h"
@@ -9,11 +9,11 @@
 #include "game/Box.h"
 #include "game/GameEngine.h"
 #include "game/Layer.h"
-#include "game/objects/WormHead.h"
-#include "game/objects/WormStomach.h"
-#include "render/ObjectView.h"
+#include "game/objects/worm/WormHead.h"
+#include "game/objects/worm/WormStomach.h"
+#include "render/scene/ObjectView.h"
 #include "render/WorldFloat.h"
-#include "render/views/DeviceViews.h"
+#include "render/scene/views/DeviceViews.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "render/ObjectView.h"
+#include "render/scene/ObjectView.h"
 
 #include "DrawEngine/SpriteBatcher.h"
 #include "DrawEngine/SpriteDrawer.h"

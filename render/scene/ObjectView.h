@@ -5,7 +5,7 @@
 #include "game/IObjectView.h"
 #include "game/Object.h"
 #include "render/PreloadedSprites.h"
-#include "render/SceneViewContext.h"
+#include "render/scene/SceneViewContext.h"
 
 #include <cstdint>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DrawEngine/Rect.h"
-#include "render/SceneViewBase.h"
+#include "render/scene/SceneViewBase.h"
 
 #include <optional>
 

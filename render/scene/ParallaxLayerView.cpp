@@ -1,12 +1,12 @@
-#include "render/ParallaxLayerView.h"
+#include "render/scene/ParallaxLayerView.h"
 
 #include "DrawEngine/SpriteDrawer.h"
 #include "game/Box.h"
-#include "game/Ramp.h"
+#include "game/level/Ramp.h"
 #include "render/PreloadedSprites.h"
-#include "render/SceneViewContext.h"
+#include "render/scene/SceneViewContext.h"
 #include "render/WorldFloat.h"
-#include "render/views/DeviceViews.h"
+#include "render/scene/views/DeviceViews.h"
 
 #include <algorithm>
 #include <cmath>

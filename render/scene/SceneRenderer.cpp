@@ -1,4 +1,4 @@
-#include "render/SceneRenderer.h"
+#include "render/scene/SceneRenderer.h"
 
 #include "DrawEngine/DrawEngine.h"
 #include "DrawEngine/Drawing.h"
@@ -9,7 +9,7 @@
 #include "game/Viewport.h"
 #include "game/editor/BoxEditor.h"
 #include "render/PresentationSwitches.h"
-#include "render/TerrainView.h"
+#include "render/scene/TerrainView.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "render/DebugView.h"
-#include "render/EffectsView.h"
+#include "render/scene/DebugView.h"
+#include "render/scene/EffectsView.h"
 #include "render/ISceneRenderer.h"
-#include "render/LayersView.h"
-#include "render/ObjectViewFactory.h"
-#include "render/OverlayView.h"
-#include "render/ParallaxLayerView.h"
-#include "render/SceneViewContext.h"
+#include "render/scene/LayersView.h"
+#include "render/scene/ObjectViewFactory.h"
+#include "render/scene/OverlayView.h"
+#include "render/scene/ParallaxLayerView.h"
+#include "render/scene/SceneViewContext.h"
 
 #include <memory>
 

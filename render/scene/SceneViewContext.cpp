@@ -1,4 +1,4 @@
-#include "render/SceneViewContext.h"
+#include "render/scene/SceneViewContext.h"
 
 #include "DrawEngine/DrawEngine.h"
 #include "DrawEngine/SpriteRegistry.h"

@@ -1,4 +1,4 @@
-#include "render/TerrainView.h"
+#include "render/scene/TerrainView.h"
 
 #include "DrawEngine/DrawEngine.h"
 #include "DrawEngine/SpriteDrawer.h"

@@ -1,4 +1,4 @@
-#include "render/TrackArrow.h"
+#include "render/scene/TrackArrow.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "render/VisibleCells.h"
+#include "render/scene/VisibleCells.h"
 
 #include "game/Layer.h"
 #include "game/Object.h"

@@ -1,4 +1,4 @@
-#include "render/DialogueView.h"
+#include "render/screens/DialogueView.h"
 
 #include "DrawEngine/SpriteDrawer.h"
 #include "DrawEngine/SpriteMetrics.h"

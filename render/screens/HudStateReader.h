@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/HudState.h"
+#include "render/screens/HudState.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "render/HudView.h"
+#include "render/screens/HudView.h"
 
 #include "DrawEngine/SpriteDrawer.h"
 #include "common/NumberText.h"

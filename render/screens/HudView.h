@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DrawEngine/Rect.h"
-#include "render/HudState.h"
+#include "render/screens/HudState.h"
 
 #include <cstdint>
 #include <functional>

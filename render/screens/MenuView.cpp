@@ -1,8 +1,8 @@
-#include "render/MenuView.h"
+#include "render/screens/MenuView.h"
 
 #include "account/UserSettings.h"
 #include "menus/Menu.h"
-#include "render/SupportPage.h"
+#include "render/screens/SupportPage.h"
 #include "render/ViewContext.h"
 #include "render/sound/SoundCatalogue.h"
 

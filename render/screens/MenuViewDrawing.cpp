@@ -1,8 +1,8 @@
 #include "DrawEngine/SpriteDrawer.h"
 #include "account/UserSettings.h"
 #include "menus/Menu.h"
-#include "render/MenuView.h"
-#include "render/NoticePopupView.h"
+#include "render/screens/MenuView.h"
+#include "render/screens/NoticePopupView.h"
 #include "render/ViewContext.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "render/MessageView.h"
+#include "render/screens/MessageView.h"
 
 #include "render/ViewContext.h"
 

@@ -1,4 +1,4 @@
-#include "render/NoticePopupView.h"
+#include "render/screens/NoticePopupView.h"
 
 #include "DrawEngine/SpriteDrawer.h"
 #include "core/LevelSet.h"

@@ -1,14 +1,14 @@
-#include "render/PresentationTables.h"
+#include "render/screens/PresentationTables.h"
 
 #include "render/DialoguePersonSprites.h"
-#include "render/DialogueView.h"
+#include "render/screens/DialogueView.h"
 #include "render/FontSet.h"
-#include "render/HudView.h"
+#include "render/screens/HudView.h"
 #include "render/PreloadedSprites.h"
-#include "render/TutorialView.h"
+#include "render/screens/TutorialView.h"
 #include "render/VerticalGauge.h"
 #include "render/ViewContext.h"
-#include "render/WrigglingHelperView.h"
+#include "render/screens/WrigglingHelperView.h"
 
 #include <algorithm>
 #include <iterator>

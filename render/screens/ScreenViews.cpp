@@ -1,4 +1,4 @@
-#include "render/ScreenViews.h"
+#include "render/screens/ScreenViews.h"
 
 #include "DrawEngine/DrawEngine.h"
 #include "DrawEngine/SpriteDrawer.h"
@@ -15,9 +15,9 @@
 #include "render/FadeView.h"
 #include "render/PresentationSwitches.h"
 #include "render/PreloadedSprites.h"
-#include "render/PresentationTables.h"
+#include "render/screens/PresentationTables.h"
 #include "render/WorldFloat.h"
-#include "render/WriggleWorm.h"
+#include "render/screens/WriggleWorm.h"
 #include "render/sound/SoundRenderer.h"
 
 #include <cstdlib>

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "render/ConstantsAccessor.h"
-#include "render/DialogueView.h"
-#include "render/EditorView.h"
-#include "render/HudStateReader.h"
-#include "render/HudView.h"
+#include "render/screens/DialogueView.h"
+#include "render/editor/EditorView.h"
+#include "render/screens/HudStateReader.h"
+#include "render/screens/HudView.h"
 #include "render/IScreenViews.h"
-#include "render/MenuView.h"
-#include "render/MessageView.h"
-#include "render/NoticePopupView.h"
-#include "render/TutorialView.h"
+#include "render/screens/MenuView.h"
+#include "render/screens/MessageView.h"
+#include "render/screens/NoticePopupView.h"
+#include "render/screens/TutorialView.h"
 #include "render/ViewContext.h"
-#include "render/WrigglingHelperView.h"
+#include "render/screens/WrigglingHelperView.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "render/SupportPage.h"
+#include "render/screens/SupportPage.h"
 
 #include <spawn.h>
 #include <sys/wait.h>

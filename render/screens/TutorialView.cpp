@@ -1,4 +1,4 @@
-#include "render/TutorialView.h"
+#include "render/screens/TutorialView.h"
 
 #include "DrawEngine/SpriteDrawer.h"
 #include "input/InputDeviceIndicator.h"

@@ -1,6 +1,6 @@
-#include "render/WriggleHelper.h"
+#include "render/screens/WriggleHelper.h"
 
-#include "game/objects/IEventWatcher.h"
+#include "game/objects/base/IEventWatcher.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "render/WriggleWorm.h"
+#include "render/screens/WriggleWorm.h"
 
 #include "game/GameEngine.h"
 #include "game/Viewport.h"
-#include "game/objects/WormBody.h"
-#include "game/objects/WormHead.h"
-#include "game/objects/WormJump.h"
+#include "game/objects/worm/WormBody.h"
+#include "game/objects/worm/WormHead.h"
+#include "game/objects/worm/WormJump.h"
 #include "render/WorldFloat.h"
 
 namespace Vermora::Render

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/WriggleHelper.h"
+#include "render/screens/WriggleHelper.h"
 
 namespace Vermora::Game
 {

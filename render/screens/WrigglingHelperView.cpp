@@ -1,9 +1,9 @@
-#include "render/WrigglingHelperView.h"
+#include "render/screens/WrigglingHelperView.h"
 
 #include "DrawEngine/SpriteDrawer.h"
 #include "common/NumberText.h"
 #include "render/ViewContext.h"
-#include "render/WriggleWorm.h"
+#include "render/screens/WriggleWorm.h"
 #include "render/sound/SoundCatalogue.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/objects/IEventWatcher.h"
+#include "game/objects/base/IEventWatcher.h"
 #include "render/VerticalGauge.h"
-#include "render/WriggleHelper.h"
+#include "render/screens/WriggleHelper.h"
 
 #include <cstdint>
 

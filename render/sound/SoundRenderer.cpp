@@ -2,7 +2,7 @@
 
 #include "game/GameEngine.h"
 #include "game/Viewport.h"
-#include "game/objects/WormHead.h"
+#include "game/objects/worm/WormHead.h"
 #include "account/Preferences.h"
 #include "render/sound/GlobalVolume.h"
 #include "render/sound/ISoundEngine.h"

@@ -1,6 +1,6 @@
 #include "game/CountRules.h"
 
-#include "game/objects/Egg.h"
+#include "game/objects/worm/Egg.h"
 #include "tests/game/objects/WormWorld.h"
 #include "tests/game/support/ProbeObject.h"
 #include "tests/game/support/TestFood.h"

@@ -1,5 +1,5 @@
 #include "game/Box.h"
-#include "game/objects/WormHead.h"
+#include "game/objects/worm/WormHead.h"
 #include "tests/game/support/LevelPlayer.h"
 #include "tests/game/support/StateHash.h"
 #include "zloat/ZloatHelpers.h"

@@ -1,7 +1,7 @@
 #include "common/GameFiles.h"
 #include "game/GameEngine.h"
 #include "game/LevelScript.h"
-#include "game/objects/Controllable.h"
+#include "game/objects/base/Controllable.h"
 #include "tests/game/support/DataFolder.h"
 #include "tests/game/support/FakeScriptServices.h"
 #include "tests/game/support/FakeViewer.h"

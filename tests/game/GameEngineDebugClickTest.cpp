@@ -1,10 +1,10 @@
 #include "game/Box.h"
-#include "game/objects/Bug.h"
-#include "game/objects/BugHead.h"
-#include "game/objects/WormBody.h"
-#include "game/objects/WormGrowth.h"
-#include "game/objects/WormHead.h"
-#include "game/objects/WormSegment.h"
+#include "game/objects/creatures/Bug.h"
+#include "game/objects/creatures/BugHead.h"
+#include "game/objects/worm/WormBody.h"
+#include "game/objects/worm/WormGrowth.h"
+#include "game/objects/worm/WormHead.h"
+#include "game/objects/worm/WormSegment.h"
 #include "tests/game/LevelFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "game/LevelFileName.h"
+#include "game/level/LevelFileName.h"
 
 #include "common/Exception.h"
 

@@ -1,4 +1,4 @@
-#include "game/LevelKinds.h"
+#include "game/level/LevelKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/LevelSize.h"
+#include "game/level/LevelSize.h"
 
 #include "common/Exception.h"
 

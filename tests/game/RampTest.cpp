@@ -1,4 +1,4 @@
-#include "game/Ramp.h"
+#include "game/level/Ramp.h"
 
 #include "common/Exception.h"
 #include "tests/game/support/EngineFixture.h"

@@ -1,4 +1,4 @@
-#include "game/TerrainLayer.h"
+#include "game/level/TerrainLayer.h"
 
 #include "common/Exception.h"
 #include "tests/game/TerrainFixture.h"

@@ -1,7 +1,7 @@
 // vermora-art: paints every sprite set, terrain atlas, loose texture and cursor of the game into a
 // folder laid out like data/, to be packed beside it, and the window icon into a folder of its own.
 #include "tools/art/ArtSets.h"
-#include "tools/art/LooseArt.h"
+#include "tools/art/sets/LooseArt.h"
 #include "tools/art/TextureFile.h"
 
 #include <exception>

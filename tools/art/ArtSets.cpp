@@ -1,17 +1,17 @@
 #include "tools/art/ArtSets.h"
 
 #include "tools/art/AtlasPacker.h"
-#include "tools/art/CreatureArt.h"
-#include "tools/art/DeviceArt.h"
-#include "tools/art/DialogueArt.h"
-#include "tools/art/EditorArt.h"
-#include "tools/art/InterfaceArt.h"
+#include "tools/art/sets/CreatureArt.h"
+#include "tools/art/sets/DeviceArt.h"
+#include "tools/art/sets/DialogueArt.h"
+#include "tools/art/sets/EditorArt.h"
+#include "tools/art/sets/InterfaceArt.h"
 #include "tools/art/Maps.h"
-#include "tools/art/NatureArt.h"
+#include "tools/art/sets/NatureArt.h"
 #include "tools/art/SpriteSetFile.h"
-#include "tools/art/TerrainArt.h"
+#include "tools/art/sets/TerrainArt.h"
 #include "tools/art/TextureFile.h"
-#include "tools/art/TypeFace.h"
+#include "tools/art/fonts/TypeFace.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "tools/art/ContactSheet.h"
 
 #include "tools/art/TextureReader.h"
-#include "tools/art/TypeFace.h"
+#include "tools/art/fonts/TypeFace.h"
 
 #include <tinyxml2.h>
 

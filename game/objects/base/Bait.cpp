@@ -1,6 +1,6 @@
-#include "game/objects/Bait.h"
+#include "game/objects/base/Bait.h"
 
-#include "game/objects/StateWriting.h"
+#include "game/objects/base/StateWriting.h"
 
 namespace Vermora::Game
 {

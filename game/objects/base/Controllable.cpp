@@ -1,4 +1,4 @@
-#include "game/objects/Controllable.h"
+#include "game/objects/base/Controllable.h"
 
 #include "engine/base/StreamWriter.h"
 

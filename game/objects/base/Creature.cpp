@@ -1,7 +1,7 @@
-#include "game/objects/Creature.h"
+#include "game/objects/base/Creature.h"
 
 #include "game/ObjectFactory.h"
-#include "game/objects/StateWriting.h"
+#include "game/objects/base/StateWriting.h"
 
 namespace Vermora::Game
 {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/base/Timer.h"
-#include "game/objects/Controllable.h"
-#include "game/objects/Food.h"
+#include "game/objects/base/Controllable.h"
+#include "game/objects/base/Food.h"
 
 namespace Vermora::Game
 {

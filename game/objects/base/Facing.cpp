@@ -1,4 +1,4 @@
-#include "game/objects/Facing.h"
+#include "game/objects/base/Facing.h"
 
 #include "game/Object.h"
 #include "zloat/ZloatHelpers.h"

@@ -1,7 +1,7 @@
-#include "game/objects/Fidget.h"
+#include "game/objects/base/Fidget.h"
 
 #include "game/IObjectService.h"
-#include "game/objects/StateWriting.h"
+#include "game/objects/base/StateWriting.h"
 
 namespace Vermora::Game
 {

@@ -1,7 +1,7 @@
-#include "game/objects/Food.h"
+#include "game/objects/base/Food.h"
 
 #include "common/Log.h"
-#include "game/objects/StateWriting.h"
+#include "game/objects/base/StateWriting.h"
 #include "zloat/ZloatHelpers.h"
 
 namespace Vermora::Game

@@ -1,7 +1,7 @@
-#include "game/objects/GrowthPulse.h"
+#include "game/objects/base/GrowthPulse.h"
 
 #include "engine/base/StreamWriter.h"
-#include "game/objects/StateWriting.h"
+#include "game/objects/base/StateWriting.h"
 #include "zloat/ZloatHelpers.h"
 
 namespace Vermora::Game

@@ -1,7 +1,7 @@
-#include "game/objects/Jumper.h"
+#include "game/objects/base/Jumper.h"
 
 #include "game/IObjectService.h"
-#include "game/objects/StateWriting.h"
+#include "game/objects/base/StateWriting.h"
 #include "zloat/ZloatHelpers.h"
 
 namespace Vermora::Game

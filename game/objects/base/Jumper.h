@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/objects/Walker.h"
+#include "game/objects/base/Walker.h"
 
 namespace Vermora::Game
 {

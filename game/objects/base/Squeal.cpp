@@ -1,4 +1,4 @@
-#include "game/objects/Squeal.h"
+#include "game/objects/base/Squeal.h"
 
 #include "game/IObjectService.h"
 #include "game/Object.h"

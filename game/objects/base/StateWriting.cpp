@@ -1,4 +1,4 @@
-#include "game/objects/StateWriting.h"
+#include "game/objects/base/StateWriting.h"
 
 #include "engine/base/StreamWriter.h"
 

@@ -1,7 +1,7 @@
-#include "game/objects/Steering.h"
+#include "game/objects/base/Steering.h"
 
 #include "game/IObjectService.h"
-#include "game/Stand.h"
+#include "game/objects/base/Stand.h"
 #include "zloat/ZloatHelpers.h"
 
 namespace Vermora::Game

@@ -1,9 +1,9 @@
-#include "game/objects/StraightWalkerAI.h"
+#include "game/objects/base/StraightWalkerAI.h"
 
 #include "game/IObjectService.h"
-#include "game/objects/StateWriting.h"
-#include "game/objects/Steering.h"
-#include "game/objects/Walker.h"
+#include "game/objects/base/StateWriting.h"
+#include "game/objects/base/Steering.h"
+#include "game/objects/base/Walker.h"
 
 namespace Vermora::Game
 {

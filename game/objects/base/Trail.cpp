@@ -1,4 +1,4 @@
-#include "game/objects/Trail.h"
+#include "game/objects/base/Trail.h"
 
 #include "zloat/ZloatHelpers.h"
 

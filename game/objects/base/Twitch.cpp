@@ -1,8 +1,8 @@
-#include "game/objects/Twitch.h"
+#include "game/objects/base/Twitch.h"
 
 #include "engine/base/StreamWriter.h"
 #include "game/IObjectService.h"
-#include "game/objects/StateWriting.h"
+#include "game/objects/base/StateWriting.h"
 
 namespace Vermora::Game
 {

@@ -1,9 +1,9 @@
-#include "game/objects/Walker.h"
+#include "game/objects/base/Walker.h"
 
 #include "game/IObjectService.h"
-#include "game/Stand.h"
-#include "game/objects/StateWriting.h"
-#include "game/objects/Steering.h"
+#include "game/objects/base/Stand.h"
+#include "game/objects/base/StateWriting.h"
+#include "game/objects/base/Steering.h"
 #include "zloat/ZloatHelpers.h"
 
 namespace Vermora::Game

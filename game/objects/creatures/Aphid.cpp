@@ -1,8 +1,8 @@
-#include "game/objects/Aphid.h"
+#include "game/objects/creatures/Aphid.h"
 
 #include "game/IObjectService.h"
 #include "game/ObjectFactory.h"
-#include "game/objects/Squeal.h"
+#include "game/objects/base/Squeal.h"
 
 namespace Vermora::Game
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/objects/Bleater.h"
-#include "game/objects/GrowthPulse.h"
-#include "game/objects/StraightWalkerAI.h"
-#include "game/objects/Walker.h"
+#include "game/objects/base/Bleater.h"
+#include "game/objects/base/GrowthPulse.h"
+#include "game/objects/base/StraightWalkerAI.h"
+#include "game/objects/base/Walker.h"
 
 namespace Vermora::Game
 {

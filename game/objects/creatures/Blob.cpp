@@ -1,12 +1,12 @@
-#include "game/objects/Blob.h"
+#include "game/objects/creatures/Blob.h"
 
 #include "game/IObjectService.h"
 #include "game/ObjectFactory.h"
-#include "game/objects/BlobDrop.h"
-#include "game/objects/StateWriting.h"
-#include "game/objects/Steering.h"
-#include "game/objects/WormHead.h"
-#include "game/objects/WormStomach.h"
+#include "game/objects/creatures/BlobDrop.h"
+#include "game/objects/base/StateWriting.h"
+#include "game/objects/base/Steering.h"
+#include "game/objects/worm/WormHead.h"
+#include "game/objects/worm/WormStomach.h"
 #include "zloat/ZloatHelpers.h"
 
 #include <string>

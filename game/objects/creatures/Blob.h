@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/objects/BlobAI.h"
-#include "game/objects/Walker.h"
+#include "game/objects/creatures/BlobAI.h"
+#include "game/objects/base/Walker.h"
 
 #include <cstdint>
 #include <memory>

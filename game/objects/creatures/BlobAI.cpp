@@ -1,11 +1,11 @@
-#include "game/objects/BlobAI.h"
+#include "game/objects/creatures/BlobAI.h"
 
 #include "game/IObjectService.h"
-#include "game/objects/Bug.h"
-#include "game/objects/BugPart.h"
-#include "game/objects/StateWriting.h"
-#include "game/objects/Steering.h"
-#include "game/objects/Walker.h"
+#include "game/objects/creatures/Bug.h"
+#include "game/objects/creatures/BugPart.h"
+#include "game/objects/base/StateWriting.h"
+#include "game/objects/base/Steering.h"
+#include "game/objects/base/Walker.h"
 #include "zloat/ZloatHelpers.h"
 
 namespace Vermora::Game

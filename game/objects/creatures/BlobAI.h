@@ -2,7 +2,7 @@
 
 #include "engine/base/Timer.h"
 #include "game/Object.h"
-#include "game/objects/Bait.h"
+#include "game/objects/base/Bait.h"
 
 #include <memory>
 

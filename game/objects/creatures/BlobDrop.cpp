@@ -1,6 +1,6 @@
-#include "game/objects/BlobDrop.h"
+#include "game/objects/creatures/BlobDrop.h"
 
-#include "game/objects/StateWriting.h"
+#include "game/objects/base/StateWriting.h"
 
 namespace Vermora::Game
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/objects/StraightWalkerAI.h"
-#include "game/objects/Walker.h"
+#include "game/objects/base/StraightWalkerAI.h"
+#include "game/objects/base/Walker.h"
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "game/objects/BugBody.h"
+#include "game/objects/creatures/BugBody.h"
 
-#include "game/objects/Bug.h"
+#include "game/objects/creatures/Bug.h"
 
 namespace Vermora::Game
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/objects/BugPart.h"
+#include "game/objects/creatures/BugPart.h"
 
 namespace Vermora::Game
 {

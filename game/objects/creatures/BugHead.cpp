@@ -1,6 +1,6 @@
-#include "game/objects/BugHead.h"
+#include "game/objects/creatures/BugHead.h"
 
-#include "game/objects/Bug.h"
+#include "game/objects/creatures/Bug.h"
 
 namespace Vermora::Game
 {

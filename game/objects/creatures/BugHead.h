@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/objects/BugPart.h"
-#include "game/objects/Twitch.h"
+#include "game/objects/creatures/BugPart.h"
+#include "game/objects/base/Twitch.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
-#include "game/objects/BugPart.h"
+#include "game/objects/creatures/BugPart.h"
 
-#include "game/objects/Bug.h"
-#include "game/objects/StateWriting.h"
+#include "game/objects/creatures/Bug.h"
+#include "game/objects/base/StateWriting.h"
 
 namespace Vermora::Game
 {

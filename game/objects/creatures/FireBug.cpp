@@ -1,8 +1,8 @@
-#include "game/objects/FireBug.h"
+#include "game/objects/creatures/FireBug.h"
 
-#include "game/objects/BugHead.h"
-#include "game/objects/FireBugBody.h"
-#include "game/objects/WormStomach.h"
+#include "game/objects/creatures/BugHead.h"
+#include "game/objects/creatures/FireBugBody.h"
+#include "game/objects/worm/WormStomach.h"
 
 namespace Vermora::Game
 {

@@ -1,8 +1,8 @@
-#include "game/objects/FireBugBody.h"
+#include "game/objects/creatures/FireBugBody.h"
 
 #include "game/IObjectService.h"
-#include "game/objects/Bug.h"
-#include "game/objects/StateWriting.h"
+#include "game/objects/creatures/Bug.h"
+#include "game/objects/base/StateWriting.h"
 
 namespace Vermora::Game
 {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/base/Timer.h"
-#include "game/objects/BugBody.h"
-#include "game/objects/Fidget.h"
-#include "game/objects/Light.h"
-#include "game/objects/OwnedPart.h"
+#include "game/objects/creatures/BugBody.h"
+#include "game/objects/base/Fidget.h"
+#include "game/objects/devices/Light.h"
+#include "game/objects/base/OwnedPart.h"
 
 namespace Vermora::Game
 {

@@ -1,6 +1,6 @@
-#include "game/objects/FireBugHead.h"
+#include "game/objects/creatures/FireBugHead.h"
 
-#include "game/objects/StateWriting.h"
+#include "game/objects/base/StateWriting.h"
 
 namespace Vermora::Game
 {

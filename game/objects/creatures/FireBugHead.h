@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/objects/BugHead.h"
-#include "game/objects/Fidget.h"
+#include "game/objects/creatures/BugHead.h"
+#include "game/objects/base/Fidget.h"
 
 namespace Vermora::Game
 {

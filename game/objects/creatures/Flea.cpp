@@ -1,9 +1,9 @@
-#include "game/objects/Flea.h"
+#include "game/objects/creatures/Flea.h"
 
 #include "game/IObjectService.h"
 #include "game/ObjectFactory.h"
-#include "game/objects/Squeal.h"
-#include "game/objects/Steering.h"
+#include "game/objects/base/Squeal.h"
+#include "game/objects/base/Steering.h"
 
 namespace Vermora::Game
 {

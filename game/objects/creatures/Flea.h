@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/objects/Bleater.h"
-#include "game/objects/Jumper.h"
-#include "game/objects/StraightWalkerAI.h"
+#include "game/objects/base/Bleater.h"
+#include "game/objects/base/Jumper.h"
+#include "game/objects/base/StraightWalkerAI.h"
 
 namespace Vermora::Game
 {

@@ -1,9 +1,9 @@
-#include "game/objects/Fly.h"
+#include "game/objects/creatures/Fly.h"
 
 #include "game/IObjectService.h"
 #include "game/ObjectFactory.h"
-#include "game/objects/Squeal.h"
-#include "game/objects/StateWriting.h"
+#include "game/objects/base/Squeal.h"
+#include "game/objects/base/StateWriting.h"
 #include "zloat/ZloatHelpers.h"
 
 namespace Vermora::Game

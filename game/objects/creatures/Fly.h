@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/objects/CircleWalkerAI.h"
-#include "game/objects/Flyer.h"
+#include "game/objects/base/CircleWalkerAI.h"
+#include "game/objects/base/Flyer.h"
 
 namespace Vermora::Game
 {

@@ -1,7 +1,7 @@
-#include "game/objects/GreenBug.h"
+#include "game/objects/creatures/GreenBug.h"
 
-#include "game/objects/GreenBugHead.h"
-#include "game/objects/WormStomach.h"
+#include "game/objects/creatures/GreenBugHead.h"
+#include "game/objects/worm/WormStomach.h"
 #include "zloat/ZloatHelpers.h"
 
 namespace Vermora::Game

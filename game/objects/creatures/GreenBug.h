@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/objects/Bug.h"
+#include "game/objects/creatures/Bug.h"
 
 namespace Vermora::Game
 {

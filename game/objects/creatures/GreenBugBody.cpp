@@ -1,4 +1,4 @@
-#include "game/objects/GreenBugBody.h"
+#include "game/objects/creatures/GreenBugBody.h"
 
 namespace Vermora::Game
 {

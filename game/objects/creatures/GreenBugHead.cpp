@@ -1,7 +1,7 @@
-#include "game/objects/GreenBugHead.h"
+#include "game/objects/creatures/GreenBugHead.h"
 
-#include "game/objects/Bug.h"
-#include "game/objects/StateWriting.h"
+#include "game/objects/creatures/Bug.h"
+#include "game/objects/base/StateWriting.h"
 #include "zloat/ZloatHelpers.h"
 
 namespace Vermora::Game

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/base/Timer.h"
-#include "game/objects/BugHead.h"
-#include "game/objects/Fidget.h"
+#include "game/objects/creatures/BugHead.h"
+#include "game/objects/base/Fidget.h"
 
 namespace Vermora::Game
 {

@@ -1,10 +1,10 @@
-#include "game/objects/LarvaHead.h"
+#include "game/objects/creatures/LarvaHead.h"
 
 #include "game/GameEngine.h"
 #include "game/IObjectService.h"
 #include "game/ObjectFactory.h"
-#include "game/objects/LarvaSegment.h"
-#include "game/objects/Steering.h"
+#include "game/objects/creatures/LarvaSegment.h"
+#include "game/objects/base/Steering.h"
 #include "zloat/ZloatHelpers.h"
 
 #include <algorithm>

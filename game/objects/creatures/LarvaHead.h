@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Timer.h"
-#include "game/objects/LarvaPart.h"
+#include "game/objects/creatures/LarvaPart.h"
 
 #include <array>
 #include <memory>

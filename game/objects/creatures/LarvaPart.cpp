@@ -1,7 +1,7 @@
-#include "game/objects/LarvaPart.h"
+#include "game/objects/creatures/LarvaPart.h"
 
 #include "engine/base/StreamWriter.h"
-#include "game/objects/LarvaHead.h"
+#include "game/objects/creatures/LarvaHead.h"
 
 namespace Vermora::Game
 {

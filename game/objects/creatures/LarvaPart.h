@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/objects/Creature.h"
+#include "game/objects/base/Creature.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "game/objects/LarvaSegment.h"
+#include "game/objects/creatures/LarvaSegment.h"
 
 namespace Vermora::Game
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/objects/LarvaPart.h"
+#include "game/objects/creatures/LarvaPart.h"
 
 namespace Vermora::Game
 {

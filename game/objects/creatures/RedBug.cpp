@@ -1,7 +1,7 @@
-#include "game/objects/RedBug.h"
+#include "game/objects/creatures/RedBug.h"
 
-#include "game/objects/BugBody.h"
-#include "game/objects/WormStomach.h"
+#include "game/objects/creatures/BugBody.h"
+#include "game/objects/worm/WormStomach.h"
 
 namespace Vermora::Game
 {

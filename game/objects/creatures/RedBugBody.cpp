@@ -1,6 +1,6 @@
-#include "game/objects/RedBugBody.h"
+#include "game/objects/creatures/RedBugBody.h"
 
-#include "game/objects/StateWriting.h"
+#include "game/objects/base/StateWriting.h"
 
 namespace Vermora::Game
 {

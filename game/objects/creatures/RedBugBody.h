@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/objects/BugBody.h"
+#include "game/objects/creatures/BugBody.h"
 
 namespace Vermora::Game
 {

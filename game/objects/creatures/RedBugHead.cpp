@@ -1,6 +1,6 @@
-#include "game/objects/RedBugHead.h"
+#include "game/objects/creatures/RedBugHead.h"
 
-#include "game/objects/StateWriting.h"
+#include "game/objects/base/StateWriting.h"
 
 namespace Vermora::Game
 {

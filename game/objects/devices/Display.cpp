@@ -1,9 +1,9 @@
-#include "game/objects/Display.h"
+#include "game/objects/devices/Display.h"
 
 #include "common/Exception.h"
 #include "game/IObjectService.h"
 #include "game/ObjectFactory.h"
-#include "game/objects/DisplayStand.h"
+#include "game/objects/devices/DisplayStand.h"
 
 namespace Vermora::Game
 {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/base/Timer.h"
-#include "game/Anchor.h"
-#include "game/objects/DisplayStand.h"
-#include "game/objects/OwnedPart.h"
+#include "game/objects/base/Anchor.h"
+#include "game/objects/devices/DisplayStand.h"
+#include "game/objects/base/OwnedPart.h"
 
 #include <array>
 #include <cstdint>

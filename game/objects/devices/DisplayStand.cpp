@@ -1,10 +1,10 @@
-#include "game/objects/DisplayStand.h"
+#include "game/objects/devices/DisplayStand.h"
 
 #include "common/Exception.h"
 #include "engine/base/StreamWriter.h"
 #include "game/ObjectFactory.h"
-#include "game/objects/Display.h"
-#include "game/objects/StateWriting.h"
+#include "game/objects/devices/Display.h"
+#include "game/objects/base/StateWriting.h"
 
 namespace Vermora::Game
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/Anchor.h"
-#include "game/Stand.h"
-#include "game/objects/OwnedPart.h"
+#include "game/objects/base/Anchor.h"
+#include "game/objects/base/Stand.h"
+#include "game/objects/base/OwnedPart.h"
 
 namespace Vermora::Game
 {

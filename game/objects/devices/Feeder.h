@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/base/Timer.h"
-#include "game/objects/Light.h"
-#include "game/objects/OwnedPart.h"
+#include "game/objects/devices/Light.h"
+#include "game/objects/base/OwnedPart.h"
 
 #include <array>
 #include <cstdint>

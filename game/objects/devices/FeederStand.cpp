@@ -1,4 +1,4 @@
-#include "game/objects/FeederStand.h"
+#include "game/objects/devices/FeederStand.h"
 
 #include "game/ObjectFactory.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Stand.h"
+#include "game/objects/base/Stand.h"
 
 namespace Vermora::Game
 {

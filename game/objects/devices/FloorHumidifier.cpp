@@ -1,9 +1,9 @@
-#include "game/objects/FloorHumidifier.h"
+#include "game/objects/devices/FloorHumidifier.h"
 
 #include "engine/base/StreamWriter.h"
 #include "game/IObjectService.h"
 #include "game/ObjectFactory.h"
-#include "game/objects/StateWriting.h"
+#include "game/objects/base/StateWriting.h"
 
 namespace Vermora::Game
 {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/base/Timer.h"
-#include "game/Anchor.h"
-#include "game/objects/Facing.h"
-#include "game/objects/OwnedPart.h"
+#include "game/objects/base/Anchor.h"
+#include "game/objects/base/Facing.h"
+#include "game/objects/base/OwnedPart.h"
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
-#include "game/objects/FloorReel.h"
+#include "game/objects/devices/FloorReel.h"
 
 #include "engine/base/StreamWriter.h"
 #include "game/IObjectService.h"
 #include "game/ObjectFactory.h"
-#include "game/objects/StateWriting.h"
+#include "game/objects/base/StateWriting.h"
 #include "zloat/ZloatHelpers.h"
 
 namespace Vermora::Game

@@ -1,9 +1,9 @@
-#include "game/objects/FloorTube.h"
+#include "game/objects/devices/FloorTube.h"
 
 #include "engine/base/StreamWriter.h"
 #include "game/ObjectFactory.h"
-#include "game/objects/Facing.h"
-#include "game/objects/StateWriting.h"
+#include "game/objects/base/Facing.h"
+#include "game/objects/base/StateWriting.h"
 
 namespace Vermora::Game
 {

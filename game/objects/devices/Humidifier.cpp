@@ -1,10 +1,10 @@
-#include "game/objects/Humidifier.h"
+#include "game/objects/devices/Humidifier.h"
 
 #include "engine/base/StreamWriter.h"
 #include "game/IObjectService.h"
 #include "game/ObjectFactory.h"
-#include "game/objects/SlidingVapor.h"
-#include "game/objects/StateWriting.h"
+#include "game/objects/props/SlidingVapor.h"
+#include "game/objects/base/StateWriting.h"
 
 namespace Vermora::Game
 {

@@ -1,12 +1,12 @@
-#include "game/objects/Lamp.h"
+#include "game/objects/devices/Lamp.h"
 
 #include "common/Exception.h"
 #include "engine/base/StreamWriter.h"
 #include "game/IObjectService.h"
 #include "game/ObjectFactory.h"
-#include "game/objects/Facing.h"
-#include "game/objects/Light.h"
-#include "game/objects/StateWriting.h"
+#include "game/objects/base/Facing.h"
+#include "game/objects/devices/Light.h"
+#include "game/objects/base/StateWriting.h"
 
 namespace Vermora::Game
 {

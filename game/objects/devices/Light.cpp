@@ -1,8 +1,8 @@
-#include "game/objects/Light.h"
+#include "game/objects/devices/Light.h"
 
 #include "engine/base/StreamWriter.h"
 #include "game/ObjectFactory.h"
-#include "game/objects/StateWriting.h"
+#include "game/objects/base/StateWriting.h"
 
 namespace Vermora::Game
 {

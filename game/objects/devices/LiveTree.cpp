@@ -1,7 +1,7 @@
-#include "game/objects/LiveTree.h"
+#include "game/objects/devices/LiveTree.h"
 
 #include "game/IObjectService.h"
-#include "game/objects/StateWriting.h"
+#include "game/objects/base/StateWriting.h"
 #include "zloat/ZloatHelpers.h"
 
 namespace Vermora::Game

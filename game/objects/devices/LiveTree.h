@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Timer.h"
-#include "game/objects/Tree.h"
+#include "game/objects/devices/Tree.h"
 
 #include <array>
 #include <cstddef>

@@ -1,10 +1,10 @@
-#include "game/objects/RampLamp.h"
+#include "game/objects/devices/RampLamp.h"
 
 #include "common/Exception.h"
 #include "engine/base/StreamWriter.h"
 #include "game/ObjectFactory.h"
-#include "game/objects/Light.h"
-#include "game/objects/StateWriting.h"
+#include "game/objects/devices/Light.h"
+#include "game/objects/base/StateWriting.h"
 
 namespace Vermora::Game
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/objects/Light.h"
-#include "game/objects/OwnedPart.h"
+#include "game/objects/devices/Light.h"
+#include "game/objects/base/OwnedPart.h"
 
 namespace Vermora::Game
 {

@@ -1,9 +1,9 @@
-#include "game/objects/Sprayer.h"
+#include "game/objects/devices/Sprayer.h"
 
 #include "game/IObjectService.h"
 #include "game/ObjectFactory.h"
-#include "game/objects/SprayerBase.h"
-#include "game/objects/SprayingVapor.h"
+#include "game/objects/devices/SprayerBase.h"
+#include "game/objects/props/SprayingVapor.h"
 
 namespace Vermora::Game
 {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/base/Timer.h"
-#include "game/Stand.h"
-#include "game/objects/OwnedPart.h"
-#include "game/objects/SprayerBase.h"
+#include "game/objects/base/Stand.h"
+#include "game/objects/base/OwnedPart.h"
+#include "game/objects/devices/SprayerBase.h"
 
 namespace Vermora::Game
 {

@@ -1,6 +1,6 @@
-#include "game/objects/SprayerBase.h"
+#include "game/objects/devices/SprayerBase.h"
 
-#include "game/objects/Sprayer.h"
+#include "game/objects/devices/Sprayer.h"
 
 namespace Vermora::Game
 {

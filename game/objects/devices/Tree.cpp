@@ -1,8 +1,8 @@
-#include "game/objects/Tree.h"
+#include "game/objects/devices/Tree.h"
 
 #include "game/IObjectService.h"
-#include "game/objects/LiveTree.h"
-#include "game/objects/StateWriting.h"
+#include "game/objects/devices/LiveTree.h"
+#include "game/objects/base/StateWriting.h"
 
 namespace Vermora::Game
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Anchor.h"
-#include "game/Stand.h"
+#include "game/objects/base/Anchor.h"
+#include "game/objects/base/Stand.h"
 
 #include <cstdint>
 #include <memory>

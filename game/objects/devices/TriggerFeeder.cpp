@@ -1,4 +1,4 @@
-#include "game/objects/TriggerFeeder.h"
+#include "game/objects/devices/TriggerFeeder.h"
 
 #include "game/ObjectFactory.h"
 

@@ -1,7 +1,7 @@
-#include "game/objects/Vent.h"
+#include "game/objects/devices/Vent.h"
 
 #include "game/IObjectService.h"
-#include "game/objects/RisingVapor.h"
+#include "game/objects/props/RisingVapor.h"
 
 namespace Vermora::Game
 {

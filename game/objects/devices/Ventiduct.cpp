@@ -1,8 +1,8 @@
-#include "game/objects/Ventiduct.h"
+#include "game/objects/devices/Ventiduct.h"
 
 #include "engine/base/StreamWriter.h"
 #include "game/ObjectFactory.h"
-#include "game/objects/StateWriting.h"
+#include "game/objects/base/StateWriting.h"
 
 namespace Vermora::Game
 {

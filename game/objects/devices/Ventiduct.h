@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/objects/Vent.h"
+#include "game/objects/devices/Vent.h"
 
 namespace Vermora::Game
 {

@@ -1,8 +1,8 @@
-#include "game/objects/Berry.h"
+#include "game/objects/props/Berry.h"
 
 #include "engine/base/StreamWriter.h"
 #include "game/ObjectFactory.h"
-#include "game/objects/StateWriting.h"
+#include "game/objects/base/StateWriting.h"
 #include "zloat/ZloatHelpers.h"
 
 namespace Vermora::Game

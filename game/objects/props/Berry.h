@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/objects/BerryWobble.h"
-#include "game/objects/Food.h"
+#include "game/objects/props/BerryWobble.h"
+#include "game/objects/base/Food.h"
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
-#include "game/objects/BerryRoot.h"
+#include "game/objects/props/BerryRoot.h"
 
 #include "engine/base/StreamWriter.h"
 #include "game/IObjectService.h"
-#include "game/objects/Berry.h"
-#include "game/objects/StateWriting.h"
+#include "game/objects/props/Berry.h"
+#include "game/objects/base/StateWriting.h"
 #include "zloat/ZloatHelpers.h"
 
 namespace Vermora::Game

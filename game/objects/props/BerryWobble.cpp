@@ -1,6 +1,6 @@
-#include "game/objects/BerryWobble.h"
+#include "game/objects/props/BerryWobble.h"
 
-#include "game/objects/StateWriting.h"
+#include "game/objects/base/StateWriting.h"
 #include "zloat/ZloatHelpers.h"
 
 namespace Vermora::Game

@@ -1,9 +1,9 @@
-#include "game/objects/Drop.h"
+#include "game/objects/props/Drop.h"
 
 #include "engine/base/StreamWriter.h"
 #include "game/IObjectService.h"
 #include "game/ObjectFactory.h"
-#include "game/objects/StateWriting.h"
+#include "game/objects/base/StateWriting.h"
 #include "zloat/ZloatHelpers.h"
 
 namespace Vermora::Game

@@ -1,4 +1,4 @@
-#include "game/objects/Dust.h"
+#include "game/objects/props/Dust.h"
 
 #include "zloat/ZloatHelpers.h"
 

@@ -1,6 +1,6 @@
-#include "game/objects/RisingVapor.h"
+#include "game/objects/props/RisingVapor.h"
 
-#include "game/objects/StateWriting.h"
+#include "game/objects/base/StateWriting.h"
 
 namespace Vermora::Game
 {

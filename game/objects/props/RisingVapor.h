@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/objects/Vapor.h"
+#include "game/objects/props/Vapor.h"
 
 namespace Vermora::Game
 {

@@ -1,8 +1,8 @@
-#include "game/objects/Egg.h"
+#include "game/objects/worm/Egg.h"
 
 #include "game/IObjectService.h"
-#include "game/objects/StateWriting.h"
-#include "game/objects/WormHead.h"
+#include "game/objects/base/StateWriting.h"
+#include "game/objects/worm/WormHead.h"
 #include "zloat/ZloatHelpers.h"
 
 namespace Vermora::Game

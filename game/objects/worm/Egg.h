@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/base/Timer.h"
-#include "game/objects/Fidget.h"
-#include "game/objects/Food.h"
-#include "game/objects/GrowthPulse.h"
+#include "game/objects/base/Fidget.h"
+#include "game/objects/base/Food.h"
+#include "game/objects/base/GrowthPulse.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "game/GameEngine.h"
 #include "game/ObjectFactory.h"
-#include "game/objects/Egg.h"
-#include "game/objects/WormHead.h"
+#include "game/objects/worm/Egg.h"
+#include "game/objects/worm/WormHead.h"
 
 namespace Vermora::Game
 {

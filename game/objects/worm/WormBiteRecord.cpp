@@ -1,4 +1,4 @@
-#include "game/objects/WormBiteRecord.h"
+#include "game/objects/worm/WormBiteRecord.h"
 
 namespace Vermora::Game
 {

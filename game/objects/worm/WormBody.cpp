@@ -1,13 +1,13 @@
-#include "game/objects/WormBody.h"
+#include "game/objects/worm/WormBody.h"
 
 #include "common/Exception.h"
 #include "game/IObjectService.h"
-#include "game/objects/IEventWatcher.h"
-#include "game/objects/WormEggLayer.h"
-#include "game/objects/WormHead.h"
-#include "game/objects/WormJump.h"
-#include "game/objects/WormSegment.h"
-#include "game/objects/WormWriggle.h"
+#include "game/objects/base/IEventWatcher.h"
+#include "game/objects/worm/WormEggLayer.h"
+#include "game/objects/worm/WormHead.h"
+#include "game/objects/worm/WormJump.h"
+#include "game/objects/worm/WormSegment.h"
+#include "game/objects/worm/WormWriggle.h"
 #include "zloat/ZloatHelpers.h"
 
 namespace Vermora::Game

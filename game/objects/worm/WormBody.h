@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Object.h"
-#include "game/objects/Trail.h"
+#include "game/objects/base/Trail.h"
 
 #include <memory>
 #include <vector>

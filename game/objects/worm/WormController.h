@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/objects/Controllable.h"
+#include "game/objects/base/Controllable.h"
 #include "zloat/Zloat.h"
 
 namespace Vermora::Game

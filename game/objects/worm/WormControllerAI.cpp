@@ -1,14 +1,14 @@
-#include "game/objects/WormControllerAI.h"
+#include "game/objects/worm/WormControllerAI.h"
 
 #include "game/IObjectService.h"
-#include "game/objects/Bait.h"
-#include "game/objects/Bug.h"
-#include "game/objects/BugPart.h"
-#include "game/objects/WormEggLayer.h"
-#include "game/objects/WormHead.h"
-#include "game/objects/WormJump.h"
-#include "game/objects/WormSegment.h"
-#include "game/objects/WormStomach.h"
+#include "game/objects/base/Bait.h"
+#include "game/objects/creatures/Bug.h"
+#include "game/objects/creatures/BugPart.h"
+#include "game/objects/worm/WormEggLayer.h"
+#include "game/objects/worm/WormHead.h"
+#include "game/objects/worm/WormJump.h"
+#include "game/objects/worm/WormSegment.h"
+#include "game/objects/worm/WormStomach.h"
 #include "zloat/ZloatHelpers.h"
 
 namespace Vermora::Game

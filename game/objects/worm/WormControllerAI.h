@@ -2,8 +2,8 @@
 
 #include "engine/base/Timer.h"
 #include "game/Object.h"
-#include "game/objects/WormConst.h"
-#include "game/objects/WormController.h"
+#include "game/objects/worm/WormConst.h"
+#include "game/objects/worm/WormController.h"
 
 #include <memory>
 

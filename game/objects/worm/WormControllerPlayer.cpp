@@ -1,9 +1,9 @@
-#include "game/objects/WormControllerPlayer.h"
+#include "game/objects/worm/WormControllerPlayer.h"
 
 #include "game/IObjectService.h"
-#include "game/objects/WormEggLayer.h"
-#include "game/objects/WormHead.h"
-#include "game/objects/WormJump.h"
+#include "game/objects/worm/WormEggLayer.h"
+#include "game/objects/worm/WormHead.h"
+#include "game/objects/worm/WormJump.h"
 #include "zloat/ZloatHelpers.h"
 
 namespace Vermora::Game

@@ -1,10 +1,10 @@
-#include "game/objects/WormDustRaiser.h"
+#include "game/objects/worm/WormDustRaiser.h"
 
 #include "game/IObjectService.h"
-#include "game/objects/Dust.h"
-#include "game/objects/WormBody.h"
-#include "game/objects/WormHead.h"
-#include "game/objects/WormSegment.h"
+#include "game/objects/props/Dust.h"
+#include "game/objects/worm/WormBody.h"
+#include "game/objects/worm/WormHead.h"
+#include "game/objects/worm/WormSegment.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
-#include "game/objects/WormEggLayer.h"
+#include "game/objects/worm/WormEggLayer.h"
 
 #include "game/IObjectService.h"
-#include "game/objects/IEventWatcher.h"
-#include "game/objects/WormBody.h"
-#include "game/objects/WormHead.h"
+#include "game/objects/base/IEventWatcher.h"
+#include "game/objects/worm/WormBody.h"
+#include "game/objects/worm/WormHead.h"
 
 namespace Vermora::Game
 {

@@ -1,11 +1,11 @@
-#include "game/objects/WormGrowth.h"
+#include "game/objects/worm/WormGrowth.h"
 
 #include "game/IObjectService.h"
-#include "game/objects/StateWriting.h"
-#include "game/objects/WormBody.h"
-#include "game/objects/WormEggLayer.h"
-#include "game/objects/WormHead.h"
-#include "game/objects/WormSegment.h"
+#include "game/objects/base/StateWriting.h"
+#include "game/objects/worm/WormBody.h"
+#include "game/objects/worm/WormEggLayer.h"
+#include "game/objects/worm/WormHead.h"
+#include "game/objects/worm/WormSegment.h"
 
 namespace Vermora::Game
 {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/base/Timer.h"
-#include "game/objects/Creature.h"
-#include "game/objects/IEventWatcher.h"
-#include "game/objects/Trail.h"
-#include "game/objects/WormConst.h"
+#include "game/objects/base/Creature.h"
+#include "game/objects/base/IEventWatcher.h"
+#include "game/objects/base/Trail.h"
+#include "game/objects/worm/WormConst.h"
 
 #include <memory>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "game/GameEngine.h"
 #include "game/ObjectFactory.h"
-#include "game/objects/Egg.h"
-#include "game/objects/WormBody.h"
-#include "game/objects/WormHead.h"
-#include "game/objects/WormSegment.h"
+#include "game/objects/worm/Egg.h"
+#include "game/objects/worm/WormBody.h"
+#include "game/objects/worm/WormHead.h"
+#include "game/objects/worm/WormSegment.h"
 
 namespace Vermora::Game
 {

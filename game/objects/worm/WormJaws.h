@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/objects/WormConst.h"
+#include "game/objects/worm/WormConst.h"
 
 #include <memory>
 

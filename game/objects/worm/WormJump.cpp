@@ -1,8 +1,8 @@
-#include "game/objects/WormJump.h"
+#include "game/objects/worm/WormJump.h"
 
-#include "game/objects/IEventWatcher.h"
-#include "game/objects/WormBody.h"
-#include "game/objects/WormHead.h"
+#include "game/objects/base/IEventWatcher.h"
+#include "game/objects/worm/WormBody.h"
+#include "game/objects/worm/WormHead.h"
 #include "zloat/ZloatHelpers.h"
 
 namespace Vermora::Game

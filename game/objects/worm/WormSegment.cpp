@@ -1,9 +1,9 @@
-#include "game/objects/WormSegment.h"
+#include "game/objects/worm/WormSegment.h"
 
 #include "engine/base/StreamWriter.h"
-#include "game/objects/StateWriting.h"
-#include "game/objects/WormGrowth.h"
-#include "game/objects/WormHead.h"
+#include "game/objects/base/StateWriting.h"
+#include "game/objects/worm/WormGrowth.h"
+#include "game/objects/worm/WormHead.h"
 
 namespace Vermora::Game
 {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/base/Timer.h"
-#include "game/objects/Food.h"
-#include "game/objects/WormConst.h"
+#include "game/objects/base/Food.h"
+#include "game/objects/worm/WormConst.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "game/objects/WormWriggle.h"
+#include "game/objects/worm/WormWriggle.h"
 
 #include "zloat/ZloatHelpers.h"
 

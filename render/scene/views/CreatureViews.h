@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/ObjectView.h"
+#include "render/scene/ObjectView.h"
 
 #include <memory>
 

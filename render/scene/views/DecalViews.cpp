@@ -1,13 +1,13 @@
-#include "render/views/DecalViews.h"
+#include "render/scene/views/DecalViews.h"
 
 #include "DrawEngine/SpriteBatcher.h"
 #include "DrawEngine/SpriteDrawer.h"
 #include "game/IObjectService.h"
-#include "game/objects/BerryRoot.h"
-#include "game/objects/Drop.h"
-#include "game/objects/Dust.h"
-#include "game/objects/Puddle.h"
-#include "game/objects/Stain.h"
+#include "game/objects/props/BerryRoot.h"
+#include "game/objects/props/Drop.h"
+#include "game/objects/props/Dust.h"
+#include "game/objects/props/Puddle.h"
+#include "game/objects/props/Stain.h"
 #include "render/WorldFloat.h"
 
 #include <algorithm>

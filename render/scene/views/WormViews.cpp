@@ -1,11 +1,11 @@
-#include "render/views/WormViews.h"
+#include "render/scene/views/WormViews.h"
 
-#include "game/objects/Egg.h"
-#include "game/objects/LarvaPart.h"
-#include "game/objects/WormBiteRecord.h"
-#include "game/objects/WormHead.h"
-#include "game/objects/WormJaws.h"
-#include "game/objects/WormSegment.h"
+#include "game/objects/worm/Egg.h"
+#include "game/objects/creatures/LarvaPart.h"
+#include "game/objects/worm/WormBiteRecord.h"
+#include "game/objects/worm/WormHead.h"
+#include "game/objects/worm/WormJaws.h"
+#include "game/objects/worm/WormSegment.h"
 #include "render/WorldFloat.h"
 
 #include <cmath>

@@ -1,5 +1,5 @@
 #include "game/Box.h"
-#include "game/objects/WormHead.h"
+#include "game/objects/worm/WormHead.h"
 #include "tests/game/editor/EditorFixture.h"
 
 #include <gtest/gtest.h>

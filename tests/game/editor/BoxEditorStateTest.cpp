@@ -1,7 +1,7 @@
 #include "game/Box.h"
-#include "game/objects/Lamp.h"
-#include "game/objects/Light.h"
-#include "game/objects/WormHead.h"
+#include "game/objects/devices/Lamp.h"
+#include "game/objects/devices/Light.h"
+#include "game/objects/worm/WormHead.h"
 #include "tests/game/editor/EditorFixture.h"
 
 #include <gtest/gtest.h>

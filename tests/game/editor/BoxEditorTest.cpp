@@ -1,6 +1,6 @@
 #include "game/editor/BoxEditor.h"
-#include "game/objects/LarvaHead.h"
-#include "game/objects/WormHead.h"
+#include "game/objects/creatures/LarvaHead.h"
+#include "game/objects/worm/WormHead.h"
 #include "tests/game/LevelFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/objects/Creature.h"
-#include "game/objects/Flyer.h"
-#include "game/objects/Jumper.h"
-#include "game/objects/StraightWalkerAI.h"
-#include "game/objects/Walker.h"
+#include "game/objects/base/Creature.h"
+#include "game/objects/base/Flyer.h"
+#include "game/objects/base/Jumper.h"
+#include "game/objects/base/StraightWalkerAI.h"
+#include "game/objects/base/Walker.h"
 
 #include <string>
 #include <vector>

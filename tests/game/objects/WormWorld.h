@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/GameEngine.h"
-#include "game/objects/WormHead.h"
+#include "game/objects/worm/WormHead.h"
 #include "tests/game/support/FakeLevelScript.h"
 #include "tests/game/support/FakeViewer.h"
 

@@ -2,9 +2,9 @@
 
 #include "game/Box.h"
 #include "game/Object.h"
-#include "game/objects/Controllable.h"
-#include "game/objects/WormStomach.h"
-#include "game/objects/WormHead.h"
+#include "game/objects/base/Controllable.h"
+#include "game/objects/worm/WormStomach.h"
+#include "game/objects/worm/WormHead.h"
 #include "tests/game/support/StateHash.h"
 #include "zloat/Zloat.h"
 #include "zloat/ZloatHelpers.h"

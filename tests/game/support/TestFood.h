@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/objects/Food.h"
+#include "game/objects/base/Food.h"
 
 namespace Vermora::Game::Testing
 {

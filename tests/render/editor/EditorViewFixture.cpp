@@ -1,4 +1,4 @@
-#include "tests/render/views/EditorViewFixture.h"
+#include "tests/render/editor/EditorViewFixture.h"
 
 #include "core/Languages.h"
 #include "render/WorldFloat.h"

@@ -3,10 +3,10 @@
 #include "core/LocalizedConstants.h"
 #include "game/Viewport.h"
 #include "game/editor/BoxEditor.h"
-#include "render/EditorView.h"
+#include "render/editor/EditorView.h"
 #include "render/PreloadedSprites.h"
 #include "tests/game/support/LevelPlayer.h"
-#include "tests/render/views/ViewFixture.h"
+#include "tests/render/support/ViewFixture.h"
 
 #include <memory>
 #include <string>

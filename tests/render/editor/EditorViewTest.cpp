@@ -1,11 +1,11 @@
 #include "core/Languages.h"
 #include "game/Layer.h"
 #include "game/Object.h"
-#include "game/objects/WormHead.h"
-#include "render/EditorObjectButtons.h"
-#include "render/EditorTables.h"
+#include "game/objects/worm/WormHead.h"
+#include "render/editor/EditorObjectButtons.h"
+#include "render/editor/EditorTables.h"
 #include "render/WorldFloat.h"
-#include "tests/render/views/EditorViewFixture.h"
+#include "tests/render/editor/EditorViewFixture.h"
 
 #include <gtest/gtest.h>
 

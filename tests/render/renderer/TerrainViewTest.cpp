@@ -1,5 +1,5 @@
 #include "render/TerrainTiles.h"
-#include "render/TerrainView.h"
+#include "render/scene/TerrainView.h"
 #include "game/Box.h"
 
 #include "tests/render/renderer/RendererFixture.h"

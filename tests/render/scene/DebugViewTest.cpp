@@ -1,6 +1,6 @@
 #include "DrawEngine/SpriteRegistry.h"
 #include "game/GameEngine.h"
-#include "game/objects/WormHead.h"
+#include "game/objects/worm/WormHead.h"
 #include "render/FontSet.h"
 #include "render/PresentationSwitches.h"
 #include "tests/game/support/EngineFixture.h"

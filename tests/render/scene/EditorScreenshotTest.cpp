@@ -7,7 +7,7 @@
 #include "game/Box.h"
 #include "game/Viewport.h"
 #include "game/editor/BoxEditor.h"
-#include "render/EditorView.h"
+#include "render/editor/EditorView.h"
 #include "render/FontSet.h"
 #include "render/ViewContext.h"
 #include "render/WorldFloat.h"

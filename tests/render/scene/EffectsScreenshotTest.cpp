@@ -4,7 +4,7 @@
 #include "game/Viewport.h"
 #include "render/FontSet.h"
 #include "render/PresentationSwitches.h"
-#include "render/TrackArrow.h"
+#include "render/scene/TrackArrow.h"
 #include "render/WorldFloat.h"
 #include "tests/render/scene/support/MesaScene.h"
 

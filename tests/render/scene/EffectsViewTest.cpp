@@ -1,7 +1,7 @@
-#include "render/EffectsView.h"
+#include "render/scene/EffectsView.h"
 
 #include "game/GameEngine.h"
-#include "render/SceneViewContext.h"
+#include "render/scene/SceneViewContext.h"
 #include "render/WorldFloat.h"
 #include "tests/game/support/EngineFixture.h"
 

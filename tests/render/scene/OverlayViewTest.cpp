@@ -1,7 +1,7 @@
-#include "render/OverlayView.h"
+#include "render/scene/OverlayView.h"
 
-#include "game/objects/Flea.h"
-#include "render/TrackArrow.h"
+#include "game/objects/creatures/Flea.h"
+#include "render/scene/TrackArrow.h"
 #include "render/WorldFloat.h"
 #include "tests/game/objects/CreatureScene.h"
 

@@ -1,6 +1,6 @@
 #include "game/Box.h"
-#include "render/ParallaxLayerView.h"
-#include "render/SceneViewContext.h"
+#include "render/scene/ParallaxLayerView.h"
+#include "render/scene/SceneViewContext.h"
 #include "tests/game/support/EngineFixture.h"
 
 #include <gtest/gtest.h>

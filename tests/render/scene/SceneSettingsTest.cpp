@@ -1,4 +1,4 @@
-#include "render/ObjectView.h"
+#include "render/scene/ObjectView.h"
 #include "tests/render/scene/support/MesaScene.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "DrawEngine/BatchVertex.h"
 #include "DrawEngine/SpriteRegistry.h"
-#include "render/ObjectView.h"
+#include "render/scene/ObjectView.h"
 #include "tests/DrawEngine/support/DrawingFixture.h"
 #include "tests/game/support/EngineFixture.h"
 

@@ -3,9 +3,9 @@
 #include "dialogues/DialogueEngine.h"
 #include "dialogues/IDialogueRenderer.h"
 #include "input/InputDeviceIndicator.h"
-#include "render/DialogueView.h"
+#include "render/screens/DialogueView.h"
 #include "render/sound/SoundCatalogue.h"
-#include "tests/render/views/ViewFixture.h"
+#include "tests/render/support/ViewFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,17 +1,17 @@
-#include "render/HudStateReader.h"
+#include "render/screens/HudStateReader.h"
 
 #include "DrawEngine/DrawEngine.h"
 #include "core/CoreMode.h"
 #include "core/ICore4Renderer.h"
 #include "core/LevelSet.h"
 #include "dialogues/DialogueEngine.h"
-#include "game/objects/WormHead.h"
-#include "game/objects/WormStomach.h"
+#include "game/objects/worm/WormHead.h"
+#include "game/objects/worm/WormStomach.h"
 #include "input/InputDeviceIndicator.h"
 #include "render/FadeView.h"
 #include "render/WorldFloat.h"
 #include "tests/game/support/LevelPlayer.h"
-#include "tests/render/views/ViewFixture.h"
+#include "tests/render/support/ViewFixture.h"
 
 #include <gtest/gtest.h>
 

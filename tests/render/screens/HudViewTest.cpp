@@ -1,6 +1,6 @@
-#include "render/HudView.h"
+#include "render/screens/HudView.h"
 #include "render/sound/SoundCatalogue.h"
-#include "tests/render/views/ViewFixture.h"
+#include "tests/render/support/ViewFixture.h"
 
 #include <gtest/gtest.h>
 

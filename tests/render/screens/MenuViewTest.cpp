@@ -2,11 +2,11 @@
 #include "core/LevelSet.h"
 #include "core/Languages.h"
 #include "menus/Menu.h"
-#include "render/MenuView.h"
-#include "render/NoticePopupView.h"
-#include "render/SupportPage.h"
+#include "render/screens/MenuView.h"
+#include "render/screens/NoticePopupView.h"
+#include "render/screens/SupportPage.h"
 #include "render/sound/SoundCatalogue.h"
-#include "tests/render/views/ViewFixture.h"
+#include "tests/render/support/ViewFixture.h"
 
 #include <gtest/gtest.h>
 

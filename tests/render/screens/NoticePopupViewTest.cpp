@@ -1,6 +1,6 @@
 #include "core/LevelSet.h"
-#include "render/NoticePopupView.h"
-#include "tests/render/views/ViewFixture.h"
+#include "render/screens/NoticePopupView.h"
+#include "tests/render/support/ViewFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "input/InputDeviceIndicator.h"
-#include "render/TutorialView.h"
-#include "tests/render/views/ViewFixture.h"
+#include "render/screens/TutorialView.h"
+#include "tests/render/support/ViewFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "render/VerticalGauge.h"
 
 #include "render/DottedCircle.h"
-#include "tests/render/views/ViewFixture.h"
+#include "tests/render/support/ViewFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "render/WriggleHelper.h"
-#include "render/WriggleWorm.h"
-#include "render/WrigglingHelperView.h"
+#include "render/screens/WriggleHelper.h"
+#include "render/screens/WriggleWorm.h"
+#include "render/screens/WrigglingHelperView.h"
 #include "render/sound/SoundCatalogue.h"
-#include "tests/render/views/ViewFixture.h"
+#include "tests/render/support/ViewFixture.h"
 
 #include <gtest/gtest.h>
 

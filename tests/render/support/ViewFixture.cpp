@@ -1,4 +1,4 @@
-#include "tests/render/views/ViewFixture.h"
+#include "tests/render/support/ViewFixture.h"
 
 #include "DrawEngine/SpriteRegistry.h"
 #include "common/Exception.h"

@@ -1,8 +1,8 @@
-#include "tools/art/FontBaker.h"
+#include "tools/art/fonts/FontBaker.h"
 
 #include "tools/art/AtlasPacker.h"
 #include "tools/art/TextureFile.h"
-#include "tools/art/TypeFace.h"
+#include "tools/art/fonts/TypeFace.h"
 
 #include <tinyxml2.h>
 #include <utf8.h>

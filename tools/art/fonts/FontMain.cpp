@@ -1,5 +1,5 @@
 // vermora-fonts: bakes the bitmap fonts and the case table of every language into a folder laid out like data/.
-#include "tools/art/FontBaker.h"
+#include "tools/art/fonts/FontBaker.h"
 
 #include <exception>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "tools/art/TypeFace.h"
+#include "tools/art/fonts/TypeFace.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

@@ -1,4 +1,4 @@
-#include "tools/art/CreatureArt.h"
+#include "tools/art/sets/CreatureArt.h"
 
 #include <algorithm>
 #include <cmath>

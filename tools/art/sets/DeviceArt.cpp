@@ -1,4 +1,4 @@
-#include "tools/art/DeviceArt.h"
+#include "tools/art/sets/DeviceArt.h"
 
 #include <algorithm>
 #include <cmath>

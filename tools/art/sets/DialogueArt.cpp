@@ -1,6 +1,6 @@
-#include "tools/art/DialogueArt.h"
+#include "tools/art/sets/DialogueArt.h"
 
-#include "tools/art/InterfaceArt.h"
+#include "tools/art/sets/InterfaceArt.h"
 
 #include <cmath>
 

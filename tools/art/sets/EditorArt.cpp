@@ -1,8 +1,8 @@
-#include "tools/art/EditorArt.h"
+#include "tools/art/sets/EditorArt.h"
 
-#include "tools/art/DeviceArt.h"
-#include "tools/art/InterfaceArt.h"
-#include "tools/art/TypeFace.h"
+#include "tools/art/sets/DeviceArt.h"
+#include "tools/art/sets/InterfaceArt.h"
+#include "tools/art/fonts/TypeFace.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "tools/art/InterfaceArt.h"
+#include "tools/art/sets/InterfaceArt.h"
 
-#include "tools/art/TypeFace.h"
+#include "tools/art/fonts/TypeFace.h"
 
 #include <algorithm>
 #include <cmath>

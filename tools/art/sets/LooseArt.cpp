@@ -1,9 +1,9 @@
-#include "tools/art/LooseArt.h"
+#include "tools/art/sets/LooseArt.h"
 
 #include "tools/art/Noise.h"
 #include "tools/art/Painter.h"
 #include "tools/art/SpriteDrawing.h"
-#include "tools/art/TerrainArt.h"
+#include "tools/art/sets/TerrainArt.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "tools/art/NatureArt.h"
+#include "tools/art/sets/NatureArt.h"
 
-#include "tools/art/DeviceArt.h"
+#include "tools/art/sets/DeviceArt.h"
 #include "tools/art/Noise.h"
 
 #include <cmath>

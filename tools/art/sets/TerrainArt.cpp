@@ -1,4 +1,4 @@
-#include "tools/art/TerrainArt.h"
+#include "tools/art/sets/TerrainArt.h"
 
 #include "tools/art/Noise.h"
 

@@ -1,4 +1,4 @@
-#include "game/objects/Bleater.h"
+#include "game/objects/base/Bleater.h"
 
 #include "tests/game/support/EngineFixture.h"
 

@@ -1,4 +1,4 @@
-#include "game/objects/CircleWalkerAI.h"
+#include "game/objects/base/CircleWalkerAI.h"
 
 #include "tests/game/objects/SampleCreatures.h"
 #include "tests/game/support/EngineFixture.h"

@@ -1,4 +1,4 @@
-#include "game/objects/Controllable.h"
+#include "game/objects/base/Controllable.h"
 
 #include "tests/game/objects/SampleCreatures.h"
 #include "tests/game/support/EngineFixture.h"

@@ -1,4 +1,4 @@
-#include "game/objects/Creature.h"
+#include "game/objects/base/Creature.h"
 
 #include "tests/game/objects/SampleCreatures.h"
 #include "tests/game/support/EngineFixture.h"

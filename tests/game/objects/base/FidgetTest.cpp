@@ -1,4 +1,4 @@
-#include "game/objects/Fidget.h"
+#include "game/objects/base/Fidget.h"
 
 #include "tests/game/support/EngineFixture.h"
 

@@ -1,4 +1,4 @@
-#include "game/objects/Flyer.h"
+#include "game/objects/base/Flyer.h"
 
 #include "tests/game/objects/SampleCreatures.h"
 #include "tests/game/support/EngineFixture.h"

@@ -1,4 +1,4 @@
-#include "game/objects/Food.h"
+#include "game/objects/base/Food.h"
 
 #include "tests/game/objects/SampleCreatures.h"
 #include "tests/game/support/EngineFixture.h"

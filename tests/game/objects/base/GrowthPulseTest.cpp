@@ -1,4 +1,4 @@
-#include "game/objects/GrowthPulse.h"
+#include "game/objects/base/GrowthPulse.h"
 
 #include "tests/game/support/EngineFixture.h"
 

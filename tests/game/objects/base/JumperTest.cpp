@@ -1,4 +1,4 @@
-#include "game/objects/Jumper.h"
+#include "game/objects/base/Jumper.h"
 
 #include "tests/game/objects/SampleCreatures.h"
 #include "tests/game/support/EngineFixture.h"

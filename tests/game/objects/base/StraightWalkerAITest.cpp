@@ -1,4 +1,4 @@
-#include "game/objects/StraightWalkerAI.h"
+#include "game/objects/base/StraightWalkerAI.h"
 
 #include "tests/game/objects/SampleCreatures.h"
 #include "tests/game/support/EngineFixture.h"

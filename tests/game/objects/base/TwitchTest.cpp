@@ -1,4 +1,4 @@
-#include "game/objects/Twitch.h"
+#include "game/objects/base/Twitch.h"
 
 #include "tests/game/support/EngineFixture.h"
 

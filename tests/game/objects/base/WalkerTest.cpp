@@ -1,7 +1,7 @@
-#include "game/objects/Walker.h"
+#include "game/objects/base/Walker.h"
 
-#include "game/objects/LiveTree.h"
-#include "game/objects/Steering.h"
+#include "game/objects/devices/LiveTree.h"
+#include "game/objects/base/Steering.h"
 #include "tests/game/objects/SampleCreatures.h"
 #include "tests/game/support/EngineFixture.h"
 #include "tests/game/support/StateHash.h"

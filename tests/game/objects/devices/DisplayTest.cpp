@@ -1,6 +1,6 @@
-#include "game/objects/Display.h"
+#include "game/objects/devices/Display.h"
 
-#include "game/objects/DisplayStand.h"
+#include "game/objects/devices/DisplayStand.h"
 #include "tests/game/objects/DeviceScene.h"
 #include "tests/game/support/StateHash.h"
 

@@ -1,8 +1,8 @@
-#include "game/objects/Feeder.h"
+#include "game/objects/devices/Feeder.h"
 
 #include "common/Exception.h"
-#include "game/objects/FeederStand.h"
-#include "game/objects/TriggerFeeder.h"
+#include "game/objects/devices/FeederStand.h"
+#include "game/objects/devices/TriggerFeeder.h"
 #include "tests/game/objects/DeviceScene.h"
 #include "tests/game/objects/SampleCreatures.h"
 #include "tests/game/support/StateHash.h"

@@ -1,4 +1,4 @@
-#include "game/objects/FloorHumidifier.h"
+#include "game/objects/devices/FloorHumidifier.h"
 
 #include "tests/game/objects/DeviceScene.h"
 #include "tests/game/support/StateHash.h"

@@ -1,7 +1,7 @@
-#include "game/objects/FloorTube.h"
+#include "game/objects/devices/FloorTube.h"
 
-#include "game/objects/Facing.h"
-#include "game/objects/FloorReel.h"
+#include "game/objects/base/Facing.h"
+#include "game/objects/devices/FloorReel.h"
 #include "tests/game/objects/DeviceScene.h"
 #include "tests/game/support/StateHash.h"
 #include "zloat/ZloatHelpers.h"

@@ -1,4 +1,4 @@
-#include "game/objects/Humidifier.h"
+#include "game/objects/devices/Humidifier.h"
 
 #include "tests/game/objects/DeviceScene.h"
 #include "tests/game/support/StateHash.h"

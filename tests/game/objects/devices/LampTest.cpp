@@ -1,6 +1,6 @@
-#include "game/objects/Lamp.h"
+#include "game/objects/devices/Lamp.h"
 
-#include "game/objects/Light.h"
+#include "game/objects/devices/Light.h"
 #include "tests/game/objects/DeviceScene.h"
 #include "tests/game/support/StateHash.h"
 

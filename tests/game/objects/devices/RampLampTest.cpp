@@ -1,4 +1,4 @@
-#include "game/objects/RampLamp.h"
+#include "game/objects/devices/RampLamp.h"
 
 #include "tests/game/objects/DeviceScene.h"
 #include "tests/game/support/StateHash.h"

@@ -1,6 +1,6 @@
-#include "game/objects/Sprayer.h"
+#include "game/objects/devices/Sprayer.h"
 
-#include "game/objects/SprayerBase.h"
+#include "game/objects/devices/SprayerBase.h"
 #include "tests/game/objects/DeviceScene.h"
 #include "tests/game/support/StateHash.h"
 

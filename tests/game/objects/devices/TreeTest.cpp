@@ -1,6 +1,6 @@
-#include "game/objects/Tree.h"
+#include "game/objects/devices/Tree.h"
 
-#include "game/objects/LiveTree.h"
+#include "game/objects/devices/LiveTree.h"
 #include "tests/game/support/EngineFixture.h"
 #include "tests/game/support/StateHash.h"
 

@@ -1,5 +1,5 @@
-#include "game/objects/Ventiduct.h"
-#include "game/objects/Ventipane.h"
+#include "game/objects/devices/Ventiduct.h"
+#include "game/objects/devices/Ventipane.h"
 #include "tests/game/objects/DeviceScene.h"
 #include "tests/game/support/StateHash.h"
 

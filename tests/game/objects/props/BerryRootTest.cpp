@@ -1,7 +1,7 @@
-#include "game/objects/BerryRoot.h"
+#include "game/objects/props/BerryRoot.h"
 
-#include "game/objects/Berry.h"
-#include "game/objects/Stain.h"
+#include "game/objects/props/Berry.h"
+#include "game/objects/props/Stain.h"
 #include "tests/game/objects/WormWorld.h"
 #include "tests/game/support/StateHash.h"
 

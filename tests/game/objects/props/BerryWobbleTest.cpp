@@ -1,4 +1,4 @@
-#include "game/objects/BerryWobble.h"
+#include "game/objects/props/BerryWobble.h"
 
 #include "tests/game/support/EngineFixture.h"
 #include "zloat/ZloatHelpers.h"

@@ -1,6 +1,6 @@
-#include "game/objects/Drop.h"
+#include "game/objects/props/Drop.h"
 
-#include "game/objects/Puddle.h"
+#include "game/objects/props/Puddle.h"
 #include "tests/game/support/EngineFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "game/objects/Puddle.h"
+#include "game/objects/props/Puddle.h"
 
 #include "tests/game/support/EngineFixture.h"
 #include "tests/game/support/StateHash.h"

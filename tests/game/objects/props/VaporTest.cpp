@@ -1,9 +1,9 @@
-#include "game/objects/Vapor.h"
+#include "game/objects/props/Vapor.h"
 
-#include "game/objects/Dust.h"
-#include "game/objects/RisingVapor.h"
-#include "game/objects/SlidingVapor.h"
-#include "game/objects/SprayingVapor.h"
+#include "game/objects/props/Dust.h"
+#include "game/objects/props/RisingVapor.h"
+#include "game/objects/props/SlidingVapor.h"
+#include "game/objects/props/SprayingVapor.h"
 #include "tests/game/support/EngineFixture.h"
 #include "tests/game/support/StateHash.h"
 

@@ -1,6 +1,6 @@
-#include "game/objects/Egg.h"
+#include "game/objects/worm/Egg.h"
 
-#include "game/objects/WormHead.h"
+#include "game/objects/worm/WormHead.h"
 #include "tests/game/objects/WormWorld.h"
 #include "tests/game/support/StateHash.h"
 

@@ -1,8 +1,8 @@
-#include "game/objects/WormBody.h"
+#include "game/objects/worm/WormBody.h"
 
 #include "common/Exception.h"
-#include "game/objects/WormHead.h"
-#include "game/objects/WormSegment.h"
+#include "game/objects/worm/WormHead.h"
+#include "game/objects/worm/WormSegment.h"
 #include "tests/game/objects/WormWorld.h"
 #include "tests/game/support/StateHash.h"
 #include "zloat/ZloatHelpers.h"

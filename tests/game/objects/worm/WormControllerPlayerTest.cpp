@@ -1,8 +1,8 @@
-#include "game/objects/WormControllerPlayer.h"
+#include "game/objects/worm/WormControllerPlayer.h"
 
-#include "game/objects/WormControllerAI.h"
-#include "game/objects/WormEggLayer.h"
-#include "game/objects/WormHead.h"
+#include "game/objects/worm/WormControllerAI.h"
+#include "game/objects/worm/WormEggLayer.h"
+#include "game/objects/worm/WormHead.h"
 #include "tests/game/objects/WormWorld.h"
 #include "tests/game/support/StateHash.h"
 

@@ -1,10 +1,10 @@
-#include "game/objects/WormGrowth.h"
+#include "game/objects/worm/WormGrowth.h"
 
-#include "game/objects/Egg.h"
-#include "game/objects/WormBody.h"
-#include "game/objects/WormEggLayer.h"
-#include "game/objects/WormHead.h"
-#include "game/objects/WormSegment.h"
+#include "game/objects/worm/Egg.h"
+#include "game/objects/worm/WormBody.h"
+#include "game/objects/worm/WormEggLayer.h"
+#include "game/objects/worm/WormHead.h"
+#include "game/objects/worm/WormSegment.h"
 #include "tests/game/objects/WormWorld.h"
 #include "tests/game/support/StateHash.h"
 

@@ -1,7 +1,7 @@
-#include "game/objects/WormJump.h"
+#include "game/objects/worm/WormJump.h"
 
-#include "game/objects/WormBody.h"
-#include "game/objects/WormHead.h"
+#include "game/objects/worm/WormBody.h"
+#include "game/objects/worm/WormHead.h"
 #include "tests/game/objects/WormWorld.h"
 #include "tests/game/support/ProbeObject.h"
 #include "tests/game/support/StateHash.h"

@@ -1,11 +1,11 @@
-#include "game/objects/WormStomach.h"
+#include "game/objects/worm/WormStomach.h"
 
-#include "game/objects/Blob.h"
-#include "game/objects/Egg.h"
-#include "game/objects/WormBiteRecord.h"
-#include "game/objects/WormBody.h"
-#include "game/objects/WormHead.h"
-#include "game/objects/WormSegment.h"
+#include "game/objects/creatures/Blob.h"
+#include "game/objects/worm/Egg.h"
+#include "game/objects/worm/WormBiteRecord.h"
+#include "game/objects/worm/WormBody.h"
+#include "game/objects/worm/WormHead.h"
+#include "game/objects/worm/WormSegment.h"
 #include "tests/game/objects/WormWorld.h"
 #include "tests/game/support/TestFood.h"
 

@@ -2,7 +2,7 @@
 
 #include "common/GameFiles.h"
 #include "render/PreloadedSprites.h"
-#include "render/SceneRenderer.h"
+#include "render/scene/SceneRenderer.h"
 #include "render/TerrainTiles.h"
 #include "tests/game/support/LevelPlayer.h"
 #include "tests/render/scene/support/SceneViewer.h"

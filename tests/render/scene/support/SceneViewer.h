@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/IViewer.h"
-#include "render/ObjectViewFactory.h"
+#include "render/scene/ObjectViewFactory.h"
 
 namespace Vermora::Render::Testing
 {
