@@ -450,4 +450,58 @@ TEST_F(WholeGame, MouseAloneSteersLevelOne)
     EXPECT_LT(DarkShare(turned, leftHalf), 0.1) << "the worm did not turn";
     ASSERT_NO_FATAL_FAILURE(ExpectCleanEnd(*game, game->Quit(StateWait)));
 }
+
+// The worm's head runs ahead of the screen's middle, where the camera keeps it, only at a jump's speed.
+bool HeadFliesAhead(const Screenshot& shot)
+{
+    return DarkShare(shot, {540, 300, 60, 50}) > 0.3;
+}
+
+// Watches the window closely from a jump's release on (level 1's short worm flies for a fraction of a
+// second) and keeps the first picture of the flight.
+bool SeeFlight(GameSession& game, const std::string& name)
+{
+    for (int shot = 0; shot < 30; ++shot)
+    {
+        Screenshot flight = game.Window().Shoot();
+        if (HeadFliesAhead(flight))
+        {
+            flight.Save(ShotFolder + "/jump-" + name + ".png");
+            return true;
+        }
+        Settle(30ms);
+    }
+    return false;
+}
+
+// Level 1 allows jumping. From rest, the right mouse button held for half a second and let go; then after
+// a run-up with forward held, the jump key likewise. While the jump charges the jaws open and the head
+// rises; let go, the worm flies ahead faster than the camera follows, and lands again. (After the second
+// jump the worm nears the level's edge, where the camera stops, so only the first landing is checked.)
+TEST_F(WholeGame, WormJumpsInLevelOneWithTheMouseAndTheKeyboard)
+{
+    ASSERT_TRUE(BecomeReturningPlayer(folder, ShotFolder));
+    std::unique_ptr<GameSession> game = Start("jump");
+    ASSERT_TRUE(ReachMainMenu(*game));
+    ASSERT_TRUE(StartLevelOne(*game));
+    Settle(2000ms);
+    game->Window().PressButton(3);
+    Settle(500ms);
+    EXPECT_FALSE(HeadFliesAhead(game->ShootAs("mouse-charging")));
+    game->Window().ReleaseButton(3);
+    EXPECT_TRUE(SeeFlight(*game, "mouse-flight")) << "the right button did not jump";
+    Settle(1500ms);
+    EXPECT_FALSE(HeadFliesAhead(game->ShootAs("mouse-landed")));
+
+    game->Window().PressKey("w");
+    Settle(1000ms);
+    EXPECT_FALSE(HeadFliesAhead(game->ShootAs("run-up")));
+    game->Window().PressKey("s");
+    Settle(500ms);
+    EXPECT_FALSE(HeadFliesAhead(game->ShootAs("key-charging")));
+    game->Window().ReleaseKey("s");
+    EXPECT_TRUE(SeeFlight(*game, "key-flight")) << "the jump key did not jump";
+    game->Window().ReleaseKey("w");
+    ASSERT_NO_FATAL_FAILURE(ExpectCleanEnd(*game, game->Quit(StateWait)));
+}
 } // namespace
