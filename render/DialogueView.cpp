@@ -122,7 +122,7 @@ void DialogueView::DrawModalOverlay() const
     std::string rest = " " + context.Text("- continue");
     const float x = w / 2 - context.TextWidth(font, caption + rest) / 2;
     const float y = context.Metric(2);
-    context.drawer.DrawText(std::floor(x + 2.5f), std::floor(y + 2.5f), font, caption + rest, ViewColours::Shadow);
+    context.DrawTextShade(x, y, font, caption + rest, ViewColours::Shadow);
     context.drawer.DrawText(std::floor(x + 0.5f), std::floor(y + 0.5f), font, caption, ViewColours::Red);
     context.drawer.DrawText(std::floor(x + context.TextWidth(font, caption) + 0.5f), std::floor(y + 0.5f), font, rest,
                             ViewColours::White);

@@ -8,6 +8,7 @@
 #include "render/ViewContext.h"
 #include "render/WorldFloat.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -29,7 +30,7 @@ std::string LabelOf(const Game::Object& object, const Game::BoxEditor& editor, c
 } // namespace
 
 void DrawEditorObjectLabels(const ViewContext& context, const ConstantsAccessor& constants,
-                            const Game::BoxEditor& editor, const Game::Viewport& viewport)
+                            const Game::BoxEditor& editor, const Game::Viewport& viewport, const LabelRing& ring)
 {
     Game::Layer* layer = editor.GetCurrentLayer();
     if (!layer)
@@ -51,8 +52,10 @@ void DrawEditorObjectLabels(const ViewContext& context, const ConstantsAccessor&
             if (label.empty())
                 continue;
             const float x = (ToFloat(object->GetX()) - viewport.GetLeft()) * zoom - context.TextWidth(font, label) / 2;
-            const float y = (ToFloat(object->GetY()) - viewport.GetTop() - ToFloat(object->GetScaledSize()) / 2) * zoom -
-                            context.LineHeight(font);
+            float y = (ToFloat(object->GetY()) - viewport.GetTop() - ToFloat(object->GetScaledSize()) / 2) * zoom -
+                      context.LineHeight(font);
+            if (object == ring.object)
+                y = std::min(y, ring.top - context.LineHeight(font));
             context.DrawShadowedText(x, y, font, label, ViewColours::White);
         }
     });

@@ -3,6 +3,7 @@
 namespace Vermora::Game
 {
 class BoxEditor;
+class Object;
 class Viewport;
 } // namespace Vermora::Game
 
@@ -13,7 +14,12 @@ struct ViewContext;
 
 // Labels the objects of the edited layer's visible cells, each once: the player creatures' "Editor player 1"
 // and "Editor player 2" texts and the objects' names (joined by ": " when both exist), centred above the
-// object under the viewport's current camera, shadowed, in white.
+// object under the viewport's current camera, shadowed, in white. The ringed object's label ends above its ring.
+struct LabelRing
+{
+    const Game::Object* object = nullptr;
+    float top = 0;
+};
 void DrawEditorObjectLabels(const ViewContext& context, const ConstantsAccessor& constants,
-                            const Game::BoxEditor& editor, const Game::Viewport& viewport);
+                            const Game::BoxEditor& editor, const Game::Viewport& viewport, const LabelRing& ring);
 } // namespace Vermora::Render

@@ -95,8 +95,10 @@ private:
     float ScreenX(float x) const;
     float ScreenY(float y) const;
     void DrawGridCursor() const;
-    void DrawSelection(const Game::Object& object);
-    void PlaceObjectButtons(float cx, float cy, float ringRadius);
+    // Draws the selection marks and places the ring; returns the ring's top edge (infinity without a ring).
+    float DrawSelection(const Game::Object& object);
+    // Places the shown object buttons around (cx, cy); returns the radius used, grown so they fit.
+    float PlaceObjectButtons(float cx, float cy, float ringRadius);
     void DrawRenaming(const Game::Object& object, float cx) const;
     void DrawArrows() const;
     void DrawButton(const EditorButton& button, bool isHovered, bool isPressed) const;

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Vermora::Render
 {
@@ -80,10 +81,11 @@ void EditorView::Draw()
     // Under the edited layer's camera, so that the cursor marks the cell the tool acts on.
     DrawGridCursor();
     const Game::Object* selected = editor.GetSelected();
+    float ringTop = std::numeric_limits<float>::infinity();
     if (selected && editor.GetTool() == Game::ToolObjects && viewport.IsObjectVisible(*selected))
-        DrawSelection(*selected);
+        ringTop = DrawSelection(*selected);
     if (editor.GetDragMode() != Game::DragInert)
-        DrawEditorObjectLabels(context, constants, editor, viewport);
+        DrawEditorObjectLabels(context, constants, editor, viewport, {selected, ringTop});
     if (!frontEditing)
         viewport.LeaveBorderView();
     const float margin = context.Metric(2);
@@ -124,7 +126,7 @@ void EditorView::DrawGridCursor() const
                Cell / 2 * viewport.GetZoom());
 }
 
-void EditorView::DrawSelection(const Game::Object& object)
+float EditorView::DrawSelection(const Game::Object& object)
 {
     const float zoom = viewport.GetZoom();
     const float cx = ScreenX(ToFloat(object.GetX()));
@@ -146,15 +148,26 @@ void EditorView::DrawSelection(const Game::Object& object)
         const ObjectButtonSet shown = ObjectButtonsFor(object);
         for (int32_t k = 0; k < EditorIds::ObjectButtons; ++k)
             buttons[size_t(k)].visible = shown[size_t(k)];
-        PlaceObjectButtons(cx, cy, std::max(scaledSize * 0.5f * zoom + RingGap, RingMinimum));
+        const float ringRadius = PlaceObjectButtons(cx, cy, std::max(scaledSize * 0.5f * zoom + RingGap, RingMinimum));
+        return cy - ringRadius - context.SpriteHeight(FrameSprite(EditorButton::ObjectAction)) / 2;
     }
-    else if (mode == Game::DragInert)
+    if (mode == Game::DragInert)
         DrawRenaming(object, cx);
+    return std::numeric_limits<float>::infinity();
 }
 
-void EditorView::PlaceObjectButtons(float cx, float cy, float ringRadius)
+float EditorView::PlaceObjectButtons(float cx, float cy, float ringRadius)
 {
-    const float step = RingSpacing / ringRadius;
+    // Neighbours stand at least a box diagonal apart, so their square boxes never overlap at any angle, and the
+    // ring grows until all shown buttons fit once around it.
+    const int32_t frame = FrameSprite(EditorButton::ObjectAction);
+    const float spacing =
+        std::max(RingSpacing, std::sqrt(2.0f) * std::max(context.SpriteWidth(frame), context.SpriteHeight(frame)));
+    const auto shown = std::count_if(buttons.begin(), buttons.begin() + EditorIds::ObjectButtons,
+                                     [](const EditorButton& button) { return button.visible; });
+    if (shown > 1)
+        ringRadius = std::max(ringRadius, spacing / (2 * std::sin(TwoPi / (2 * float(shown)))));
+    const float step = 2 * std::asin(std::min(1.0f, spacing / (2 * ringRadius)));
     const float width = viewport.GetWidth();
     const float height = viewport.GetHeight();
     auto onScreen = [&](float angle) {
@@ -174,6 +187,7 @@ void EditorView::PlaceObjectButtons(float cx, float cy, float ringRadius)
         button.y = int32_t(cy + ringRadius * std::sin(angle));
         angle += step;
     }
+    return ringRadius;
 }
 
 void EditorView::DrawRenaming(const Game::Object& object, float cx) const

@@ -63,23 +63,13 @@ void HudView::DrawCorners() const
 
 void HudView::Draw(const HudState& state)
 {
-    DrawEndCaptions(state);
+    const float captionRight = DrawEndCaptions(state);
     if (state.hasCreature && state.inGame)
     {
         const ViewFonts& fonts = context.fonts;
         const float m = context.Metric(2);
-        const float right = context.Width() - m;
-        const std::string& line1 = state.progress[0];
-        context.DrawShadowedText(right - context.TextWidth(fonts.large, line1), m, fonts.large, line1,
-                                 ViewColours::White);
-        float y2 = m + 0.8f * context.LineHeight(fonts.large);
-        if (!state.progress[1].empty())
-            context.DrawShadowedText(right - context.TextWidth(fonts.small, state.progress[1]), y2, fonts.small,
-                                     state.progress[1], ViewColours::White);
-        if (!state.progress[2].empty())
-            context.DrawShadowedText(right - context.TextWidth(fonts.small, state.progress[2]),
-                                     y2 + 0.8f * context.LineHeight(fonts.small), fonts.small, state.progress[2],
-                                     ViewColours::White);
+        const float left = std::max(PanelRight(state), captionRight) + m;
+        DrawProgressLines(state.progress, left);
         float y = m + 0.8f * context.LineHeight(fonts.small);
         if (state.worm.isWormHead)
         {
@@ -104,16 +94,16 @@ void HudView::DrawContinueLine(const std::string& key, const std::string& hint) 
     const int32_t font = context.fonts.small;
     const float x = context.Width() / 2 - context.TextWidth(font, key + hint) / 2;
     const float y = context.Height() - context.LineHeight(font);
-    context.drawer.DrawText(std::floor(x + 2.5f), std::floor(y + 2.5f), font, key + hint, ViewColours::Shadow);
+    context.DrawTextShade(x, y, font, key + hint, ViewColours::Shadow);
     context.drawer.DrawText(std::floor(x + 0.5f), std::floor(y + 0.5f), font, key, ViewColours::Red);
     float hx = x + context.TextWidth(font, key);
     context.drawer.DrawText(std::floor(hx + 0.5f), std::floor(y + 0.5f), font, hint, ViewColours::White);
 }
 
-void HudView::DrawEndCaptions(const HudState& state) const
+float HudView::DrawEndCaptions(const HudState& state) const
 {
     if (state.glassLevel != 0 || !(won || (failed && state.canReplay)))
-        return;
+        return 0;
     const float m = context.Metric(2);
     float x = m, y = m;
     if (state.hasCreature && state.worm.isWormHead)
@@ -121,12 +111,49 @@ void HudView::DrawEndCaptions(const HudState& state) const
         x = context.SpriteWidth(sprites.strip) + m;
         y = m + 0.5f * context.SpriteHeight(sprites.strip) - 0.5f * context.LineHeight(context.fonts.large);
     }
-    context.DrawShadowedText(x, y, context.fonts.large, context.Text(won ? "Win!" : "Failed!"), ViewColours::White);
+    const std::string caption = context.Text(won ? "Win!" : "Failed!");
+    context.DrawShadowedText(x, y, context.fonts.large, caption, ViewColours::White);
+    const float right = x + context.TextWidth(context.fonts.large, caption);
     if (!context.slowBlink)
-        return;
+        return right;
     std::string key = context.Text(state.gamepad ? "Start" : "Space");
     std::string hint = " " + context.Text(!won ? "- replay" : state.nextLevelKey == "credits" ? "- credits" : "- next level");
     DrawContinueLine(key, hint);
+    return right;
+}
+
+float HudView::PanelRight(const HudState& state) const
+{
+    if (!state.hasCreature || !state.worm.isWormHead || !state.worm.playerDriven)
+        return 0;
+    const float m = context.Metric(2);
+    const std::string length = LengthText(state.worm.size);
+    const float lengthRight = m + context.Metric(14) + context.TextWidth(context.fonts.small, length) / 2;
+    float right = std::max(m + context.SpriteWidth(sprites.worm), lengthRight);
+    if (state.adrenalineEnabled)
+        right = std::max(right, std::floor(m / 2) + context.SpriteWidth(sprites.strip));
+    return right;
+}
+
+void HudView::DrawProgressLines(const std::array<std::string, 3>& lines, float left) const
+{
+    // Right-aligned; line 1 drops to the small font when the large one would reach the panel, and a line wider
+    // than the screen starts at the left margin.
+    const ViewFonts& fonts = context.fonts;
+    const float m = context.Metric(2);
+    const float right = context.Width() - m;
+    const auto place = [&](int32_t font, const std::string& line, float y, bool large) {
+        if (large && right - context.TextWidth(font, line) < left)
+            font = fonts.small;
+        context.DrawShadowedText(std::max(right - context.TextWidth(font, line), m), y, font, line,
+                                 ViewColours::White);
+    };
+    place(fonts.large, lines[0], m, true);
+    const float y2 = m + 0.8f * context.LineHeight(fonts.large);
+    if (!lines[1].empty())
+        place(fonts.small, lines[1], y2, false);
+    if (!lines[2].empty())
+        place(fonts.small, lines[2], y2 + 0.8f * context.LineHeight(fonts.small), false);
 }
 
 std::string HudView::LengthText(float size)

@@ -61,7 +61,11 @@ public:
     static std::string LengthText(float size);
 
 private:
-    void DrawEndCaptions(const HudState& state) const;
+    // Draws the level end's caption; returns its right edge, or 0 when none is drawn.
+    float DrawEndCaptions(const HudState& state) const;
+    // The right edge of the player worm's panel, or 0 when it is not drawn.
+    float PanelRight(const HudState& state) const;
+    void DrawProgressLines(const std::array<std::string, 3>& lines, float left) const;
     void DrawContinueLine(const std::string& key, const std::string& hint) const;
     float DrawWormPanel(const HudState& state);
     float DrawEggIndicator(const HudWorm& worm, float x, float y) const;

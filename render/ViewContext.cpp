@@ -6,6 +6,7 @@
 #include "common/Screen.h"
 
 #include <cmath>
+#include <utility>
 
 namespace Vermora::Render
 {
@@ -50,8 +51,17 @@ Graphics::Rect ViewContext::SpriteBox(int32_t id, float x, float y) const
 void ViewContext::DrawShadowedText(float x, float y, int32_t font, std::string_view text,
                                    const Graphics::Colour& colour, const Graphics::Colour& shadow, float offset) const
 {
-    drawer.DrawText(std::floor(x + offset + 0.5f), std::floor(y + offset + 0.5f), font, text, shadow);
+    DrawTextShade(x, y, font, text, shadow, offset);
     drawer.DrawText(std::floor(x + 0.5f), std::floor(y + 0.5f), font, text, colour);
+}
+
+void ViewContext::DrawTextShade(float x, float y, int32_t font, std::string_view text, const Graphics::Colour& shadow,
+                                float offset) const
+{
+    const float px = std::floor(x + 0.5f), py = std::floor(y + 0.5f);
+    for (const auto& [dx, dy] : {std::pair{-1.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, -1.0f}, {0.0f, 1.0f}})
+        drawer.DrawText(px + dx, py + dy, font, text, shadow);
+    drawer.DrawText(std::floor(x + offset + 0.5f), std::floor(y + offset + 0.5f), font, text, shadow);
 }
 
 void ViewContext::DrawShadowedSprite(float x, float y, int32_t id, const Graphics::Colour& colour,

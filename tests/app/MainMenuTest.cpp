@@ -117,6 +117,7 @@ TEST_F(MainMenu, IsReachedOnAFirstRunThroughTheLaunchMenuAndTheWelcome)
         game->Window().TapKey("space");
         Settle(500ms);
     }
+    game->ShootAs("welcome");
     game->Window().Type("test");
     game->Window().TapKey("Return");
     EXPECT_TRUE(game->WaitForScreen(ShowsMainMenu, StateWait, shot)) << game->LogOfThisRun();

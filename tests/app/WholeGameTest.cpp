@@ -54,11 +54,13 @@ protected:
     GameFolder folder{VERMORA_BINARY_DIR};
 };
 
-// The main menu's last item, "Exit", shows white where the page rows begin a third down the window.
+// The main menu's last item, "Exit", and the end of its long third item, "Level editor", show white where the
+// page rows begin a third down the window.
 bool MainMenuShown(const Screenshot& shot)
 {
-    const Region exitRow{shot.GetWidth() / 2, shot.GetHeight() / 3 + 168, 80, 28};
-    return shot.ShareWhiterThan(exitRow, 200) > 0.1;
+    const Region exitRow{shot.GetWidth() / 2, shot.GetHeight() / 3 + 140, 80, 24};
+    const Region editorRowEnd{shot.GetWidth() / 2 + 110, shot.GetHeight() / 3 + 72, 90, 24};
+    return shot.ShareWhiterThan(exitRow, 200) > 0.1 && shot.ShareWhiterThan(editorRowEnd, 200) > 0.1;
 }
 
 // A page below the main menu names itself on a white plate under the game's title (at the smallest size).
@@ -212,14 +214,16 @@ TEST_F(WholeGame, DebugKeysShowTheirViews)
     ASSERT_TRUE(StartLevelOne(*game));
     ASSERT_TRUE(WaitForPicture(*game, "level1"));
     game->Window().TapKey("0");
-    // Frozen once the briefing's texts have faded too: a second of shots without a change.
+    // Frozen once the starting dialogue's lessons are over too: longer than its longest pause without a change.
     Screenshot previous = game->Window().Shoot(), frozen;
-    int still = 0;
+    auto lastChange = std::chrono::steady_clock::now();
     EXPECT_TRUE(game->WaitForScreen(
         [&](const Screenshot& shot)
         {
-            still = std::exchange(previous, shot).ShareDifferentFrom(shot, shot.Whole(), 24) == 0 ? still + 1 : 0;
-            return still >= 10;
+            const auto now = std::chrono::steady_clock::now();
+            if (std::exchange(previous, shot).ShareDifferentFrom(shot, shot.Whole(), 24) != 0)
+                lastChange = now;
+            return now - lastChange >= 7s;
         },
         StateWait, frozen))
         << "the world did not freeze";

@@ -484,6 +484,30 @@ TEST_F(ArtSet, EveryTerrainTileExistsWithItsCellSizeAndCornerPivot)
 
 // The menus and the HUD place these sprites by their top-left corner, and size the text beside them by
 // the baked fonts: the pictures must fit that placement at every screen size.
+TEST_F(ArtSet, TheWelcomeNameCardCarriesAPicture)
+{
+    // A plain card (its fill only changes from top to bottom) reads as a picture that failed to load: across
+    // the card's middle row something must be drawn.
+    Corvane::ptr<RawTextureData> texture = Texture("Sprites/dialogues.png");
+    ASSERT_TRUE(texture);
+    const SpriteBox card = Sprites("Sprites/dialogues.xml").at("person_card");
+    const uint8_t* pixels = texture->GetMipData(0, 0);
+    ASSERT_NE(pixels, nullptr);
+    const auto at = [&](int x, int y) { return pixels + (size_t(y) * size_t(texture->GetWidth()) + size_t(x)) * 4; };
+    for (const float row : {0.35f, 0.5f, 0.65f})
+    {
+        const int y = card.y + int(row * float(card.height));
+        const uint8_t* edge = at(card.x + card.width / 4, y);
+        int drawn = 0;
+        for (int x = card.x + card.width / 4; x < card.x + 3 * card.width / 4; ++x)
+        {
+            const uint8_t* pixel = at(x, y);
+            drawn += std::abs(pixel[0] - edge[0]) + std::abs(pixel[1] - edge[1]) + std::abs(pixel[2] - edge[2]) > 60;
+        }
+        EXPECT_GT(drawn, card.width / 10) << "row at " << row << " of the card";
+    }
+}
+
 TEST_F(ArtSet, PlacedSpritesFitTheirPlacementAndTheirText)
 {
     std::map<std::string, SpriteBox> gui = Sprites("Sprites/gui.xml");

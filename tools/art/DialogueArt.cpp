@@ -217,6 +217,18 @@ SpriteList PaintDialogues()
             p.Outlined(RoundBox({100, 130}, {94, 124}, 16), Linear({0, 0}, Rgb(0xFBF4E0), {0, 260}, Rgb(0xE0D4B0)),
                        Rgb(0x6A5030), 4);
             p.Fill(Subtract(RoundBox({100, 130}, {84, 114}, 10), RoundBox({100, 130}, {81, 111}, 8)), Rgb(0xB09060));
+            // The player's worm rising through the card, head up beside the typed name.
+            for (int i = 8; i >= 0; --i)
+            {
+                const float t = float(i) / 8;
+                const Vec at{100 + 34 * std::sin(t * 5.5f), 70 + 150 * t};
+                const float r = i == 0 ? 24.0f : 21.0f - 7 * t;
+                p.Outlined(Circle(at, r), Ball(at, r, Rgb(0x78C850), at + Vec{-r * 0.3f, -r * 0.3f}), Ink, 2.5f);
+            }
+            p.Fill(Circle({92, 62}, 6), Rgb(0xFFFFFF));
+            p.Fill(Circle({93, 63}, 3), Ink);
+            p.Fill(Circle({110, 62}, 6), Rgb(0xFFFFFF));
+            p.Fill(Circle({111, 63}, 3), Ink);
         });
     Add(list, "dialogue_fade", 16, 16, {0, 0},
         [](Painter& p) {

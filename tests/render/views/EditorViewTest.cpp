@@ -354,7 +354,8 @@ TEST_F(EditorViewTest, TheRingStartsAtTheFirstAngleOnScreenAndTheButtonsAct)
     Camera().PlaceAt(400 - Width + 10, 0, 480.0f / Height);
     view->Draw();
     const float cx = Width - 10.0f;
-    const float step = 40 / ringRadius;
+    // Neighbours stand a 36-px box diagonal apart along the ring.
+    const float step = 2 * std::asin(std::sqrt(2.0f) * 36 / (2 * ringRadius));
     float angle = 0;
     while (cx + ringRadius * std::cos(angle) > Width)
         angle += step;
@@ -362,6 +363,32 @@ TEST_F(EditorViewTest, TheRingStartsAtTheFirstAngleOnScreenAndTheButtonsAct)
     EXPECT_EQ(view->GetButtons()[0].x, int32_t(cx + ringRadius * std::cos(angle)));
     EXPECT_EQ(view->GetButtons()[0].y, int32_t(300 + ringRadius * std::sin(angle)));
     EXPECT_EQ(view->GetButtons()[1].x, int32_t(cx + ringRadius * std::cos(angle + step)));
+
+    // On a small worm with seven buttons, in the middle and at the edge, no two buttons' boxes overlap.
+    Editor().DeleteSelected();
+    Camera().PlaceAt(0, 0, 480.0f / Height);
+    Game::Object* worm = PlaceAndSelect(ToolCreatures, 15, 400, 300);
+    ASSERT_NE(worm, nullptr);
+    static_cast<Game::WormHead&>(*worm).SetModes(static_cast<Game::WormHead&>(*worm).GetTargetingMode(), 1);
+    for (const float left : {0.0f, 400.0f - Width + 10})
+    {
+        Camera().PlaceAt(left, 0, 480.0f / Height);
+        view->Draw();
+        std::vector<EditorButton> ring;
+        for (int32_t k = 0; k < 11; ++k)
+            if (view->GetButtons()[size_t(k)].visible)
+                ring.push_back(view->GetButtons()[size_t(k)]);
+        ASSERT_EQ(ring.size(), 7u);
+        for (size_t i = 0; i < ring.size(); ++i)
+            for (size_t j = i + 1; j < ring.size(); ++j)
+                EXPECT_TRUE(std::abs(ring[i].x - ring[j].x) >= 36 || std::abs(ring[i].y - ring[j].y) >= 36)
+                    << "buttons " << ring[i].id << " and " << ring[j].id << " with the view at " << left;
+    }
+    Editor().DeleteSelected();
+    aphid = PlaceAndSelect(ToolCreatures, 2, 400, 300);
+    ASSERT_NE(aphid, nullptr);
+    Camera().PlaceAt(400 - Width + 10, 0, 480.0f / Height);
+    view->Draw();
 
     // The player 1 button makes the aphid player 1's creature; delete removes the selection.
     Click(84);
@@ -476,6 +503,28 @@ TEST_F(EditorViewTest, LabelsNameThePlayersAndNamedObjects)
     }
     EXPECT_NEAR(minX, left, 5) << "the label is centred above the aphid";
     EXPECT_NEAR(maxX, left + width, 5);
+
+    // With the aphid selected, its label stands above the ring, so no button can cover it.
+    Editor().SetTool(Game::ToolObjects);
+    Editor().MouseDown(ToWorld(400), ToWorld(300));
+    Editor().MouseUp();
+    ASSERT_EQ(Editor().GetSelected(), aphid);
+    view->Update(0);
+    view->Draw();
+    float ringTop = 1e9f;
+    for (int32_t k = 0; k < 11; ++k)
+        if (view->GetButtons()[size_t(k)].visible)
+            ringTop = std::min(ringTop, view->ButtonBox(view->GetButtons()[size_t(k)]).top);
+    ASSERT_LT(ringTop, 300);
+    int32_t letters = 0;
+    for (const DrawnQuad& quad : OfColour(DrawnQuads(), ViewColours::White))
+    {
+        if (quad.box.bottom - quad.box.top > context.LineHeight(context.fonts.text))
+            continue;
+        ++letters;
+        EXPECT_LE(quad.box.bottom, ringTop) << "a letter at " << quad.box.left << ", " << quad.box.top;
+    }
+    EXPECT_GT(letters, 0);
 }
 
 TEST_F(EditorViewTest, EveryKeyIsInBothLanguagesTexts)

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 namespace Vermora::Render::Testing
 {
 namespace
@@ -173,4 +176,43 @@ TEST_F(HudViewTest, BossBarHidesDuringDialoguesAndCountsTheOthers)
     EXPECT_TRUE(DrawnQuads().empty());
 }
 } // namespace
+TEST_F(HudViewTest, ProgressLinesStayRightAlignedAndInsideTheScreen)
+{
+    state.worm.isWormHead = false;
+    const float m = 10;
+    for (const size_t letters : {4u, 80u})
+    {
+        state.progress = {std::string(letters, 'a'), std::string(letters, 'b'), ""};
+        view.Draw(state);
+        std::vector<DrawnQuad> text = OfColour(DrawnQuads(), ViewColours::White);
+        ASSERT_EQ(text.size(), 2 * letters);
+        float left = 320, right = 0;
+        for (const DrawnQuad& quad : text)
+        {
+            left = std::min(left, quad.box.left);
+            right = std::max(right, quad.box.right);
+        }
+        EXPECT_GE(left, m) << letters << " letters";
+        if (letters * 5 < 320 - 2 * m)
+        {
+            EXPECT_NEAR(right, 320 - m, 1) << letters << " letters";
+        }
+    }
+}
+
+TEST_F(HudViewTest, SceneTextIsOutlinedOnEverySideAndDropsItsShadow)
+{
+    state.worm.isWormHead = false;
+    state.progress = {"a", "", ""};
+    view.Draw(state);
+    std::vector<DrawnQuad> quads = DrawnQuads();
+    std::vector<DrawnQuad> letter = OfColour(quads, ViewColours::White);
+    ASSERT_EQ(letter.size(), 1u);
+    const Graphics::Rect& at = letter[0].box;
+    std::vector<std::pair<float, float>> shifts;
+    for (const DrawnQuad& shade : OfColour(quads, ViewColours::Shadow))
+        shifts.emplace_back(shade.box.left - at.left, shade.box.top - at.top);
+    std::sort(shifts.begin(), shifts.end());
+    EXPECT_EQ(shifts, (std::vector<std::pair<float, float>>{{-1, 0}, {0, -1}, {0, 1}, {1, 0}, {2, 2}}));
+}
 } // namespace Vermora::Render::Testing

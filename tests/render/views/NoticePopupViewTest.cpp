@@ -43,8 +43,9 @@ TEST_F(NoticePopupViewTest, DrawsOnlyWhenVisibleAndTheInterfaceIsOn)
 
     view.Draw(true);
     std::vector<DrawnQuad> quads = DrawnQuads();
-    // Egg and its shadow, the number, the title and the description with their shadows.
-    EXPECT_EQ(quads.size(), 2u + 1u + 2u * 4u + 2u * 13u);
+    // Egg and its shadow, the number, the title and the description, each letter with its four outline copies
+    // and its drop shadow.
+    EXPECT_EQ(quads.size(), 2u + 1u + 6u * 4u + 6u * 13u);
     EXPECT_EQ(OfColour(quads, Graphics::Colour{180.0f / 255, 10.0f / 255, 10.0f / 255, 1}).size(), 4u) << "title";
     EXPECT_EQ(OfColour(quads, ViewColours::Black).size(), 1u) << "number";
 
@@ -63,7 +64,7 @@ TEST_F(NoticePopupViewTest, ShadowFadesWithTheSquareOfTheAlpha)
     view.alpha = 0.5f;
     view.Draw(false);
     std::vector<DrawnQuad> quads = DrawnQuads();
-    EXPECT_EQ(OfColour(quads, Graphics::Colour{0, 0, 0, 0.25f * 160.0f / 255.0f}).size(), 1u + 4u + 13u);
+    EXPECT_EQ(OfColour(quads, Graphics::Colour{0, 0, 0, 0.25f * 160.0f / 255.0f}).size(), 1u + 5u * (4u + 13u));
     EXPECT_EQ(OfColour(quads, Graphics::Colour{1, 1, 1, 0.5f}).size(), 1u + 13u);
 }
 
