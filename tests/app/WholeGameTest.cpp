@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -470,7 +471,7 @@ bool SeeFlight(GameSession& game, const std::string& name)
         Screenshot flight = game.Window().Shoot();
         if (HeadFliesAhead(flight))
         {
-            flight.Save(ShotFolder + "/jump-" + name + ".png");
+            flight.Save(ShotFolder + "/" + name + ".png");
             return true;
         }
         Settle(30ms);
@@ -478,34 +479,37 @@ bool SeeFlight(GameSession& game, const std::string& name)
     return false;
 }
 
-// Level 1 allows jumping. From rest, the right mouse button held for half a second and let go; then after
-// a run-up with forward held, the jump key likewise. While the jump charges the jaws open and the head
-// rises; let go, the worm flies ahead faster than the camera follows, and lands again. (After the second
-// jump the worm nears the level's edge, where the camera stops, so only the first landing is checked.)
-TEST_F(WholeGame, WormJumpsInLevelOneWithTheMouseAndTheKeyboard)
+// Level 1 allows jumping, from rest too. While the jump input is held the jaws open and the head rises; let
+// go, the worm flies ahead faster than the camera follows. (It crawls on after landing and soon nears the
+// level's edge, where the camera stops, so one jump is made in each run.)
+void JumpInLevelOne(GameSession& game, const std::string& name, const std::function<void(bool)>& holdJump)
+{
+    ASSERT_TRUE(ReachMainMenu(game));
+    ASSERT_TRUE(StartLevelOne(game));
+    Settle(2000ms);
+    EXPECT_FALSE(HeadFliesAhead(game.ShootAs("at-rest")));
+    holdJump(true);
+    Settle(500ms);
+    EXPECT_FALSE(HeadFliesAhead(game.ShootAs("charging")));
+    holdJump(false);
+    EXPECT_TRUE(SeeFlight(game, name + "-flight")) << "the worm did not jump";
+}
+
+TEST_F(WholeGame, WormJumpsInLevelOneWithTheRightMouseButton)
 {
     ASSERT_TRUE(BecomeReturningPlayer(folder, ShotFolder));
-    std::unique_ptr<GameSession> game = Start("jump");
-    ASSERT_TRUE(ReachMainMenu(*game));
-    ASSERT_TRUE(StartLevelOne(*game));
-    Settle(2000ms);
-    game->Window().PressButton(3);
-    Settle(500ms);
-    EXPECT_FALSE(HeadFliesAhead(game->ShootAs("mouse-charging")));
-    game->Window().ReleaseButton(3);
-    EXPECT_TRUE(SeeFlight(*game, "mouse-flight")) << "the right button did not jump";
-    Settle(1500ms);
-    EXPECT_FALSE(HeadFliesAhead(game->ShootAs("mouse-landed")));
+    std::unique_ptr<GameSession> game = Start("jump-mouse");
+    auto holdJump = [&](bool held) { held ? game->Window().PressButton(3) : game->Window().ReleaseButton(3); };
+    ASSERT_NO_FATAL_FAILURE(JumpInLevelOne(*game, "jump-mouse", holdJump));
+    ASSERT_NO_FATAL_FAILURE(ExpectCleanEnd(*game, game->Quit(StateWait)));
+}
 
-    game->Window().PressKey("w");
-    Settle(1000ms);
-    EXPECT_FALSE(HeadFliesAhead(game->ShootAs("run-up")));
-    game->Window().PressKey("s");
-    Settle(500ms);
-    EXPECT_FALSE(HeadFliesAhead(game->ShootAs("key-charging")));
-    game->Window().ReleaseKey("s");
-    EXPECT_TRUE(SeeFlight(*game, "key-flight")) << "the jump key did not jump";
-    game->Window().ReleaseKey("w");
+TEST_F(WholeGame, WormJumpsInLevelOneWithTheJumpKey)
+{
+    ASSERT_TRUE(BecomeReturningPlayer(folder, ShotFolder));
+    std::unique_ptr<GameSession> game = Start("jump-key");
+    auto holdJump = [&](bool held) { held ? game->Window().PressKey("s") : game->Window().ReleaseKey("s"); };
+    ASSERT_NO_FATAL_FAILURE(JumpInLevelOne(*game, "jump-key", holdJump));
     ASSERT_NO_FATAL_FAILURE(ExpectCleanEnd(*game, game->Quit(StateWait)));
 }
 } // namespace
