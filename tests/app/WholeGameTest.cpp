@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -452,6 +453,63 @@ TEST_F(WholeGame, MouseAloneSteersLevelOne)
     game->Window().ReleaseButton(1);
     Screenshot turned = game->ShootAs("mouse-steered");
     EXPECT_LT(DarkShare(turned, leftHalf), 0.1) << "the worm did not turn";
+    ASSERT_NO_FATAL_FAILURE(ExpectCleanEnd(*game, game->Quit(StateWait)));
+}
+
+// The worm's head runs ahead of the screen's middle, where the camera keeps it, only at a jump's speed.
+bool HeadFliesAhead(const Screenshot& shot)
+{
+    return DarkShare(shot, {540, 300, 60, 50}) > 0.3;
+}
+
+// Watches the window closely from a jump's release on (level 1's short worm flies for a fraction of a
+// second) and keeps the first picture of the flight.
+bool SeeFlight(GameSession& game, const std::string& name)
+{
+    for (int shot = 0; shot < 30; ++shot)
+    {
+        Screenshot flight = game.Window().Shoot();
+        if (HeadFliesAhead(flight))
+        {
+            flight.Save(ShotFolder + "/" + name + ".png");
+            return true;
+        }
+        Settle(30ms);
+    }
+    return false;
+}
+
+// Level 1 allows jumping, from rest too. While the jump input is held the jaws open and the head rises; let
+// go, the worm flies ahead faster than the camera follows. (It crawls on after landing and soon nears the
+// level's edge, where the camera stops, so one jump is made in each run.)
+void JumpInLevelOne(GameSession& game, const std::string& name, const std::function<void(bool)>& holdJump)
+{
+    ASSERT_TRUE(ReachMainMenu(game));
+    ASSERT_TRUE(StartLevelOne(game));
+    Settle(2000ms);
+    EXPECT_FALSE(HeadFliesAhead(game.ShootAs("at-rest")));
+    holdJump(true);
+    Settle(500ms);
+    EXPECT_FALSE(HeadFliesAhead(game.ShootAs("charging")));
+    holdJump(false);
+    EXPECT_TRUE(SeeFlight(game, name + "-flight")) << "the worm did not jump";
+}
+
+TEST_F(WholeGame, WormJumpsInLevelOneWithTheRightMouseButton)
+{
+    ASSERT_TRUE(BecomeReturningPlayer(folder, ShotFolder));
+    std::unique_ptr<GameSession> game = Start("jump-mouse");
+    auto holdJump = [&](bool held) { held ? game->Window().PressButton(3) : game->Window().ReleaseButton(3); };
+    ASSERT_NO_FATAL_FAILURE(JumpInLevelOne(*game, "jump-mouse", holdJump));
+    ASSERT_NO_FATAL_FAILURE(ExpectCleanEnd(*game, game->Quit(StateWait)));
+}
+
+TEST_F(WholeGame, WormJumpsInLevelOneWithTheJumpKey)
+{
+    ASSERT_TRUE(BecomeReturningPlayer(folder, ShotFolder));
+    std::unique_ptr<GameSession> game = Start("jump-key");
+    auto holdJump = [&](bool held) { held ? game->Window().PressKey("s") : game->Window().ReleaseKey("s"); };
+    ASSERT_NO_FATAL_FAILURE(JumpInLevelOne(*game, "jump-key", holdJump));
     ASSERT_NO_FATAL_FAILURE(ExpectCleanEnd(*game, game->Quit(StateWait)));
 }
 } // namespace
