@@ -64,15 +64,18 @@ vermora_module_tests(DrawEngine LOCK display vermora_drawengine corvane_recordin
 # The renderer, its frames, fader, fonts, preloader and screens, over the recording backend and on Mesa.
 vermora_module_tests(render/renderer LOCK display vermora_render vermora_game_test_support corvane_recording vermora_pack png vermora_test_display
     vermora_test_DesktopLibraryLeaks)
-# The screen views draw through the draw engine over the recording backend; the screenshots use Mesa.
-vermora_module_tests(render/views LOCK display vermora_render vermora_game_test_support corvane_recording vermora_pack png
-    vermora_test_display vermora_test_DesktopLibraryLeaks)
-if(TARGET tests_render_views)
-    # The editor view's tests read the data set's texts and levels.
-    add_dependencies(tests_render_views vermora_data)
-    file(GLOB drawing_support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/DrawEngine/support/*.cpp)
-    target_sources(tests_render_views PRIVATE ${drawing_support})
-endif()
+# The screens over the game and the editor view draw through the draw engine over the recording backend; the
+# screenshots use Mesa. Both read the data set's texts and levels and share the view fixture.
+file(GLOB view_support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/DrawEngine/support/*.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/render/support/*.cpp)
+foreach(views IN ITEMS screens editor)
+    vermora_module_tests(render/${views} LOCK display vermora_render vermora_game_test_support corvane_recording vermora_pack
+        png vermora_test_display vermora_test_DesktopLibraryLeaks)
+    if(TARGET tests_render_${views})
+        add_dependencies(tests_render_${views} vermora_data)
+        target_sources(tests_render_${views} PRIVATE ${view_support})
+    endif()
+endforeach()
 # The scene's tests play the data set's levels through the game tests' support code; the screenshots
 # draw on Mesa.
 vermora_library(vermora_game_test_support DIRS game/support LIBS vermora_game GTest::gtest)
