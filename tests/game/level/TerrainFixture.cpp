@@ -1,4 +1,4 @@
-#include "tests/game/TerrainFixture.h"
+#include "tests/game/level/TerrainFixture.h"
 
 #include "common/GameFiles.h"
 

@@ -1,7 +1,7 @@
 #include "game/level/TerrainLayer.h"
 
 #include "common/Exception.h"
-#include "tests/game/TerrainFixture.h"
+#include "tests/game/level/TerrainFixture.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml2.h>

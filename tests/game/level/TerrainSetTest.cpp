@@ -2,7 +2,7 @@
 
 #include "common/Exception.h"
 #include "common/GameFiles.h"
-#include "tests/game/TerrainFixture.h"
+#include "tests/game/level/TerrainFixture.h"
 
 #include <gtest/gtest.h>
 
