@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -254,8 +257,49 @@ TEST_F(WholeGame, DebugKeysShowTheirViews)
     ASSERT_NO_FATAL_FAILURE(ExpectCleanEnd(*game, game->Quit(StateWait)));
 }
 
-// The editor: level 1 opened from the main menu's editor page, a creature placed with the mouse, saved into
-// the game folder with the save key, left through the editor menu, and the saved level then played.
+// An attribute of an object's opening tag; empty when the tag lacks it.
+std::string AttributeIn(const std::string& tag, const std::string& attribute)
+{
+    const std::string opening = " " + attribute + "=\"";
+    size_t at = tag.find(opening);
+    if (at == std::string::npos)
+        return "";
+    at += opening.size();
+    return tag.substr(at, tag.find('"', at) - at);
+}
+
+// Each object of a level file as its kind and place, "kind x y", in file order. (The worm's size is left
+// out: the editor writes the one its length gives.)
+std::vector<std::string> ObjectPlaces(const std::string& level)
+{
+    std::vector<std::string> places;
+    for (size_t at = level.find("<object "); at != std::string::npos; at = level.find("<object ", at + 1))
+    {
+        const std::string tag = level.substr(at, level.find('>', at) - at);
+        places.push_back(AttributeIn(tag, "kind") + " " + AttributeIn(tag, "x") + " " + AttributeIn(tag, "y"));
+    }
+    return places;
+}
+
+// How many of the region's pixels are an aphid's green, which neither the brown ground nor the black worm
+// shows; the aphid keeps it under the glass a level starts with.
+int AphidGreenPixels(const Screenshot& shot, const Region& region)
+{
+    int green = 0;
+    for (int y = region.y; y < region.y + region.height; ++y)
+        for (int x = region.x; x < region.x + region.width; ++x)
+        {
+            const int red = int(shot.At(x, y) >> 16 & 0xFF);
+            const int middle = int(shot.At(x, y) >> 8 & 0xFF);
+            const int blue = int(shot.At(x, y) & 0xFF);
+            green += middle > red + 16 && middle > blue + 16 ? 1 : 0;
+        }
+    return green;
+}
+
+// The editor: level 1 opened from the main menu's editor page, a green aphid placed with the mouse, saved
+// into the game folder with the save key, left through the editor menu, and the saved level then played:
+// the file holds the aphid where it was placed, and the played level shows it there.
 TEST_F(WholeGame, EditorSavesALevelThatIsThenPlayed)
 {
     ASSERT_TRUE(BecomeReturningPlayer(folder, ShotFolder));
@@ -267,9 +311,11 @@ TEST_F(WholeGame, EditorSavesALevelThatIsThenPlayed)
     ASSERT_TRUE(game->WaitForLog("Loading box 'Levels/level1.xml'", StateWait));
     ASSERT_TRUE(game->WaitForLog("'Music/eggmans.mp3'", StateWait));
     ASSERT_TRUE(WaitForPicture(*game, "editor"));
-    // With the mouse: the tool list, its creature tool, the palette's first creature, then a spot of the
-    // level's ground, where it is placed.
-    const std::pair<int, int> clicks[] = {{40, 39}, {40, 209}, {179, 39}, {700, 460}};
+    // With the mouse: the tool list, its creature tool, the palette's first creature (the green aphid),
+    // then a spot of the level's ground, where it is placed. The editor opens on the player's worm, its
+    // head (1200, 960 in the level) at the middle of the window.
+    const std::pair<int, int> spot{700, 460};
+    const std::pair<int, int> clicks[] = {{40, 39}, {40, 209}, {179, 39}, spot};
     for (const auto& [x, y] : clicks)
     {
         game->Window().Click(x, y);
@@ -282,17 +328,25 @@ TEST_F(WholeGame, EditorSavesALevelThatIsThenPlayed)
     for (int wait = 0; wait < 900 && !std::filesystem::exists(saved); ++wait)
         Settle(100ms);
     ASSERT_TRUE(std::filesystem::exists(saved));
-    // The saved level keeps every object of the data set's, and the placed one.
-    auto objects = [](const std::string& level)
-    {
-        size_t count = 0;
-        for (size_t at = level.find("<object "); at != std::string::npos; at = level.find("<object ", at + 1))
-            ++count;
-        return count;
-    };
+    // The saved level keeps every object of the data set's, and adds the placed aphid in the direction of
+    // the spot from the worm's head.
     std::ifstream shipped(VERMORA_SOURCE_DIR "/data/Levels/level1.xml", std::ios::binary);
-    std::string original{std::istreambuf_iterator<char>(shipped), {}};
-    EXPECT_EQ(objects(folder.Read("Levels/level1.xml")), objects(original) + 1);
+    std::vector<std::string> added = ObjectPlaces(folder.Read("Levels/level1.xml"));
+    for (const std::string& place : ObjectPlaces(std::string{std::istreambuf_iterator<char>(shipped), {}}))
+    {
+        auto kept = std::find(added.begin(), added.end(), place);
+        ASSERT_NE(kept, added.end()) << "lost: " << place;
+        added.erase(kept);
+    }
+    ASSERT_EQ(added.size(), 1u);
+    std::istringstream aphid(added[0]);
+    std::string kind;
+    double x = 0;
+    double y = 0;
+    aphid >> kind >> x >> y;
+    EXPECT_EQ(kind, "aphid") << added[0];
+    EXPECT_GT(x, 1200) << added[0];
+    EXPECT_NEAR((y - 960) / (x - 1200), double(spot.second - 325) / double(spot.first - 512), 0.02) << added[0];
 
     // The editor menu's third item leaves without saving again: back to the main menu.
     game->Window().TapKey("Escape");
@@ -303,6 +357,16 @@ TEST_F(WholeGame, EditorSavesALevelThatIsThenPlayed)
         Settle(100ms);
     ASSERT_EQ(CountInLog(*game, "Loading box 'Levels/demo.xml'"), 2u);
     ASSERT_TRUE(StartLevelOne(*game));
+    // Play opens on the worm's head as the editor did, so the aphid shows at the spot from the start, near
+    // it once it has crawled a little; level 1's own aphids start out of sight and take far longer than the
+    // wait to come into view.
+    const Region aroundSpot{spot.first - 60, spot.second - 60, 120, 90};
+    Screenshot seen;
+    EXPECT_TRUE(game->WaitForScreen([&](const Screenshot& shot) { return AphidGreenPixels(shot, aroundSpot) >= 20; },
+                                    5s, seen))
+        << "the placed aphid is not in the played level";
+    if (!seen.IsEmpty())
+        seen.Save(ShotFolder + "/editor-saved-level1-aphid.png");
     SteerAndSee(*game, "saved-level1");
 
     ASSERT_NO_FATAL_FAILURE(ExpectCleanEnd(*game, game->Quit(StateWait)));
