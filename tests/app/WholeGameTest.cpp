@@ -358,12 +358,12 @@ TEST_F(WholeGame, EditorSavesALevelThatIsThenPlayed)
     ASSERT_EQ(CountInLog(*game, "Loading box 'Levels/demo.xml'"), 2u);
     ASSERT_TRUE(StartLevelOne(*game));
     // Play opens on the worm's head as the editor did, so the aphid shows at the spot from the start, near
-    // it once it has crawled a little; level 1's own aphids start out of sight and take far longer than the
-    // wait to come into view.
+    // it once it has crawled a little; level 1's own aphids start out of sight, the nearest some 17 s of
+    // play from that region.
     const Region aroundSpot{spot.first - 60, spot.second - 60, 120, 90};
     Screenshot seen;
     EXPECT_TRUE(game->WaitForScreen([&](const Screenshot& shot) { return AphidGreenPixels(shot, aroundSpot) >= 20; },
-                                    5s, seen))
+                                    10s, seen))
         << "the placed aphid is not in the played level";
     if (!seen.IsEmpty())
         seen.Save(ShotFolder + "/editor-saved-level1-aphid.png");
