@@ -19,6 +19,12 @@ using namespace std::chrono_literals;
 
 const std::string ShotFolder = VERMORA_BINARY_DIR "/whole-game";
 
+// The log line of the game taking a new size of its window.
+std::string ResizedLine(int width, int height)
+{
+    return "Output resized to " + std::to_string(width) + " x " + std::to_string(height);
+}
+
 // The main menu over the demo level (which has lights) at 1x1, 9x400 and 400x9: the game takes each size,
 // keeps running, and draws the main menu again once the window is back at its size.
 TEST(WindowSizes, TheGameRunsAtOnePixelAndThinSizesAndDrawsAgainAtItsSize)
@@ -49,8 +55,7 @@ TEST(WindowSizes, TheGameRunsAtOnePixelAndThinSizesAndDrawsAgainAtItsSize)
     for (const Size& size : {Size{1, 1}, Size{9, 400}, Size{400, 9}})
     {
         const std::string name = std::to_string(size.width) + "x" + std::to_string(size.height);
-        const std::string resized =
-            "Output resized to " + std::to_string(size.width) + " x " + std::to_string(size.height);
+        const std::string resized = ResizedLine(size.width, size.height);
         const size_t before = CountInLog(*game, resized);
         game->Window().Resize(size.width, size.height);
         ASSERT_TRUE(WaitForCount(*game, resized, before + 1)) << name << " never reached the game";
@@ -64,7 +69,7 @@ TEST(WindowSizes, TheGameRunsAtOnePixelAndThinSizesAndDrawsAgainAtItsSize)
                 return now.GetWidth() == size.width && now.GetHeight() == size.height &&
                        (size.width * size.height == 1 || (IsDrawn(now) && redrawnShare(now) > 0.2));
             },
-            10s, shot))
+            StateWait, shot))
             << name << " was not drawn";
         Settle(1000ms);
         if (!shot.IsEmpty())
@@ -73,8 +78,7 @@ TEST(WindowSizes, TheGameRunsAtOnePixelAndThinSizesAndDrawsAgainAtItsSize)
     }
 
     // Back at its size, the window shows a whole new picture: the area it grew by was never drawn.
-    const std::string resized =
-        "Output resized to " + std::to_string(normal.width) + " x " + std::to_string(normal.height);
+    const std::string resized = ResizedLine(normal.width, normal.height);
     const size_t before = CountInLog(*game, resized);
     game->Window().Resize(normal.width, normal.height);
     ASSERT_TRUE(WaitForCount(*game, resized, before + 1));
