@@ -282,6 +282,7 @@ TEST_F(Dx11FrameTest, AFrameOnTheFakeMatchesTheRecordingDrawForDraw)
 
     ASSERT_EQ(recorded.size(), 3u);
     EXPECT_EQ(replayed, recorded);
+    EXPECT_EQ(D3D11Fake::Errors(), std::vector<std::string>()) << "every pixel shader links with its vertex shader";
 }
 } // namespace
 } // namespace Vermora::Graphics

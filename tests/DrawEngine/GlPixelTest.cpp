@@ -146,10 +146,22 @@ std::array<double, 4> PatternTexel(int32_t x, int32_t y)
     return {(x * 32 + y * 4) / 255.0, (y * 32 + x * 4) / 255.0, (x + y) % PatternSide * 32 / 255.0, 1.0};
 }
 
-std::array<double, 4> PatternAt(double u, double v)
+using Texel = std::array<double, 4>;
+
+// The pattern as a sampler without filtering reads it; it notes a read within a 128th of a texel of a texel's
+// edge, where the driver's rounding may pick the neighbour.
+struct PatternSampler
 {
-    return PatternTexel(int32_t(std::floor(u * PatternSide)), int32_t(std::floor(v * PatternSide)));
-}
+    Texel operator()(double u, double v)
+    {
+        for (double coordinate : {u * PatternSide, v * PatternSide})
+            if (std::abs(coordinate - std::round(coordinate)) < 1.0 / 128)
+                nearAnEdge = true;
+        return PatternTexel(int32_t(std::floor(u * PatternSide)), int32_t(std::floor(v * PatternSide)));
+    }
+
+    bool nearAnEdge = false;
+};
 
 ptr<Texture> MakePatternTexture(Device& device)
 {
@@ -164,45 +176,150 @@ ptr<Texture> MakePatternTexture(Device& device)
     return device.CreateStaticTexture(data, SamplerSettings());
 }
 
+// The parameter uniforms' values the engine starts with: specular exponent and strength, ambient, diffuse,
+// highlight and its blue weight.
+constexpr double Params[6] = {5.0, 1.5, 0.15, 0.55, 0.3, 0.9};
+// The flat normal and the grey of textures t2 and t3.
+constexpr double FlatNormal = 128 / 255.0;
+constexpr double Grey = 64 / 255.0;
+
+double Dot(const std::array<double, 3>& a, const std::array<double, 3>& b)
+{
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
 struct SamplingCase
 {
     const char* label;
+    VertexShading vertex;
     PixelShading pixel;
-    float a, b;
-    // The shading's formula on the CPU at texture coordinates (u, v).
-    std::array<double, 4> (*expected)(double u, double v);
+    float a, b, c;
+    Colour k;
+    // The shading's formula on the CPU at texture coordinates (u, v), with the pattern in slots 0 and 1, t2 in
+    // slot 2 and t3 in slot 3.
+    Texel (*expected)(PatternSampler& pattern, double u, double v);
 };
 
 const SamplingCase SamplingCases[] = {
-    {"blur", PixelShading::Blur, 1.0f / PatternSide, 0,
-     [](double u, double v)
+    {"blur",
+     VertexShading::Plain,
+     PixelShading::Blur,
+     1.0f / PatternSide,
+     0,
+     0,
+     {1, 1, 1, 1},
+     [](PatternSampler& pattern, double u, double v)
      {
-         std::array<double, 4> sum{};
+         Texel sum{};
          const double d = 1.0 / PatternSide;
          for (int32_t channel = 0; channel < 4; ++channel)
          {
-             sum[channel] = PatternAt(u, v)[channel] * 6;
+             sum[channel] = pattern(u, v)[channel] * 6;
              for (int32_t k = 1; k <= 5; ++k)
                  sum[channel] +=
-                     (6 - k) * (PatternAt(u - k * d, v - k * d)[channel] + PatternAt(u + k * d, v + k * d)[channel]);
+                     (6 - k) * (pattern(u - k * d, v - k * d)[channel] + pattern(u + k * d, v + k * d)[channel]);
              sum[channel] /= 36;
          }
          return sum;
      }},
-    {"transition", PixelShading::Transition, 0.1f, 0.25f,
-     [](double u, double v)
+    {"transition",
+     VertexShading::Plain,
+     PixelShading::Transition,
+     0.1f,
+     0.25f,
+     0,
+     {1, 1, 1, 1},
+     [](PatternSampler& pattern, double u, double v)
      {
          const double shift = 0.1 * 0.25 * 5;
          const double dark = 1 - 0.2 * 0.25;
-         std::array<double, 4> c = PatternAt(u, v);
-         return std::array<double, 4>{PatternAt(u + shift, v)[0] * dark, c[1] * dark, c[2] * dark, 1.0};
+         Texel c = pattern(u, v);
+         return Texel{pattern(u + shift, v)[0] * dark, c[1] * dark, c[2] * dark, 1.0};
+     }},
+    // Centred on the top left corner, so the scaled reads move up to a texel, with strength 0.125 in K.
+    {"radial blur",
+     VertexShading::Plain,
+     PixelShading::RadialBlur,
+     0,
+     0,
+     0,
+     {0, 0, 0.125f, 1},
+     [](PatternSampler& pattern, double u, double v)
+     {
+         const double Scales[] = {1.0, 1.02, 1.04, 1.06, 1.08};
+         Texel sum{};
+         for (int32_t channel = 0; channel < 3; ++channel)
+         {
+             sum[channel] = pattern(u, v)[channel] * 6;
+             for (int32_t i = 0; i < 5; ++i)
+                 sum[channel] += (6 - i) * 2 * pattern(u * Scales[i], v * Scales[i])[channel];
+             sum[channel] /= 36;
+         }
+         sum[3] = (u * u + v * v) * 4 * 0.125;
+         return sum;
+     }},
+    // Offsets K.xy = (0.1, -0.05), phase K.z = 0.3, C = 0.2, not turned.
+    {"lens",
+     VertexShading::Lens,
+     PixelShading::Lens,
+     0,
+     0,
+     0.2f,
+     {0.1f, -0.05f, 0.3f, 1},
+     [](PatternSampler& pattern, double u, double v)
+     {
+         const double phase = 0.3, c = 0.2;
+         const double turned = 2.356;
+         std::array<double, 3> l = {-std::cos(turned), -std::sin(turned), 1.0};
+         const double length = std::sqrt(Dot(l, l));
+         for (double& component : l)
+             component /= length;
+         const double qx = u - 0.5, qy = v - 0.5;
+         const double kk = 0.5 - std::sqrt(qx * qx + qy * qy);
+         const double wx = std::sin(u * 27 + 0.1 + phase) * 0.03, wy = std::sin(v * 17 + phase) * 0.03;
+         const double su = u + 0.1 * kk + wx * 0.15, sv = v - 0.05 * kk + wy * 0.15;
+         const std::array<double, 3> normal = {FlatNormal * 2 - 1, FlatNormal * 2 - 1, 1.0};
+         const double px = qx + normal[0] * 0.05 + wx, py = qy + normal[1] * 0.05 + wy;
+         const Texel behind = pattern(px + 0.5, py + 0.5);
+         const Texel colour = pattern(su, sv);
+         const std::array<double, 3> tinted = {colour[0] + c * 0.5, colour[1], colour[2]};
+         const double diffuse = Params[2] + Dot(normal, l) * Params[3];
+         const double twice = Dot(l, normal) * 2;
+         const std::array<double, 3> reflected = {l[0] - normal[0] * twice, l[1] - normal[1] * twice,
+                                                  l[2] - normal[2] * twice};
+         const double specular = Grey * std::pow(std::max(0.0, -reflected[2]), Params[0]) * Params[1];
+         const double highlight = std::pow(std::max(0.0, Dot(normal, {-l[0], -l[1], l[2]})), Params[0]) * Params[4] * 3;
+         const double weights[3] = {0.15, 0.15, Params[5]};
+         Texel result{};
+         for (int32_t channel = 0; channel < 3; ++channel)
+             result[channel] =
+                 behind[channel] +
+                 (tinted[channel] * diffuse + specular + tinted[channel] * weights[channel] * highlight) * 0.5;
+         result[3] = 1.0;
+         return result;
+     }},
+    // The screen behind read at ((u + 0.125) / 2, (1 - v + 0.25) / 2): OpenGL's screen to texture flips v.
+    {"puddle",
+     VertexShading::Plain,
+     PixelShading::Puddle,
+     0,
+     0,
+     0,
+     {0.5f, 0.125f, 0.25f, 1},
+     [](PatternSampler& pattern, double u, double v)
+     {
+         const Texel c = pattern(u, v);
+         const Texel behind = pattern((u + 0.125) * 0.5, (1 - v + 0.25) * 0.5);
+         return Texel{behind[0] * c[0], behind[1] * c[1], behind[2] * c[2], std::min(c[3] * 1.5, 1.0) * 0.85};
      }},
 };
 
-TEST_F(GlPixelTest, BlurAndTransitionSampleWhereTheirFormulasSay)
+TEST_F(GlPixelTest, ShadingsOverAPatternSampleWhereTheirFormulasSay)
 {
+    // Four canvas pixels a texel each way: reads that move by a fraction of a texel reach the next one.
+    constexpr int32_t Side = PatternSide * 4;
     ptr<Texture> pattern = MakePatternTexture(*mesa.device);
-    int32_t canvas = mesa.engine->registry->CreateRenderTarget(PatternSide, PatternSide, 1.0f);
+    int32_t canvas = mesa.engine->registry->CreateRenderTarget(Side, Side, 1.0f);
     const Sprite& target = *mesa.engine->registry->GetSprite(canvas);
     SpriteBatcher& batcher = mesa.engine->GetBatcher();
     SceneDrawing frame(*mesa.engine);
@@ -210,26 +327,35 @@ TEST_F(GlPixelTest, BlurAndTransitionSampleWhereTheirFormulasSay)
     {
         {
             CanvasDrawing drawing(*mesa.engine, canvas);
-            batcher.SetVertexShading(VertexShading::Plain);
+            batcher.SetVertexShading(entry.vertex);
             batcher.SetPixelShading(entry.pixel);
             batcher.SetBlendMode(BlendMode::None);
-            batcher.SetTextures({pattern, nullptr, nullptr, nullptr});
+            batcher.SetTextures({pattern, pattern, textures[2], textures[3]});
             batcher.parameterA = entry.a;
             batcher.parameterB = entry.b;
-            batcher.AddQuad({0, 0, float(PatternSide), float(PatternSide)}, {0, 0, 1, 1}, {1, 1, 1, 1});
+            batcher.parameterC = entry.c;
+            batcher.AddQuad({0, 0, float(Side), float(Side)}, {0, 0, 1, 1}, entry.k);
         }
+        batcher.SetVertexShading(VertexShading::Plain);
         batcher.SetPixelShading(PixelShading::Plain);
-        batcher.parameterA = batcher.parameterB = 0;
-        std::vector<uint8_t> pixels = TestSupport::ReadPixels(target.frameBuffer, PatternSide, PatternSide);
-        // Every canvas pixel (x, y) shows the texture at ((x + 0.5) / 8, (y + 0.5) / 8), a texel's centre.
-        for (int32_t y = 0; y < PatternSide; ++y)
-            for (int32_t x = 0; x < PatternSide; ++x)
+        batcher.parameterA = batcher.parameterB = batcher.parameterC = 0;
+        std::vector<uint8_t> pixels = TestSupport::ReadPixels(target.frameBuffer, Side, Side);
+        // Every canvas pixel (x, y) shows the texture at ((x + 0.5) / 32, (y + 0.5) / 32).
+        int32_t compared = 0;
+        for (int32_t y = 0; y < Side; ++y)
+            for (int32_t x = 0; x < Side; ++x)
             {
-                std::array<double, 4> expected = entry.expected((x + 0.5) / PatternSide, (y + 0.5) / PatternSide);
+                PatternSampler sampler;
+                Texel expected = entry.expected(sampler, (x + 0.5) / Side, (y + 0.5) / Side);
+                if (sampler.nearAnEdge)
+                    continue;
+                ++compared;
                 for (int32_t channel = 0; channel < 4; ++channel)
-                    EXPECT_NEAR(pixels[size_t((y * PatternSide + x) * 4 + channel)], expected[channel] * 255, 2)
+                    EXPECT_NEAR(pixels[size_t((y * Side + x) * 4 + channel)],
+                                std::clamp(expected[channel], 0.0, 1.0) * 255, 2)
                         << entry.label << " at " << x << ", " << y << " channel " << channel;
             }
+        EXPECT_GE(compared, Side * Side * 2 / 3) << entry.label << ": too few pixels away from edges";
     }
 }
 

@@ -55,6 +55,7 @@ TEST(StartUp, WithTheDirect3D11LibrariesTheProgramChoosesThemAndPresentsItsFrame
                       D3D11Fake::CountOf("D3DCompile"),
                   0u)
             << "shaders were all made at start-up";
+        EXPECT_EQ(D3D11Fake::Errors(), std::vector<std::string>()) << "every draw's shaders link";
         Vermora::ShutDown(globals);
     }
     EXPECT_EQ(D3D11Fake::LiveObjects(), 0) << "shut-down releases every Direct3D object";

@@ -95,30 +95,36 @@ ComPointer<ID3D11Buffer> Dx11Device::MakeBuffer(const D3D11_BUFFER_DESC& desc, c
 ptr<RenderBuffer> Dx11Device::CreateRenderBuffer(int32_t width, int32_t height, const PixelFormat& format,
                                                  const SamplerSettings& settings)
 {
-    return WrapFailures("Can't create DirectX 11 render buffer",
-                        [&]() -> ptr<RenderBuffer>
-                        {
-                            D3D11_TEXTURE2D_DESC desc{UINT(width),
-                                                      UINT(height),
-                                                      1,
-                                                      1,
-                                                      GetDxgiFormat(format),
-                                                      {1, 0},
-                                                      D3D11_USAGE_DEFAULT,
-                                                      D3D11_BIND_SHADER_RESOURCE | D3D11_BIND_RENDER_TARGET,
-                                                      0,
-                                                      0};
-                            ComPointer<ID3D11Texture2D> texture;
-                            CheckResult(device->CreateTexture2D(&desc, nullptr, texture.Receive()),
-                                        "Can't create buffer");
-                            ComPointer<ID3D11RenderTargetView> target;
-                            CheckResult(device->CreateRenderTargetView(texture.Get(), nullptr, target.Receive()),
-                                        "Can't create render target view");
-                            ComPointer<ID3D11ShaderResourceView> view;
-                            CheckResult(device->CreateShaderResourceView(texture.Get(), nullptr, view.Receive()),
-                                        "Can't create shader resource view");
-                            return new Dx11RenderBuffer(target, new Dx11Texture(view, CreateSamplerState(settings)));
-                        });
+    return WrapFailures(
+        "Can't create DirectX 11 render buffer",
+        [&]() -> ptr<RenderBuffer>
+        {
+            DXGI_FORMAT dxgiFormat = GetDxgiFormat(format);
+            D3D11_TEXTURE2D_DESC desc{UINT(width),
+                                      UINT(height),
+                                      1,
+                                      1,
+                                      dxgiFormat,
+                                      {1, 0},
+                                      D3D11_USAGE_DEFAULT,
+                                      D3D11_BIND_SHADER_RESOURCE | D3D11_BIND_RENDER_TARGET,
+                                      0,
+                                      0};
+            ComPointer<ID3D11Texture2D> texture;
+            CheckResult(device->CreateTexture2D(&desc, nullptr, texture.Receive()), "Can't create buffer");
+            // Typed textures get the default views; typeless ones need a typed view format.
+            DXGI_FORMAT viewFormat = GetDxgiViewFormat(dxgiFormat);
+            bool typed = viewFormat == dxgiFormat;
+            D3D11_RENDER_TARGET_VIEW_DESC targetDesc{viewFormat, D3D11_RTV_DIMENSION_TEXTURE2D, {0}};
+            D3D11_SHADER_RESOURCE_VIEW_DESC viewDesc = TextureViewDesc(viewFormat, D3D11_SRV_DIMENSION_TEXTURE2D, 1);
+            ComPointer<ID3D11RenderTargetView> target;
+            CheckResult(device->CreateRenderTargetView(texture.Get(), typed ? nullptr : &targetDesc, target.Receive()),
+                        "Can't create render target view");
+            ComPointer<ID3D11ShaderResourceView> view;
+            CheckResult(device->CreateShaderResourceView(texture.Get(), typed ? nullptr : &viewDesc, view.Receive()),
+                        "Can't create shader resource view");
+            return new Dx11RenderBuffer(target, new Dx11Texture(view, CreateSamplerState(settings)));
+        });
 }
 
 ptr<DepthStencilBuffer> Dx11Device::CreateDepthStencilBuffer(int32_t width, int32_t height, bool canBeResource)
@@ -318,7 +324,7 @@ ptr<Texture> Dx11Device::CreateStaticTexture(const RawTextureData& data, const S
                 dimension = array ? D3D11_SRV_DIMENSION_TEXTURE1DARRAY : D3D11_SRV_DIMENSION_TEXTURE1D;
             }
             ptr<SamplerState> samplerState = CreateSamplerState(settings);
-            D3D11_SHADER_RESOURCE_VIEW_DESC viewDesc = TextureViewDesc(format, dimension, images);
+            D3D11_SHADER_RESOURCE_VIEW_DESC viewDesc = TextureViewDesc(GetDxgiViewFormat(format), dimension, images);
             ComPointer<ID3D11ShaderResourceView> view;
             CheckResult(device->CreateShaderResourceView(texture.Get(), &viewDesc, view.Receive()),
                         "Can't create shader resource view");

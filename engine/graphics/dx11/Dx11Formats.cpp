@@ -21,18 +21,23 @@ struct UncompressedEntry
     Format format;
     Size size;
     DXGI_FORMAT dxgi;
+    // The format of views over a typeless texture; DXGI_FORMAT_UNKNOWN for a typed one (its own).
+    DXGI_FORMAT view = DXGI_FORMAT_UNKNOWN;
 };
 
+// Typeless textures are seen through the typed format of the same bits that the game reads: it samples
+// and blends them as numbers from 0 to 1, so the view is Unorm, or Float for 32-bit channels, which have no
+// Unorm form.
 constexpr UncompressedEntry UncompressedFormats[] = {
-    {Pixel::R, Format::Untyped, Size::Bits8, DXGI_FORMAT_R8_TYPELESS},
-    {Pixel::R, Format::Untyped, Size::Bits16, DXGI_FORMAT_R16_TYPELESS},
-    {Pixel::R, Format::Untyped, Size::Bits32, DXGI_FORMAT_R32_TYPELESS},
+    {Pixel::R, Format::Untyped, Size::Bits8, DXGI_FORMAT_R8_TYPELESS, DXGI_FORMAT_R8_UNORM},
+    {Pixel::R, Format::Untyped, Size::Bits16, DXGI_FORMAT_R16_TYPELESS, DXGI_FORMAT_R16_UNORM},
+    {Pixel::R, Format::Untyped, Size::Bits32, DXGI_FORMAT_R32_TYPELESS, DXGI_FORMAT_R32_FLOAT},
     {Pixel::R, Format::Unorm, Size::Bits8, DXGI_FORMAT_R8_UNORM},
     {Pixel::R, Format::Unorm, Size::Bits16, DXGI_FORMAT_R16_UNORM},
     {Pixel::R, Format::Float, Size::Bits16, DXGI_FORMAT_R16_FLOAT},
     {Pixel::R, Format::Float, Size::Bits32, DXGI_FORMAT_R32_FLOAT},
-    {Pixel::RG, Format::Untyped, Size::Bits16, DXGI_FORMAT_R8G8_TYPELESS},
-    {Pixel::RG, Format::Untyped, Size::Bits32, DXGI_FORMAT_R16G16_TYPELESS},
+    {Pixel::RG, Format::Untyped, Size::Bits16, DXGI_FORMAT_R8G8_TYPELESS, DXGI_FORMAT_R8G8_UNORM},
+    {Pixel::RG, Format::Untyped, Size::Bits32, DXGI_FORMAT_R16G16_TYPELESS, DXGI_FORMAT_R16G16_UNORM},
     {Pixel::RG, Format::Unorm, Size::Bits16, DXGI_FORMAT_R8G8_UNORM},
     {Pixel::RG, Format::Unorm, Size::Bits32, DXGI_FORMAT_R16G16_UNORM},
     {Pixel::RG, Format::Float, Size::Bits32, DXGI_FORMAT_R16G16_FLOAT},
@@ -40,9 +45,9 @@ constexpr UncompressedEntry UncompressedFormats[] = {
     {Pixel::RGB, Format::Float, Size::Bits32, DXGI_FORMAT_R11G11B10_FLOAT},
     {Pixel::RGB, Format::Float, Size::Bits96, DXGI_FORMAT_R32G32B32_FLOAT},
     // 10-10-10-2 as the format table gives it, although the engine's layout is 8-8-8-8.
-    {Pixel::RGBA, Format::Untyped, Size::Bits32, DXGI_FORMAT_R10G10B10A2_TYPELESS},
-    {Pixel::RGBA, Format::Untyped, Size::Bits64, DXGI_FORMAT_R16G16B16A16_TYPELESS},
-    {Pixel::RGBA, Format::Untyped, Size::Bits128, DXGI_FORMAT_R32G32B32A32_TYPELESS},
+    {Pixel::RGBA, Format::Untyped, Size::Bits32, DXGI_FORMAT_R10G10B10A2_TYPELESS, DXGI_FORMAT_R10G10B10A2_UNORM},
+    {Pixel::RGBA, Format::Untyped, Size::Bits64, DXGI_FORMAT_R16G16B16A16_TYPELESS, DXGI_FORMAT_R16G16B16A16_UNORM},
+    {Pixel::RGBA, Format::Untyped, Size::Bits128, DXGI_FORMAT_R32G32B32A32_TYPELESS, DXGI_FORMAT_R32G32B32A32_FLOAT},
     {Pixel::RGBA, Format::Unorm, Size::Bits32, DXGI_FORMAT_R8G8B8A8_UNORM},
     {Pixel::RGBA, Format::Unorm, Size::Bits64, DXGI_FORMAT_R16G16B16A16_UNORM},
     {Pixel::RGBA, Format::Float, Size::Bits64, DXGI_FORMAT_R16G16B16A16_FLOAT},
@@ -165,6 +170,14 @@ DXGI_FORMAT GetDxgiFormat(const PixelFormat& format)
             }
     }
     throw new Exception("Pixel format is unsupported in DX11");
+}
+
+DXGI_FORMAT GetDxgiViewFormat(DXGI_FORMAT textureFormat)
+{
+    for (const UncompressedEntry& entry : UncompressedFormats)
+        if (entry.dxgi == textureFormat && entry.view != DXGI_FORMAT_UNKNOWN)
+            return entry.view;
+    return textureFormat;
 }
 
 D3D11_BLEND GetD3dBlend(BlendState::ColorSource source)

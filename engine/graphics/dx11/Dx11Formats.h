@@ -15,6 +15,8 @@ struct SamplerSettings;
 
 // "Pixel format is unsupported in DX11" for combinations without a DXGI format.
 DXGI_FORMAT GetDxgiFormat(const PixelFormat& format);
+// The typed format that views over a texture of the format read: the format itself unless it is typeless.
+DXGI_FORMAT GetDxgiViewFormat(DXGI_FORMAT textureFormat);
 // "Unknown color source", "Unknown alpha source", "Unknown operation".
 D3D11_BLEND GetD3dBlend(BlendState::ColorSource source);
 D3D11_BLEND GetD3dBlend(BlendState::AlphaSource source);

@@ -4,7 +4,9 @@
 // It logs every call with its descriptor, counts references of every object it made, lets a test make
 // one call of a method fail, and keeps the rules the engine relies on: views hold their resource and the
 // immediate context holds its bound targets, so ResizeBuffers fails while the old back buffer is held;
-// block-compressed textures need mip-0 sizes in multiples of 4.
+// block-compressed textures need mip-0 sizes in multiples of 4. Its compiler reads the signature of the
+// entry point from the HLSL text and writes it into the bytecode, so the device can check input layouts and
+// the stages' linkage against it.
 
 #include <d3d11.h>
 #include <d3dcompiler.h>
@@ -88,7 +90,23 @@ std::vector<uint8_t> BufferBytes(const std::string& name);
 using ConstantBufferBytes = std::array<std::vector<uint8_t>, 8>;
 const std::vector<ConstantBufferBytes>& ConstantsAtDraws();
 
+// What draws refused, which Direct3D reports only through its debug messages: a pixel shader whose inputs
+// are not the first outputs of the vertex shader. Cleared by Reset.
+const std::vector<std::string>& Errors();
+
 const CompileArguments& LastCompile();
 // Bytecode the fake compiler makes for these arguments.
 std::string FakeBytecode(std::string_view source, std::string_view entry, std::string_view profile, UINT flags);
+
+// One member of an HLSL struct ("float4 v0 : AAAAAAAA"), or one parameter or result of an entry point.
+struct HlslField
+{
+    std::string type;
+    // Empty when the member has none.
+    std::string semantic;
+    bool operator==(const HlslField&) const = default;
+};
+
+// The members of "struct <name>" in HLSL text, in order; empty when there is no such struct.
+std::vector<HlslField> HlslStructFields(std::string_view hlsl, std::string_view name);
 } // namespace D3D11Fake

@@ -46,6 +46,11 @@ enum D3D11_SRV_DIMENSION : uint32_t
     D3D11_SRV_DIMENSION_TEXTURE3D = 8,
 };
 
+enum D3D11_RTV_DIMENSION : uint32_t
+{
+    D3D11_RTV_DIMENSION_TEXTURE2D = 4,
+};
+
 enum D3D11_DSV_DIMENSION : uint32_t
 {
     D3D11_DSV_DIMENSION_TEXTURE2D = 3,
@@ -237,6 +242,18 @@ struct D3D11_SHADER_RESOURCE_VIEW_DESC
     };
 };
 
+struct D3D11_TEX2D_RTV
+{
+    UINT MipSlice;
+};
+
+struct D3D11_RENDER_TARGET_VIEW_DESC
+{
+    DXGI_FORMAT Format;
+    D3D11_RTV_DIMENSION ViewDimension;
+    D3D11_TEX2D_RTV Texture2D;
+};
+
 struct D3D11_TEX2D_DSV
 {
     UINT MipSlice;
@@ -415,7 +432,7 @@ struct ID3D11Device : IUnknown
                                     ID3D11Texture2D** texture) = 0;
     virtual HRESULT CreateTexture3D(const D3D11_TEXTURE3D_DESC* desc, const D3D11_SUBRESOURCE_DATA* data,
                                     ID3D11Texture3D** texture) = 0;
-    virtual HRESULT CreateRenderTargetView(ID3D11Resource* resource, const void* desc,
+    virtual HRESULT CreateRenderTargetView(ID3D11Resource* resource, const D3D11_RENDER_TARGET_VIEW_DESC* desc,
                                            ID3D11RenderTargetView** view) = 0;
     virtual HRESULT CreateShaderResourceView(ID3D11Resource* resource, const D3D11_SHADER_RESOURCE_VIEW_DESC* desc,
                                              ID3D11ShaderResourceView** view) = 0;

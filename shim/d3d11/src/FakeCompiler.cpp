@@ -1,6 +1,8 @@
 // The fake shader compiler. It compiles nothing: the bytecode is a marker and a hash of what it was
-// given. A line "#error" fails the compile; "#include" lines go through the include handler.
+// given, followed by the entry point's signature. A line "#error" fails the compile, and so does an entry
+// point that is not there; "#include" lines go through the include handler.
 
+#include "FakeSignature.h"
 #include "FakeState.h"
 
 #include <cstring>
@@ -49,8 +51,9 @@ bool ParseInclude(std::string_view line, D3D_INCLUDE_TYPE& type, std::string& na
     return true;
 }
 
-// Serves the include lines through the handler; the error text when one fails, else empty.
-std::string ProcessIncludes(std::string_view source, ID3DInclude* include)
+// Serves the include lines through the handler and appends the text with the included files in their place
+// to expanded; the error text when one fails, else empty.
+std::string ProcessIncludes(std::string_view source, ID3DInclude* include, std::string& expanded)
 {
     size_t start = 0;
     while (start < source.size())
@@ -63,21 +66,24 @@ std::string ProcessIncludes(std::string_view source, ID3DInclude* include)
         if (line == "#error")
             return "error X1000: #error directive";
         if (!ParseInclude(line, type, name))
+        {
+            expanded.append(line).append("\n");
             continue;
+        }
         LPCVOID data = nullptr;
         UINT bytes = 0;
         if (include == nullptr || FAILED(include->Open(type, name.c_str(), nullptr, &data, &bytes)))
             return "error X1507: failed to open source file: '" + name + "'";
-        std::string nested = ProcessIncludes(std::string_view(static_cast<const char*>(data), bytes), include);
+        std::string nested =
+            ProcessIncludes(std::string_view(static_cast<const char*>(data), bytes), include, expanded);
         include->Close(data);
         if (!nested.empty())
             return nested;
     }
     return std::string();
 }
-} // namespace
 
-std::string FakeBytecode(std::string_view source, std::string_view entry, std::string_view profile, UINT flags)
+std::string BytecodeHeader(std::string_view source, std::string_view entry, std::string_view profile, UINT flags)
 {
     uint64_t hash = Hash(source, 0xCBF29CE484222325ull);
     hash = Hash(entry, hash);
@@ -86,6 +92,14 @@ std::string FakeBytecode(std::string_view source, std::string_view entry, std::s
     std::ostringstream text;
     text << "FAKEDXBC " << profile << " " << entry << " " << std::hex << std::setw(16) << std::setfill('0') << hash;
     return text.str();
+}
+} // namespace
+
+std::string FakeBytecode(std::string_view source, std::string_view entry, std::string_view profile, UINT flags)
+{
+    ShaderSignature signature;
+    ParseEntrySignature(source, entry, signature);
+    return BytecodeHeader(source, entry, profile, flags) + SignatureText(signature);
 }
 
 HRESULT CompileEntry(LPCVOID source, SIZE_T size, LPCSTR sourceName, const D3D_SHADER_MACRO* defines,
@@ -104,14 +118,19 @@ HRESULT CompileEntry(LPCVOID source, SIZE_T size, LPCSTR sourceName, const D3D_S
         *errors = nullptr;
     if (FAILED(result))
         return result;
-    std::string failure = ProcessIncludes(text, include);
+    std::string expanded;
+    ShaderSignature signature;
+    std::string failure = ProcessIncludes(text, include, expanded);
+    if (failure.empty())
+        failure = ParseEntrySignature(expanded, lastCompile.entry, signature);
     if (!failure.empty())
     {
         if (errors != nullptr)
             *errors = new FakeBlob(failure);
         return E_FAIL;
     }
-    *code = new FakeBlob(FakeBytecode(text, lastCompile.entry, lastCompile.profile, flags1));
+    *code =
+        new FakeBlob(BytecodeHeader(text, lastCompile.entry, lastCompile.profile, flags1) + SignatureText(signature));
     return S_OK;
 }
 

@@ -119,12 +119,14 @@ public:
     {
         RecordVoid("ID3D11DeviceContext::VSSetShader", "Shader=" + Name(shader) + " Instances=" +
                                                            (instances ? "yes" : "none") + " Count=" + std::to_string(count));
+        vertexShader = Held<ID3D11VertexShader>(shader);
     }
 
     void PSSetShader(ID3D11PixelShader* shader, ID3D11ClassInstance* const* instances, UINT count) override
     {
         RecordVoid("ID3D11DeviceContext::PSSetShader", "Shader=" + Name(shader) + " Instances=" +
                                                            (instances ? "yes" : "none") + " Count=" + std::to_string(count));
+        pixelShader = Held<ID3D11PixelShader>(shader);
     }
 
     void RSSetState(ID3D11RasterizerState* state) override
@@ -168,12 +170,14 @@ public:
     void Draw(UINT count, UINT start) override
     {
         SnapshotConstants();
+        CheckLinkage("Draw");
         RecordVoid("ID3D11DeviceContext::Draw", "Count=" + std::to_string(count) + " Start=" + std::to_string(start));
     }
 
     void DrawIndexed(UINT count, UINT start, INT baseVertex) override
     {
         SnapshotConstants();
+        CheckLinkage("DrawIndexed");
         RecordVoid("ID3D11DeviceContext::DrawIndexed", "Count=" + std::to_string(count) + " Start=" +
                                                            std::to_string(start) + " Base=" + std::to_string(baseVertex));
     }
@@ -181,6 +185,7 @@ public:
     void DrawInstanced(UINT count, UINT instances, UINT start, UINT startInstance) override
     {
         SnapshotConstants();
+        CheckLinkage("DrawInstanced");
         RecordVoid("ID3D11DeviceContext::DrawInstanced",
                    "Count=" + std::to_string(count) + " Instances=" + std::to_string(instances) +
                        " Start=" + std::to_string(start) + " StartInstance=" + std::to_string(startInstance));
@@ -189,6 +194,7 @@ public:
     void DrawIndexedInstanced(UINT count, UINT instances, UINT start, INT baseVertex, UINT startInstance) override
     {
         SnapshotConstants();
+        CheckLinkage("DrawIndexedInstanced");
         RecordVoid("ID3D11DeviceContext::DrawIndexedInstanced",
                    "Count=" + std::to_string(count) + " Instances=" + std::to_string(instances) + " Start=" +
                        std::to_string(start) + " Base=" + std::to_string(baseVertex) +
@@ -205,7 +211,29 @@ private:
         RecordDrawConstants(std::move(bytes));
     }
 
+    // The pixel shader's inputs must be the vertex shader's first outputs, in order.
+    void CheckLinkage(const char* draw) const
+    {
+        auto* vertex = dynamic_cast<FakeShader<ID3D11VertexShader>*>(vertexShader.get());
+        auto* pixel = dynamic_cast<FakeShader<ID3D11PixelShader>*>(pixelShader.get());
+        if (vertex == nullptr || pixel == nullptr)
+            return;
+        const std::vector<HlslField>& outputs = vertex->signature.outputs;
+        const std::vector<HlslField>& inputs = pixel->signature.inputs;
+        for (size_t i = 0; i < inputs.size(); ++i)
+            if (i >= outputs.size() || !Feeds(outputs[i], inputs[i]))
+            {
+                std::string output = i < outputs.size() ? outputs[i].type + " " + outputs[i].semantic : "nothing";
+                RecordError(std::string(draw) + ": pixel shader input " + std::to_string(i) + " (" + inputs[i].type +
+                            " " + inputs[i].semantic + ") does not link with vertex shader output " +
+                            std::to_string(i) + " (" + output + ")");
+                return;
+            }
+    }
+
     std::array<Held<ID3D11Buffer>, 8> constants;
+    Held<ID3D11VertexShader> vertexShader;
+    Held<ID3D11PixelShader> pixelShader;
     std::array<Held<ID3D11RenderTargetView>, D3D11_SIMULTANEOUS_RENDER_TARGET_COUNT> targets;
     Held<ID3D11DepthStencilView> depthStencil;
 };

@@ -1,5 +1,6 @@
 // The device part of the fake: every Create... records its descriptor and makes a counted object.
 
+#include "FakeFormats.h"
 #include "FakeResources.h"
 
 #include <algorithm>
@@ -129,6 +130,8 @@ public:
         if (SUCCEEDED(result))
             result = CheckShape(desc->Width, 1, desc->ArraySize, false, false, desc->Format);
         if (SUCCEEDED(result))
+            result = CheckTextureFormat(desc->Format, desc->BindFlags);
+        if (SUCCEEDED(result))
             result = CheckTexture(desc->Usage, data, desc->Format, desc->Width, 4);
         return Made(result,
                     SUCCEEDED(result) ? new FakeTexture<ID3D11Texture1D, D3D11_TEXTURE1D_DESC>(*desc, NoIid) : nullptr,
@@ -148,6 +151,8 @@ public:
         if (SUCCEEDED(result))
             result = CheckShape(desc->Width, desc->Height, desc->ArraySize, false, true, desc->Format);
         if (SUCCEEDED(result))
+            result = CheckTextureFormat(desc->Format, desc->BindFlags);
+        if (SUCCEEDED(result))
             result = CheckTexture(desc->Usage, data, desc->Format, desc->Width, desc->Height);
         return Made(result, SUCCEEDED(result) ? new FakeTexture2D(*desc, IID_ID3D11Texture2D) : nullptr, texture);
     }
@@ -164,16 +169,27 @@ public:
         if (SUCCEEDED(result))
             result = CheckShape(desc->Width, desc->Height, desc->Depth, true, false, desc->Format);
         if (SUCCEEDED(result))
+            result = CheckTextureFormat(desc->Format, desc->BindFlags);
+        if (SUCCEEDED(result))
             result = CheckTexture(desc->Usage, data, desc->Format, desc->Width, desc->Height);
         return Made(result,
                     SUCCEEDED(result) ? new FakeTexture<ID3D11Texture3D, D3D11_TEXTURE3D_DESC>(*desc, NoIid) : nullptr,
                     texture);
     }
 
-    HRESULT CreateRenderTargetView(ID3D11Resource* resource, const void* desc, ID3D11RenderTargetView** view) override
+    HRESULT CreateRenderTargetView(ID3D11Resource* resource, const D3D11_RENDER_TARGET_VIEW_DESC* desc,
+                                   ID3D11RenderTargetView** view) override
     {
-        HRESULT result = Record("ID3D11Device::CreateRenderTargetView",
-                                "Resource=" + Name(resource) + " Desc=" + (desc ? "yes" : "none"));
+        std::ostringstream detail;
+        detail << "Resource=" << Name(resource);
+        if (desc == nullptr)
+            detail << " Desc=none";
+        else
+            detail << " Format=" << desc->Format << " Dimension=" << desc->ViewDimension
+                   << " MipSlice=" << desc->Texture2D.MipSlice;
+        HRESULT result = Record("ID3D11Device::CreateRenderTargetView", detail.str());
+        if (SUCCEEDED(result))
+            result = CheckView(resource, desc ? &desc->Format : nullptr, ViewKind::RenderTarget);
         return Made(result, SUCCEEDED(result) ? new FakeView<ID3D11RenderTargetView>(resource) : nullptr, view);
     }
 
@@ -198,6 +214,8 @@ public:
                 detail << " Mip=" << desc->Texture2D.MostDetailedMip << " Mips=" << int32_t(desc->Texture2D.MipLevels);
         }
         HRESULT result = Record("ID3D11Device::CreateShaderResourceView", detail.str());
+        if (SUCCEEDED(result))
+            result = CheckView(resource, desc ? &desc->Format : nullptr, ViewKind::ShaderResource);
         return Made(result, SUCCEEDED(result) ? new FakeView<ID3D11ShaderResourceView>(resource) : nullptr, view);
     }
 
@@ -208,6 +226,8 @@ public:
         detail << "Resource=" << Name(resource) << " Format=" << desc->Format << " Dimension=" << desc->ViewDimension
                << " Flags=" << desc->Flags << " MipSlice=" << desc->Texture2D.MipSlice;
         HRESULT result = Record("ID3D11Device::CreateDepthStencilView", detail.str());
+        if (SUCCEEDED(result))
+            result = CheckView(resource, &desc->Format, ViewKind::DepthStencil);
         return Made(result, SUCCEEDED(result) ? new FakeView<ID3D11DepthStencilView>(resource) : nullptr, view);
     }
 
@@ -215,18 +235,20 @@ public:
                                ID3D11VertexShader** shader) override
     {
         HRESULT result = Record("ID3D11Device::CreateVertexShader", CodeText(code, size, linkage));
-        if (SUCCEEDED(result) && (code == nullptr || size == 0))
+        ShaderSignature signature;
+        if (SUCCEEDED(result) && !ReadShader(code, size, "vs_", signature))
             result = E_INVALIDARG;
-        return Made(result, SUCCEEDED(result) ? new FakeChild<ID3D11VertexShader>() : nullptr, shader);
+        return Made(result, SUCCEEDED(result) ? new FakeShader<ID3D11VertexShader>(signature) : nullptr, shader);
     }
 
     HRESULT CreatePixelShader(const void* code, SIZE_T size, ID3D11ClassLinkage* linkage,
                               ID3D11PixelShader** shader) override
     {
         HRESULT result = Record("ID3D11Device::CreatePixelShader", CodeText(code, size, linkage));
-        if (SUCCEEDED(result) && (code == nullptr || size == 0))
+        ShaderSignature signature;
+        if (SUCCEEDED(result) && !ReadShader(code, size, "ps_", signature))
             result = E_INVALIDARG;
-        return Made(result, SUCCEEDED(result) ? new FakeChild<ID3D11PixelShader>() : nullptr, shader);
+        return Made(result, SUCCEEDED(result) ? new FakeShader<ID3D11PixelShader>(signature) : nullptr, shader);
     }
 
     HRESULT CreateBuffer(const D3D11_BUFFER_DESC* desc, const D3D11_SUBRESOURCE_DATA* data,
@@ -296,8 +318,16 @@ public:
                    << elements[i].InputSlotClass << " " << elements[i].InstanceDataStepRate << "] ";
         detail << "Code=" << size;
         HRESULT result = Record("ID3D11Device::CreateInputLayout", detail.str());
-        if (SUCCEEDED(result) && (code == nullptr || size == 0))
+        ShaderSignature signature;
+        if (SUCCEEDED(result) && !ReadShader(code, size, "vs_", signature))
             result = E_INVALIDARG;
+        // Every input of the vertex shader but the system values needs an element of its semantic.
+        for (const HlslField& input : signature.inputs)
+            if (SUCCEEDED(result) && !IsSystemValue(input) &&
+                std::none_of(elements, elements + count,
+                             [&](const D3D11_INPUT_ELEMENT_DESC& element)
+                             { return SameSemantic(input, element.SemanticName, element.SemanticIndex); }))
+                result = E_INVALIDARG;
         return Made(result, SUCCEEDED(result) ? new FakeChild<ID3D11InputLayout>() : nullptr, layout);
     }
 
@@ -334,6 +364,23 @@ public:
     }
 
 private:
+    // Bytecode of the fake compiler for the stage ("vs_", "ps_"), as Direct3D takes only compiled shaders.
+    static bool ReadShader(const void* code, SIZE_T size, std::string_view stage, ShaderSignature& signature)
+    {
+        std::string profile;
+        return ReadBytecode(code, size, profile, signature) && profile.rfind(stage, 0) == 0;
+    }
+
+    // A view's format (the resource's own without one) against the resource; views of buffers are not made.
+    static HRESULT CheckView(ID3D11Resource* resource, const DXGI_FORMAT* format, ViewKind kind)
+    {
+        auto* texture = dynamic_cast<TextureFacts*>(resource);
+        if (texture == nullptr)
+            return E_INVALIDARG;
+        return CheckViewFormat(texture->GetFormat(), texture->GetBindFlags(), format ? *format : texture->GetFormat(),
+                               kind);
+    }
+
     static std::string CodeText(const void* code, SIZE_T size, ID3D11ClassLinkage* linkage)
     {
         std::string text = "Code=" + std::to_string(size);

@@ -16,6 +16,7 @@ struct State
 {
     std::vector<Call> calls;
     std::vector<ConstantBufferBytes> drawConstants;
+    std::vector<std::string> errors;
     std::multimap<std::string, Failure> failures;
     std::vector<Adapter> adapters;
     std::map<int, IUnknown*> objects;
@@ -63,6 +64,16 @@ void RecordVoid(const std::string& method, const std::string& detail)
 void RecordDrawConstants(ConstantBufferBytes constants)
 {
     Get().drawConstants.push_back(std::move(constants));
+}
+
+void RecordError(std::string message)
+{
+    Get().errors.push_back(std::move(message));
+}
+
+const std::vector<std::string>& Errors()
+{
+    return Get().errors;
 }
 
 const std::vector<ConstantBufferBytes>& ConstantsAtDraws()
@@ -126,6 +137,7 @@ void Reset()
     State& state = Get();
     state.calls.clear();
     state.drawConstants.clear();
+    state.errors.clear();
     state.failures.clear();
     Output output{u"\\\\.\\DISPLAY1", 0x1A2B3C4D, {Mode(1920, 1080, 60, 1), Mode(1280, 720, 59940, 1000)}};
     state.adapters = {Adapter{u"Fake Adapter", {5, 0}, {output}}};

@@ -2,6 +2,7 @@
 
 // The fake's device objects: resources with their descriptors, views holding their resource, states.
 
+#include "FakeSignature.h"
 #include "FakeState.h"
 
 #include <vector>
@@ -18,13 +19,25 @@ public:
     std::vector<uint8_t> bytes;
 };
 
+// What the views made over a texture are checked against.
+class TextureFacts
+{
+public:
+    virtual ~TextureFacts() = default;
+    virtual DXGI_FORMAT GetFormat() const = 0;
+    virtual UINT GetBindFlags() const = 0;
+};
+
 template <typename Interface, typename Desc>
-class FakeTexture : public Counted<Interface>
+class FakeTexture : public Counted<Interface>, public TextureFacts
 {
 public:
     FakeTexture(const Desc& desc, const IID& iid) : desc(desc), iid(iid) {}
 
     Desc desc;
+
+    DXGI_FORMAT GetFormat() const override { return desc.Format; }
+    UINT GetBindFlags() const override { return desc.BindFlags; }
 
     std::string Describe() const override
     {
@@ -64,6 +77,16 @@ public:
 
 private:
     std::string description = "object";
+};
+
+// A shader with the signature its bytecode carries.
+template <typename Interface>
+class FakeShader : public Counted<Interface>
+{
+public:
+    explicit FakeShader(ShaderSignature signature) : signature(std::move(signature)) {}
+
+    ShaderSignature signature;
 };
 
 using FakeTexture2D = FakeTexture<ID3D11Texture2D, D3D11_TEXTURE2D_DESC>;

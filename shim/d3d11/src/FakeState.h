@@ -13,6 +13,8 @@ namespace D3D11Fake
 HRESULT Record(const std::string& method, const std::string& detail);
 void RecordVoid(const std::string& method, const std::string& detail);
 void RecordDrawConstants(ConstantBufferBytes constants);
+// What a call that returns nothing refused.
+void RecordError(std::string message);
 int NextId();
 void ObjectMade();
 void ObjectGone();

@@ -7,6 +7,7 @@
 #include "engine/graphics/Presenter.h"
 #include "engine/graphics/RawTextureData.h"
 #include "engine/graphics/System.h"
+#include "engine/graphics/dx11/Dx11Resources.h"
 #include "engine/graphics/dx11/Dx11System.h"
 #include "engine/platform/Win32Window.h"
 #include "tests/engine/graphics/RecordingBackend.h"
@@ -232,16 +233,25 @@ TEST_F(GraphicsInterfaceTest, FrameBufferSlotsAndTheDirtyFlag)
     EXPECT_EQ(device.CreateDepthStencilBuffer(8, 8, false)->GetTexture(), nullptr);
 }
 
+// Counts and lifetimes as each backend can tell them: the recording double from its log, OpenGL from the
+// reference counts of the engine's objects, Direct3D 11 from the stand-in's ledger of live objects.
 TEST_F(GraphicsInterfaceTest, CapsCountsAndLifetimes)
 {
-    EXPECT_EQ(device.GetInstancingCaps(), Device::InstancedArrays | Device::DrawInstanced);
-    EXPECT_EQ(device.GetColorBufferLimit(), 8);
+    for (const auto& [name, each] : EveryBackend())
+    {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(each->GetInstancingCaps(), Device::InstancedArrays | Device::DrawInstanced);
+        EXPECT_EQ(each->GetColorBufferLimit(), 8);
+        ptr<MemoryFile> hundredBytes(new MemoryFile(100));
+        EXPECT_EQ(each->CreateStaticVertexBuffer(hundredBytes, new VertexLayout(48))->GetVertexCount(), 2);
+        EXPECT_EQ(each->CreateDynamicVertexBuffer(196608, new VertexLayout(48))->GetVertexCount(), 4096);
+    }
+    // Without instancing in the driver, the device offers none.
     ptr<RecordingSystem> plain(new RecordingSystem(0));
     EXPECT_EQ(plain->CreateDevice(plain->GetAdapters()[0])->GetInstancingCaps(), 0u);
-
-    ptr<MemoryFile> hundredBytes(new MemoryFile(100));
-    EXPECT_EQ(device.CreateStaticVertexBuffer(hundredBytes, new VertexLayout(48))->GetVertexCount(), 2);
-    EXPECT_EQ(device.CreateDynamicVertexBuffer(196608, new VertexLayout(48))->GetVertexCount(), 4096);
+    EXPECT_EQ(
+        GlTestBackend(Testing::Without(0, Device::InstancedArrays | Device::DrawInstanced)).device->GetInstancingCaps(),
+        0u);
 
     // Every object keeps its device (and the device its system) alive.
     ptr<RecordingLog> log = backend.log;
@@ -253,6 +263,35 @@ TEST_F(GraphicsInterfaceTest, CapsCountsAndLifetimes)
     texture = nullptr;
     EXPECT_EQ(log->Alive("Device"), 0);
     EXPECT_EQ(log->Alive("SamplerState"), 0);
+
+    // On OpenGL the texture holds the device, which deletes the names in its context, and the device its system.
+    auto opengl = std::make_unique<GlTestBackend>();
+    ptr<System> glSystem = opengl->system;
+    texture = opengl->device->CreateRenderBuffer(4, 4, Rgba8, SamplerSettings())->GetTexture();
+    int32_t held = glSystem->GetReferenceCount();
+    opengl.reset();
+    EXPECT_EQ(glSystem->GetReferenceCount(), held - 1) << "the device outlives everything but the texture";
+    texture = nullptr;
+    EXPECT_EQ(glSystem->GetReferenceCount(), held - 2) << "the device goes with the texture";
+
+    // On Direct3D 11 the texture holds its view and sampler state; the device holds its system, and the last
+    // reference releases every Direct3D object.
+    int32_t live = D3D11Fake::LiveObjects();
+    ptr<Dx11System> dx11(new Dx11System());
+    ptr<Device> dx11Device = dx11->CreateDevice(dx11->GetAdapters()[0]);
+    D3D11Fake::ClearCalls();
+    texture = dx11Device->CreateRenderBuffer(4, 4, Rgba8, SamplerSettings())->GetTexture();
+    EXPECT_EQ(D3D11Fake::CountOf("ID3D11Device::CreateTexture2D"), 1u);
+    EXPECT_EQ(D3D11Fake::CountOf("ID3D11Device::CreateSamplerState"), 1u);
+    std::string view = D3D11Fake::NameOf(texture.DynamicCast<Dx11Texture>()->GetView());
+    held = dx11->GetReferenceCount();
+    dx11Device = nullptr;
+    EXPECT_EQ(dx11->GetReferenceCount(), held - 1) << "the device lets its system go";
+    EXPECT_EQ(D3D11Fake::Describe(view).substr(0, 8), "View of ");
+    texture = nullptr;
+    EXPECT_EQ(D3D11Fake::Describe(view), "gone");
+    dx11 = nullptr;
+    EXPECT_EQ(D3D11Fake::LiveObjects(), live);
 }
 
 TEST_F(GraphicsInterfaceTest, APresenterDrawsIntoItsWindowAndFollowsItsSize)

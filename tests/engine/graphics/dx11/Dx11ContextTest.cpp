@@ -12,6 +12,15 @@ namespace
 {
 using StringList = std::vector<std::string>;
 
+// Shaders of the stand-in's compiler: the vertex shader reads the three attributes of the binding below and
+// passes one value on, which the pixel shader reads.
+constexpr const char* VertexSource = "struct A { float4 a0 : AAAAAAAA; float4 a1 : BAAAAAAA; float4 a2 : CAAAAAAA; };\n"
+                                     "struct V { float4 v0 : AAAAAAAA; float4 vTP : SV_Position; };\n"
+                                     "V VS(A a) { V v; return v; }\n";
+constexpr const char* PixelSource = "struct V { float4 v0 : AAAAAAAA; };\n"
+                                    "struct R { float4 r0 : SV_Target0; };\n"
+                                    "R PS(V v) { R r; return r; }\n";
+
 // A device with what a draw needs: frame buffer, shaders, binding and 4096 vertices of 48 bytes.
 class ContextTest : public Dx11Fixture
 {
@@ -24,8 +33,8 @@ protected:
             0, device->CreateRenderBuffer(
                    64, 64, PixelFormat(PixelFormat::Pixel::RGBA, PixelFormat::Format::Unorm, PixelFormat::Size::Bits32, false),
                    {}));
-        vertexShader = device->CreateVertexShader(Compiled("vs bytecode"));
-        pixelShader = device->CreatePixelShader(Compiled("ps bytecode"));
+        vertexShader = device->CreateVertexShader(Compiled(VertexBytecode()));
+        pixelShader = device->CreatePixelShader(Compiled(D3D11Fake::FakeBytecode(PixelSource, "PS", "ps_4_0", 0)));
         ptr<AttributeLayout> layout(new AttributeLayout());
         ptr<VertexLayout> vertexLayout(new VertexLayout(48));
         ptr<AttributeLayoutSlot> slot = layout->AddSlot(0);
@@ -35,6 +44,8 @@ protected:
         vertices = device->CreateDynamicVertexBuffer(196608, vertexLayout);
         D3D11Fake::ClearCalls();
     }
+
+    static std::string VertexBytecode() { return D3D11Fake::FakeBytecode(VertexSource, "VS", "vs_4_0", 0); }
 
     static ptr<File> Compiled(const std::string& code)
     {
@@ -75,8 +86,10 @@ TEST_F(ContextTest, TheFirstDrawSendsEveryCellInOrderAndTheSecondNothing)
     EXPECT_EQ(LastDetail("ID3D11DeviceContext::OMSetBlendState"), "State=- Factor=none Mask=0xffffffff");
     EXPECT_EQ(LastDetail("ID3D11Device::CreateRasterizerState"),
               "Fill=3 Cull=3 CCW=0 Bias=0,0,0 Clip=1 Scissor=0 Multisample=0 AALines=0");
-    EXPECT_NE(LastDetail("ID3D11Device::CreateInputLayout").find("[AAAAAAAA 0 2 0 0 0 0] [BAAAAAAA 0 2 0 16 0 0] "
-                                                                 "[CAAAAAAA 0 2 0 32 0 0] Code=11"),
+    EXPECT_NE(LastDetail("ID3D11Device::CreateInputLayout")
+                  .find("[AAAAAAAA 0 2 0 0 0 0] [BAAAAAAA 0 2 0 16 0 0] "
+                        "[CAAAAAAA 0 2 0 32 0 0] Code=" +
+                        std::to_string(VertexBytecode().size())),
               std::string::npos);
     EXPECT_EQ(Draw(6), StringList{"Draw"});
 }
@@ -222,6 +235,65 @@ TEST_F(ContextTest, AFailedApplyKeepsWhatWasSentAndRetriesTheRest)
     EXPECT_EQ(retried.front(), "CreateInputLayout");
     EXPECT_EQ(D3D11Fake::CountOf("ID3D11DeviceContext::OMSetRenderTargets"), 0u);
     EXPECT_EQ(LastDetail("ID3D11DeviceContext::Draw"), "Count=3 Start=0");
+}
+
+// Direct3D refuses an input layout without an element for each input of the vertex shader; a binding may hold
+// more than the shader reads.
+TEST_F(ContextTest, InputLayoutsNeedEveryInputOfTheVertexShader)
+{
+    ptr<VertexLayout> vertexLayout(new VertexLayout(48));
+    auto bindingOf = [&](int32_t attributes)
+    {
+        ptr<AttributeLayout> layout(new AttributeLayout());
+        ptr<AttributeLayoutSlot> slot = layout->AddSlot(0);
+        for (int32_t i = 0; i < attributes; ++i)
+            layout->AddElement(slot, vertexLayout->AddElement(DataType::Float4, LayoutDataType::Float32, 8 * i));
+        return device->CreateAttributeBinding(*layout);
+    };
+    Context::LetVertexShader letVertexShader(*context, vertexShader);
+    {
+        Context::LetAttributeBinding letBinding(*context, bindingOf(2));
+        EXPECT_EQ(ErrorOf([&] { context->Draw(3); }), "Can't create input layout") << "CAAAAAAA is missing";
+    }
+    Context::LetAttributeBinding letBinding(*context, bindingOf(4));
+    EXPECT_EQ(ErrorOf([&] { context->Draw(3); }), "");
+}
+
+// Direct3D draws only when the pixel shader's inputs are the vertex shader's first outputs; it says so in its
+// debug messages, which the stand-in keeps.
+TEST_F(ContextTest, DrawsCheckThatThePixelShaderReadsTheVertexShadersFirstOutputs)
+{
+    struct Case
+    {
+        const char* inputs;
+        bool links;
+    };
+    const Case cases[] = {
+        {"float4 v0 : AAAAAAAA;", true},
+        {"float2 v0 : aaaaaaaa;", true},
+        {"", true},
+        {"float4 v0 : BAAAAAAA;", false},
+        {"int4 v0 : AAAAAAAA;", false},
+        {"float4 v0 : AAAAAAAA; float4 v1 : BAAAAAAA;", false},
+        {"float4 vTP : SV_Position;", false},
+    };
+    Context::LetFrameBuffer letFrameBuffer(*context, frameBuffer);
+    Context::LetVertexShader letVertexShader(*context, vertexShader);
+    Context::LetAttributeBinding letBinding(*context, binding);
+    for (const Case& test : cases)
+    {
+        std::string source =
+            std::string("struct V { ") + test.inputs + " };\nstruct R { float4 r0 : SV_Target0; };\nR PS(V v) { }\n";
+        ptr<PixelShader> shader =
+            device->CreatePixelShader(Compiled(D3D11Fake::FakeBytecode(source, "PS", "ps_4_0", 0)));
+        Context::LetPixelShader letPixelShader(*context, shader);
+        D3D11Fake::Reset();
+        context->Draw(3);
+        EXPECT_EQ(D3D11Fake::Errors().empty(), test.links) << test.inputs;
+    }
+    ASSERT_EQ(D3D11Fake::Errors().size(), 1u);
+    EXPECT_EQ(D3D11Fake::Errors()[0], "Draw: pixel shader input 0 (float4 SV_Position) does not link with "
+                                      "vertex shader output 0 (float4 AAAAAAAA)");
 }
 
 TEST_F(ContextTest, ClearsUseTheCurrentFrameBuffersViews)

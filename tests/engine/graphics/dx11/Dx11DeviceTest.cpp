@@ -270,11 +270,13 @@ TEST_F(DeviceTest, TargetsAndShadersGetTheirDescriptions)
     EXPECT_EQ(LastDetail("ID3D11Device::CreateTexture2D"),
               "64x32 Array=1 Mips=1 Format=44 Usage=0 Bind=64 CPU=0 Misc=0 Samples=1/0 Data=none");
 
-    auto vertexShader = device->CreateVertexShader(CompiledShader("bytecode", 3, 1)).DynamicCast<Dx11VertexShader>();
-    EXPECT_EQ(FileToString(vertexShader->GetCode()), "bytecode");
+    std::string bytecode = D3D11Fake::FakeBytecode("float4 VS() : SV_Position { return 0; }", "VS", "vs_4_0", 0);
+    auto vertexShader = device->CreateVertexShader(CompiledShader(bytecode, 3, 1)).DynamicCast<Dx11VertexShader>();
+    EXPECT_EQ(FileToString(vertexShader->GetCode()), bytecode);
     EXPECT_EQ(vertexShader->GetUniformBufferMask(), 3);
     EXPECT_EQ(vertexShader->GetSamplerMask(), 1);
-    EXPECT_EQ(LastDetail("ID3D11Device::CreateVertexShader"), "Code=8 bytecode Linkage=-");
+    EXPECT_EQ(LastDetail("ID3D11Device::CreateVertexShader"),
+              "Code=" + std::to_string(bytecode.size()) + " " + bytecode.substr(0, 32) + " Linkage=-");
 }
 
 TEST_F(DeviceTest, SamplerAndBlendDescriptions)
@@ -349,6 +351,8 @@ TEST_F(DeviceTest, TheStandInRefusesWhatDirect3DRefuses)
 {
     const PixelFormat rgba(Pixel::RGBA, Format::Unorm, Size::Bits32, false);
     const PixelFormat bc1(Compression::Bc1, false);
+    const PixelFormat rgbFloat(Pixel::RGB, Format::Float, Size::Bits96, false);
+    const std::string pixelCode = D3D11Fake::FakeBytecode("float4 PS() : SV_Target0 { return 0; }", "PS", "ps_4_0", 0);
     SamplerSettings lodsReversed;
     lodsReversed.minLod = 2;
     lodsReversed.maxLod = 1;
@@ -384,11 +388,131 @@ TEST_F(DeviceTest, TheStandInRefusesWhatDirect3DRefuses)
          "Can't create uniform buffer BECAUSE Can't create buffer"},
         {"MinLOD above MaxLOD", [&] { device->CreateSamplerState(lodsReversed); }, Sampler},
         {"filter outside the enumeration", [&] { device->CreateSamplerState(unknownFilter); }, Sampler},
+        {"render target of three 32-bit channels", [&] { device->CreateRenderBuffer(4, 4, rgbFloat, {}); },
+         RenderBuffer + "Can't create buffer"},
+        {"render target block-compressed", [&] { device->CreateRenderBuffer(4, 4, bc1, {}); },
+         RenderBuffer + "Can't create buffer"},
+        {"vertex shader of bytes no compiler made", [&] { device->CreateVertexShader(CompiledShader("VS", 1, 0)); },
+         "Can't create vertex shader BECAUSE Can't create DirectX 11 vertex shader"},
+        {"vertex shader of a pixel shader's bytecode",
+         [&] { device->CreateVertexShader(CompiledShader(pixelCode, 1, 0)); },
+         "Can't create vertex shader BECAUSE Can't create DirectX 11 vertex shader"},
+        {"pixel shader of bytes no compiler made", [&] { device->CreatePixelShader(CompiledShader("PS", 1, 0)); },
+         "Can't create pixel shader BECAUSE Can't create DirectX 11 pixel shader"},
     };
     for (const Case& c : Cases)
         EXPECT_EQ(ErrorOf(c.call), c.error) << c.rule;
     EXPECT_EQ(ErrorOf([&] { device->CreateRenderBuffer(8192, 1, rgba, {}); }), "") << "the largest side is allowed";
     EXPECT_EQ(ErrorOf([&] { device->CreateUniformBuffer(65536); }), "");
+    EXPECT_EQ(ErrorOf([&] { device->CreatePixelShader(CompiledShader(pixelCode, 1, 0)); }), "");
+}
+
+// Typeless textures are viewed through a typed format of their family: Unorm, or Float for 32-bit channels.
+TEST_F(DeviceTest, UntypedFormatsAreViewedThroughTheirTypedFormat)
+{
+    struct Case
+    {
+        PixelFormat format;
+        DXGI_FORMAT view;
+    };
+    const Case cases[] = {
+        {PixelFormat(Pixel::R, Format::Untyped, Size::Bits8, false), DXGI_FORMAT_R8_UNORM},
+        {PixelFormat(Pixel::R, Format::Untyped, Size::Bits16, false), DXGI_FORMAT_R16_UNORM},
+        {PixelFormat(Pixel::R, Format::Untyped, Size::Bits32, false), DXGI_FORMAT_R32_FLOAT},
+        {PixelFormat(Pixel::RG, Format::Untyped, Size::Bits16, false), DXGI_FORMAT_R8G8_UNORM},
+        {PixelFormat(Pixel::RG, Format::Untyped, Size::Bits32, false), DXGI_FORMAT_R16G16_UNORM},
+        {PixelFormat(Pixel::RGBA, Format::Untyped, Size::Bits32, false), DXGI_FORMAT_R10G10B10A2_UNORM},
+        {PixelFormat(Pixel::RGBA, Format::Untyped, Size::Bits64, false), DXGI_FORMAT_R16G16B16A16_UNORM},
+        {PixelFormat(Pixel::RGBA, Format::Untyped, Size::Bits128, false), DXGI_FORMAT_R32G32B32A32_FLOAT},
+        {PixelFormat(Pixel::RGBA, Format::Unorm, Size::Bits32, true), DXGI_FORMAT_R8G8B8A8_UNORM_SRGB},
+    };
+    const std::string view = " Format=";
+    for (const Case& test : cases)
+    {
+        std::string format = std::to_string(test.view);
+        EXPECT_EQ(ErrorOf([&] { device->CreateRenderBuffer(8, 8, test.format, {}); }), "") << format;
+        bool typeless = GetDxgiFormat(test.format) != test.view;
+        EXPECT_NE(LastDetail("ID3D11Device::CreateRenderTargetView")
+                      .find(typeless ? view + format + " Dimension=4 MipSlice=0" : " Desc=none"),
+                  std::string::npos)
+            << format;
+        EXPECT_NE(LastDetail("ID3D11Device::CreateShaderResourceView").find(typeless ? view + format : " Desc=none"),
+                  std::string::npos)
+            << format;
+        EXPECT_EQ(
+            ErrorOf([&] { device->CreateStaticTexture(RawTextureData(nullptr, test.format, 4, 4, 0, 1, 0), {}); }), "")
+            << format;
+        EXPECT_NE(LastDetail("ID3D11Device::CreateShaderResourceView").find(view + format + " Dimension=4"),
+                  std::string::npos)
+            << format;
+    }
+}
+
+// Views of a typeless texture need a typed format of its family; typed textures are viewed in their own format;
+// each binding needs a format that can be bound so, and a view needs its binding.
+TEST_F(DeviceTest, TheStandInChecksFormatsAgainstBindingsAndViews)
+{
+    ID3D11Device* d3d = device->GetInterface();
+    auto texture = [&](DXGI_FORMAT format, UINT bind, ID3D11Texture2D** made = nullptr)
+    {
+        D3D11_TEXTURE2D_DESC desc{4, 4, 1, 1, format, {1, 0}, D3D11_USAGE_DEFAULT, bind, 0, 0};
+        ID3D11Texture2D* result = nullptr;
+        HRESULT answer = d3d->CreateTexture2D(&desc, nullptr, &result);
+        if (made != nullptr)
+            *made = result;
+        else if (result != nullptr)
+            result->Release();
+        return answer;
+    };
+    constexpr UINT Both = D3D11_BIND_SHADER_RESOURCE | D3D11_BIND_RENDER_TARGET;
+    EXPECT_EQ(texture(DXGI_FORMAT_R8_TYPELESS, Both), S_OK);
+    EXPECT_EQ(texture(DXGI_FORMAT_R24G8_TYPELESS, D3D11_BIND_DEPTH_STENCIL | D3D11_BIND_SHADER_RESOURCE), S_OK);
+    EXPECT_EQ(texture(DXGI_FORMAT_D24_UNORM_S8_UINT, D3D11_BIND_SHADER_RESOURCE), E_INVALIDARG);
+    EXPECT_EQ(texture(DXGI_FORMAT_R8G8B8A8_UNORM, D3D11_BIND_DEPTH_STENCIL), E_INVALIDARG);
+    EXPECT_EQ(texture(DXGI_FORMAT_R32G32B32_FLOAT, D3D11_BIND_RENDER_TARGET), E_INVALIDARG);
+    EXPECT_EQ(texture(DXGI_FORMAT_R32G32B32_FLOAT, D3D11_BIND_SHADER_RESOURCE), S_OK);
+    EXPECT_EQ(texture(DXGI_FORMAT_BC1_UNORM, D3D11_BIND_RENDER_TARGET), E_INVALIDARG);
+    EXPECT_EQ(texture(DXGI_FORMAT(5000), D3D11_BIND_SHADER_RESOURCE), E_INVALIDARG);
+
+    ID3D11Texture2D* typeless = nullptr;
+    ID3D11Texture2D* typed = nullptr;
+    ID3D11Texture2D* unbound = nullptr;
+    ASSERT_EQ(texture(DXGI_FORMAT_R8_TYPELESS, Both, &typeless), S_OK);
+    ASSERT_EQ(texture(DXGI_FORMAT_R8_UNORM, Both, &typed), S_OK);
+    ASSERT_EQ(texture(DXGI_FORMAT_R8_UNORM, D3D11_BIND_RENDER_TARGET, &unbound), S_OK);
+    auto resourceView = [&](ID3D11Texture2D* resource, DXGI_FORMAT format, bool described)
+    {
+        D3D11_SHADER_RESOURCE_VIEW_DESC desc{};
+        desc.Format = format;
+        desc.ViewDimension = D3D11_SRV_DIMENSION_TEXTURE2D;
+        desc.Texture2D = {0, 1};
+        ID3D11ShaderResourceView* view = nullptr;
+        HRESULT answer = d3d->CreateShaderResourceView(resource, described ? &desc : nullptr, &view);
+        if (view != nullptr)
+            view->Release();
+        return answer;
+    };
+    auto targetView = [&](ID3D11Texture2D* resource, DXGI_FORMAT format, bool described)
+    {
+        D3D11_RENDER_TARGET_VIEW_DESC desc{format, D3D11_RTV_DIMENSION_TEXTURE2D, {0}};
+        ID3D11RenderTargetView* view = nullptr;
+        HRESULT answer = d3d->CreateRenderTargetView(resource, described ? &desc : nullptr, &view);
+        if (view != nullptr)
+            view->Release();
+        return answer;
+    };
+    EXPECT_EQ(resourceView(typeless, DXGI_FORMAT_UNKNOWN, false), E_INVALIDARG);
+    EXPECT_EQ(targetView(typeless, DXGI_FORMAT_UNKNOWN, false), E_INVALIDARG);
+    EXPECT_EQ(resourceView(typeless, DXGI_FORMAT_R8_TYPELESS, true), E_INVALIDARG);
+    EXPECT_EQ(resourceView(typeless, DXGI_FORMAT_R8_UNORM, true), S_OK);
+    EXPECT_EQ(targetView(typeless, DXGI_FORMAT_R8_UINT, true), S_OK);
+    EXPECT_EQ(resourceView(typeless, DXGI_FORMAT_R16_UNORM, true), E_INVALIDARG) << "another family";
+    EXPECT_EQ(resourceView(typed, DXGI_FORMAT_UNKNOWN, false), S_OK);
+    EXPECT_EQ(resourceView(typed, DXGI_FORMAT_R8_UINT, true), E_INVALIDARG) << "a typed texture keeps its format";
+    EXPECT_EQ(resourceView(unbound, DXGI_FORMAT_UNKNOWN, false), E_INVALIDARG) << "not bound as a resource";
+    EXPECT_EQ(targetView(unbound, DXGI_FORMAT_UNKNOWN, false), S_OK);
+    for (ID3D11Texture2D* made : {typeless, typed, unbound})
+        made->Release();
 }
 
 // States the backend's tables cannot describe wrongly, asked of the stand-in directly.

@@ -83,6 +83,33 @@ TEST_F(CompilerTest, CompilesWithTheDefaultFlagsIntoACompiledShaderFile)
     EXPECT_EQ(compiler->GetFlags(), 0x800u | 1u | 8u | 0x4004u);
 }
 
+// The stand-in's bytecode carries the entry point's signature, read from the text with its included files, so
+// the device can check input layouts and the stages' linkage; text without the entry point does not compile.
+TEST_F(CompilerTest, TheBytecodeCarriesTheEntryPointsSignature)
+{
+    ptr<MapFileSystem> files(new MapFileSystem());
+    files->files["structs.hlsl"] = "struct V\n{\n\tfloat4 v0 : AAAAAAAA;\n\tfloat2 v3 : DAAAAAAA;\n};\n";
+    ptr<Dx11ShaderCompiler> compiler(new Dx11ShaderCompiler(files));
+    auto bytecode = [&](const std::string& text)
+    { return FileToString(Read(compiler->Compile(*Source(text)))->GetCode()); };
+    std::string pixel = bytecode("#include \"structs.hlsl\"\nstruct R { float4 r0 : SV_Target0; };\n"
+                                 "R PS(V v, uint sI : SV_InstanceID)\n{\n\tR r;\n\treturn r;\n}\n");
+    EXPECT_EQ(pixel.substr(pixel.find('\n')), "\nI float4 AAAAAAAA\nI float2 DAAAAAAA\nI uint SV_InstanceID\n"
+                                              "O float4 SV_Target0");
+    std::string plain = bytecode("float4 PS(float2 uv : TEXCOORD3) : SV_Target { return 0; }");
+    EXPECT_EQ(plain.substr(plain.find('\n')), "\nI float2 TEXCOORD3\nO float4 SV_Target");
+
+    const std::string Failed = "Can't compile shader BECAUSE Compile error(s): ";
+    EXPECT_EQ(ErrorOf([&] { bytecode("float4 VS() : SV_Position { return 0; }"); }).substr(0, Failed.size() + 42),
+              Failed + "error X3501: entry point 'PS' not found\nfl");
+    EXPECT_NE(ErrorOf([&] { bytecode("float4 PS(float2 uv) : SV_Target { return 0; }"); })
+                  .find("error X4502: a value of type 'float2' has no semantic"),
+              std::string::npos);
+    EXPECT_NE(ErrorOf([&] { bytecode("struct V { float4 v0; };\nfloat4 PS(V v) : SV_Target { return 0; }"); })
+                  .find("error X4502: a member of 'V' has no semantic"),
+              std::string::npos);
+}
+
 TEST_F(CompilerTest, ErrorsCarryTheCompilerTextAndTheSource)
 {
     ptr<Dx11ShaderCompiler> compiler(new Dx11ShaderCompiler(nullptr));
@@ -96,7 +123,7 @@ TEST_F(CompilerTest, OnlyLocalIncludesAreServed)
 {
     ptr<MapFileSystem> files(new MapFileSystem());
     files->files["common.hlsl"] = "#include \"inner.hlsl\"\n";
-    files->files["inner.hlsl"] = "float4 x;";
+    files->files["inner.hlsl"] = "float4 PS() : SV_Target0 { return 0; }";
     ptr<Dx11ShaderCompiler> compiler(new Dx11ShaderCompiler(files));
     EXPECT_TRUE(compiler->Compile(*Source("#include \"common.hlsl\"\nbody")));
     EXPECT_TRUE(D3D11Fake::LastCompile().withInclude);
@@ -111,7 +138,7 @@ TEST_F(CompilerTest, OnlyLocalIncludesAreServed)
     UINT bytes = 0;
     EXPECT_EQ(processor.Open(D3D_INCLUDE_SYSTEM, "inner.hlsl", nullptr, &data, &bytes), E_FAIL);
     ASSERT_EQ(processor.Open(D3D_INCLUDE_LOCAL, "inner.hlsl", nullptr, &data, &bytes), S_OK);
-    EXPECT_EQ(std::string(static_cast<const char*>(data), bytes), "float4 x;");
+    EXPECT_EQ(std::string(static_cast<const char*>(data), bytes), "float4 PS() : SV_Target0 { return 0; }");
     EXPECT_EQ(processor.Close(data), S_OK);
     EXPECT_EQ(processor.Close(data), E_FAIL);
 }

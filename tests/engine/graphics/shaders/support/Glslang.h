@@ -1,5 +1,6 @@
 #pragma once
 
+#include <D3D11Fake.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -123,35 +124,16 @@ inline void ExpectBlockOffsetsAsNamed(const std::string& reflection, const std::
     EXPECT_EQ(found, members) << reflection;
 }
 
-// One member of an HLSL struct: "float4 v0 : AAAAAAAA".
-struct HlslField
-{
-    std::string type;
-    std::string semantic;
-    bool operator==(const HlslField&) const = default;
-};
+// The members of HLSL structs as the Direct3D stand-in's compiler reads them.
+using D3D11Fake::HlslField;
+using D3D11Fake::HlslStructFields;
 
-// The members of "struct <name>" in generated HLSL ("\t<type> <name> : <semantic>;"), in order.
-inline std::vector<HlslField> HlslStructFields(const std::string& hlsl, const std::string& name)
-{
-    std::vector<HlslField> fields;
-    size_t start = hlsl.find("struct " + name + "\n{\n");
-    if (start == std::string::npos)
-        return fields;
-    size_t end = hlsl.find("};", start);
-    std::istringstream lines(hlsl.substr(start, end - start));
-    for (std::string line; std::getline(lines, line);)
-    {
-        size_t colon = line.find(" : ");
-        if (line.empty() || line[0] != '\t' || line.back() != ';' || colon == std::string::npos)
-            continue;
-        fields.push_back({line.substr(1, line.find(' ') - 1), line.substr(colon + 3, line.size() - colon - 4)});
-    }
-    return fields;
-}
+} // namespace Corvane::Graphics::Shaders::Testing
 
+namespace D3D11Fake
+{
 inline std::ostream& operator<<(std::ostream& out, const HlslField& field)
 {
     return out << field.type << " : " << field.semantic;
 }
-} // namespace Corvane::Graphics::Shaders::Testing
+} // namespace D3D11Fake
