@@ -108,7 +108,8 @@ float HudView::DrawEndCaptions(const HudState& state) const
     float x = m, y = m;
     if (state.hasCreature && state.worm.isWormHead)
     {
-        x = context.SpriteWidth(sprites.strip) + m;
+        // Right of the strip, and a margin clear of the worm panel's figures where they reach past it.
+        x = std::max(context.SpriteWidth(sprites.strip), PanelRight(state)) + m;
         y = m + 0.5f * context.SpriteHeight(sprites.strip) - 0.5f * context.LineHeight(context.fonts.large);
     }
     const std::string caption = context.Text(won ? "Win!" : "Failed!");

@@ -175,6 +175,35 @@ TEST_F(HudViewTest, BossBarHidesDuringDialoguesAndCountsTheOthers)
     view.Draw(state);
     EXPECT_TRUE(DrawnQuads().empty());
 }
+
+TEST_F(HudViewTest, EndCaptionStandsAMarginClearOfTheWormPanel)
+{
+    // The length figure "12.5" centred at M + length column: inside the strip's width, or past it.
+    const float m = 10;
+    const float halfLength = context.TextWidth(context.fonts.small, "12.5") / 2;
+    struct Case
+    {
+        float lengthColumn;
+        float captionLeft;
+    };
+    for (const Case& c : {Case{15, 40 + m}, Case{60, m + 60 + halfLength + m}})
+    {
+        context.screenMetrics[14] = c.lengthColumn;
+        view.SetBox();
+        view.OnGameEvent("win", false);
+        view.Draw(state);
+        std::vector<DrawnQuad> quads = DrawnQuads();
+        std::vector<DrawnQuad> white = OfColour(quads, ViewColours::White);
+        ASSERT_GE(white.size(), 3u);
+        // The caption is drawn first: its three letters are the first white quads.
+        const std::vector<DrawnQuad> caption(white.begin(), white.begin() + 3);
+        EXPECT_FLOAT_EQ(caption[0].box.left, c.captionLeft) << c.lengthColumn;
+        float panelRight = 0;
+        for (size_t i = 3; i < white.size(); ++i)
+            panelRight = std::max(panelRight, white[i].box.right);
+        EXPECT_GE(caption[0].box.left - panelRight, m) << c.lengthColumn;
+    }
+}
 } // namespace
 TEST_F(HudViewTest, ProgressLinesStayRightAlignedAndInsideTheScreen)
 {
