@@ -102,6 +102,8 @@ private:
     void DrawRenaming(const Game::Object& object, float cx) const;
     void DrawArrows() const;
     void DrawButton(const EditorButton& button, bool isHovered, bool isPressed) const;
+    // The boxes of the visible tool and palette buttons, which the object labels keep clear of.
+    std::vector<Graphics::Rect> FixedButtonBoxes() const;
 
     Game::BoxEditor& editor;
     Game::Viewport& viewport;

@@ -85,7 +85,7 @@ void EditorView::Draw()
     if (selected && editor.GetTool() == Game::ToolObjects && viewport.IsObjectVisible(*selected))
         ringTop = DrawSelection(*selected);
     if (editor.GetDragMode() != Game::DragInert)
-        DrawEditorObjectLabels(context, constants, editor, viewport, {selected, ringTop});
+        DrawEditorObjectLabels(context, constants, editor, viewport, {selected, ringTop}, FixedButtonBoxes());
     if (!frontEditing)
         viewport.LeaveBorderView();
     const float margin = context.Metric(2);
@@ -227,5 +227,19 @@ void EditorView::DrawButton(const EditorButton& button, bool isHovered, bool isP
     DrawSprite(context, px, py, fill, isHovered ? ViewColours::Red : Pale);
     DrawSprite(context, px, py, Preloaded.EditorIconSprites[button.id], ViewColours::White);
     DrawSprite(context, px, py, frame, isHovered || button.style == EditorButton::Tool ? ViewColours::White : Grey);
+}
+
+std::vector<Graphics::Rect> EditorView::FixedButtonBoxes() const
+{
+    std::vector<Graphics::Rect> boxes;
+    for (const EditorButton& button : buttons)
+        if (button.visible && button.style != EditorButton::ObjectAction)
+        {
+            Graphics::Rect box = ButtonBox(button);
+            box.right += 1; // the shadow
+            box.bottom += 1;
+            boxes.push_back(box);
+        }
+    return boxes;
 }
 } // namespace Vermora::Render

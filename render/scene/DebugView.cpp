@@ -19,10 +19,12 @@
 #include "render/PreloadedSprites.h"
 #include "render/PresentationSwitches.h"
 #include "render/scene/SceneViewContext.h"
+#include "render/scene/WormHeadReach.h"
 #include "render/WorldFloat.h"
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace Vermora::Render
 {
@@ -216,13 +218,10 @@ void DebugView::DrawBounds(Game::Object& object)
     }
     if (const Game::WormHead* head = AsWormHead(object))
     {
-        const float direction = ToFloat(head->GetDirection());
-        const float ahead = ToFloat(head->GetBoundsBaseSize()) * ToFloat(head->GetSize());
-        const float ax = X(object) + ahead * std::cos(direction), ay = Y(object) + ahead * std::sin(direction);
-        Circle(ax, ay, ToFloat(head->GetProbeRadius()), Yellow);
-        Circle(ax, ay, ahead / 2, Red);
-        Circle(X(object) + 2 * ahead * std::cos(direction), Y(object) + 2 * ahead * std::sin(direction),
-               ToFloat(head->GetProbeRadius()), Cyan);
+        const WormHeadReach reach = MeasureWormHeadReach(*head);
+        for (const auto& [circle, colour] : {std::pair{reach.search, Yellow}, std::pair{reach.snap, Red},
+                                             std::pair{reach.bite, Red}, std::pair{reach.probe, Cyan}})
+            Circle(circle.x, circle.y, circle.radius, colour);
     }
 }
 

@@ -63,13 +63,12 @@ void HudView::DrawCorners() const
 
 void HudView::Draw(const HudState& state)
 {
-    const float captionRight = DrawEndCaptions(state);
+    const Graphics::Rect caption = DrawEndCaptions(state);
     if (state.hasCreature && state.inGame)
     {
         const ViewFonts& fonts = context.fonts;
         const float m = context.Metric(2);
-        const float left = std::max(PanelRight(state), captionRight) + m;
-        DrawProgressLines(state.progress, left);
+        DrawProgressLines(state.progress, PanelRight(state) + m, caption);
         float y = m + 0.8f * context.LineHeight(fonts.small);
         if (state.worm.isWormHead)
         {
@@ -100,26 +99,28 @@ void HudView::DrawContinueLine(const std::string& key, const std::string& hint) 
     context.drawer.DrawText(std::floor(hx + 0.5f), std::floor(y + 0.5f), font, hint, ViewColours::White);
 }
 
-float HudView::DrawEndCaptions(const HudState& state) const
+Graphics::Rect HudView::DrawEndCaptions(const HudState& state) const
 {
     if (state.glassLevel != 0 || !(won || (failed && state.canReplay)))
-        return 0;
+        return {};
     const float m = context.Metric(2);
     float x = m, y = m;
     if (state.hasCreature && state.worm.isWormHead)
     {
-        x = context.SpriteWidth(sprites.strip) + m;
+        // Right of the strip, and a margin clear of the worm panel's figures where they reach past it.
+        x = std::max(context.SpriteWidth(sprites.strip), PanelRight(state)) + m;
         y = m + 0.5f * context.SpriteHeight(sprites.strip) - 0.5f * context.LineHeight(context.fonts.large);
     }
     const std::string caption = context.Text(won ? "Win!" : "Failed!");
     context.DrawShadowedText(x, y, context.fonts.large, caption, ViewColours::White);
-    const float right = x + context.TextWidth(context.fonts.large, caption);
+    const Graphics::Rect box{x, y, x + context.TextWidth(context.fonts.large, caption),
+                             y + context.LineHeight(context.fonts.large)};
     if (!context.slowBlink)
-        return right;
+        return box;
     std::string key = context.Text(state.gamepad ? "Start" : "Space");
     std::string hint = " " + context.Text(!won ? "- replay" : state.nextLevelKey == "credits" ? "- credits" : "- next level");
     DrawContinueLine(key, hint);
-    return right;
+    return box;
 }
 
 float HudView::PanelRight(const HudState& state) const
@@ -135,21 +136,34 @@ float HudView::PanelRight(const HudState& state) const
     return right;
 }
 
-void HudView::DrawProgressLines(const std::array<std::string, 3>& lines, float left) const
+void HudView::DrawProgressLines(const std::array<std::string, 3>& lines, float left,
+                                const Graphics::Rect& caption) const
 {
-    // Right-aligned; line 1 drops to the small font when the large one would reach the panel, and a line wider
-    // than the screen starts at the left margin.
+    // Right-aligned; line 1 drops to the small font when the large one would reach the panel or the caption,
+    // the lines go under the caption when even the small one would reach it, and a line wider than the screen
+    // starts at the left margin.
     const ViewFonts& fonts = context.fonts;
     const float m = context.Metric(2);
     const float right = context.Width() - m;
+    float top = m;
+    if (caption.right > caption.left)
+    {
+        float widest = 0;
+        for (const std::string& line : lines)
+            widest = std::max(widest, context.TextWidth(fonts.small, line));
+        if (right - widest < caption.right + m)
+            top = std::max(top, caption.bottom);
+        else
+            left = std::max(left, caption.right + m);
+    }
     const auto place = [&](int32_t font, const std::string& line, float y, bool large) {
         if (large && right - context.TextWidth(font, line) < left)
             font = fonts.small;
         context.DrawShadowedText(std::max(right - context.TextWidth(font, line), m), y, font, line,
                                  ViewColours::White);
     };
-    place(fonts.large, lines[0], m, true);
-    const float y2 = m + 0.8f * context.LineHeight(fonts.large);
+    place(fonts.large, lines[0], top, true);
+    const float y2 = top + 0.8f * context.LineHeight(fonts.large);
     if (!lines[1].empty())
         place(fonts.small, lines[1], y2, false);
     if (!lines[2].empty())

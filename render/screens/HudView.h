@@ -61,11 +61,12 @@ public:
     static std::string LengthText(float size);
 
 private:
-    // Draws the level end's caption; returns its right edge, or 0 when none is drawn.
-    float DrawEndCaptions(const HudState& state) const;
+    // Draws the level end's caption; returns the box of its line, empty at the origin when none is drawn.
+    Graphics::Rect DrawEndCaptions(const HudState& state) const;
     // The right edge of the player worm's panel, or 0 when it is not drawn.
     float PanelRight(const HudState& state) const;
-    void DrawProgressLines(const std::array<std::string, 3>& lines, float left) const;
+    // Right-aligned lines, clear of the panel (left of `left`) and of the caption.
+    void DrawProgressLines(const std::array<std::string, 3>& lines, float left, const Graphics::Rect& caption) const;
     void DrawContinueLine(const std::string& key, const std::string& hint) const;
     float DrawWormPanel(const HudState& state);
     float DrawEggIndicator(const HudWorm& worm, float x, float y) const;

@@ -508,6 +508,48 @@ TEST_F(ArtSet, TheWelcomeNameCardCarriesAPicture)
     }
 }
 
+TEST_F(ArtSet, RampPiecesSpanTheirCellAndTheirRailsRunOutToTheirNeighbours)
+{
+    // The scene draws every border piece at half scale about the middle of its 240-unit cell, which it finds a
+    // quarter of the corner's width in from the cell's corner: pieces are two cells wide with the pivot in the
+    // middle, and the rail along the pivot's line runs out of every end that meets a neighbour.
+    Corvane::ptr<RawTextureData> texture = Texture("Sprites/ramp.png");
+    ASSERT_TRUE(texture);
+    const std::map<std::string, SpriteBox> ramp = Sprites("Sprites/ramp.xml");
+    const uint8_t* pixels = texture->GetMipData(0, 0);
+    ASSERT_NE(pixels, nullptr);
+    const auto opaque = [&](const SpriteBox& box, int x, int y) {
+        return pixels[(size_t(box.y + y) * size_t(texture->GetWidth()) + size_t(box.x + x)) * 4 + 3] > 200;
+    };
+    // Gaps along a row (or a column) of the piece from `from` to `to`, both included.
+    const auto gapsAlong = [&](const SpriteBox& box, bool row, int line, int from, int to) {
+        int gaps = 0;
+        for (int k = from; k <= to; ++k)
+            gaps += !(row ? opaque(box, k, line) : opaque(box, line, k));
+        return gaps;
+    };
+    const SpriteBox& corner = ramp.at("border_corner");
+    EXPECT_EQ(corner.width, 480);
+    EXPECT_EQ(corner.height, 480);
+    EXPECT_EQ(corner.pivotX, 240.0f);
+    EXPECT_EQ(corner.pivotY, 240.0f);
+    EXPECT_EQ(gapsAlong(corner, true, 240, 240, 479), 0) << "the corner's arm toward the top side";
+    EXPECT_EQ(gapsAlong(corner, false, 240, 240, 479), 0) << "the corner's arm toward the left side";
+    struct Piece
+    {
+        const char* name;
+        int from, to; // where the rail must run along the pivot's line
+    };
+    for (const Piece& piece : {Piece{"border_side_a", 0, 479}, Piece{"border_side_b", 0, 479},
+                               Piece{"border_bevel_right", 0, 240}, Piece{"border_bevel_left", 240, 479}})
+    {
+        const SpriteBox& box = ramp.at(piece.name);
+        EXPECT_EQ(box.width, 480) << piece.name;
+        EXPECT_EQ(box.pivotX, 240.0f) << piece.name;
+        EXPECT_EQ(gapsAlong(box, true, int(box.pivotY), piece.from, piece.to), 0) << piece.name;
+    }
+}
+
 TEST_F(ArtSet, PlacedSpritesFitTheirPlacementAndTheirText)
 {
     std::map<std::string, SpriteBox> gui = Sprites("Sprites/gui.xml");

@@ -39,6 +39,8 @@ public:
         TurnLeft = 1,
         TurnRight = 2
     };
+    // The obstacle probe's centre lies this far ahead of the head per unit of size.
+    static constexpr zloat ProbeAhead = ZloatFromInt(70);
 
     // Raises Common::Exception for a kind other than the three worm-head kinds.
     WormHead(const ObjectParams& params, IObjectService* owner, bool player, bool hatchling);

@@ -41,7 +41,6 @@ constexpr zloat SlowThrust = Zero - Half;
 constexpr zloat FastThrust = Zero - Two;
 constexpr zloat SlowShare = zloat::FromBits(0x3F19999A); // 0.6 of the top speed
 constexpr zloat ForcedCrawl = ZloatFromInt(40);
-constexpr zloat ProbeAhead = ZloatFromInt(70);
 constexpr zloat ProbeGrowth = 1.1_z;
 constexpr zloat FacingAway = ZloatPi / ZloatFromInt(6);
 constexpr zloat FacingAwayHigh = ZloatPi * Two - FacingAway;

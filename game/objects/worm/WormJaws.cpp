@@ -33,7 +33,6 @@ constexpr zloat Rest = zloat::FromBits(0x3E4CCCCD);       // 0.2, also "nearly s
 constexpr zloat Reopened = 0.8_z;
 constexpr zloat Eagerness = 1.2_z;
 constexpr zloat SpeedReach = 0.3_z;
-constexpr zloat MouthAhead = ZloatFromInt(100);
 constexpr zloat WrigglePeriod = ZloatFromInt(8);
 constexpr zloat SnapRate = 6.5_z;
 constexpr zloat ReopenShare = 0.7_z;
@@ -180,10 +179,14 @@ void WormJaws::MoveJaws(zloat dt)
     }
 }
 
+zloat WormJaws::GetBiteRadius() const
+{
+    return (mouthSize * Half) / head.GetSize();
+}
+
 void WormJaws::Bite(zloat mouthX, zloat mouthY)
 {
-    zloat radius = (mouthSize * Half) / head.GetSize();
-    QueryResult result = owner.QueryCircle(mouthX, mouthY, Zero, radius, true);
+    QueryResult result = owner.QueryCircle(mouthX, mouthY, Zero, GetBiteRadius(), true);
     // Swallowing sends events that scripts hear; work on a copy.
     std::vector<Object*> bitten = result.Objects();
     // A first segment whose head is in the same bite waits: the head is taken instead. Decided

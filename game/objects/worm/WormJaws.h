@@ -26,6 +26,9 @@ public:
              IObjectService& owner, IEventWatcher& watcher);
     ~WormJaws();
 
+    // The mouth lies this far ahead of the head per unit of size.
+    static constexpr zloat MouthAhead = ZloatFromInt(100);
+
     // A living worm's tick, after its controller thought.
     void Tick(zloat dt);
     void DeadTick(zloat dt);
@@ -38,6 +41,8 @@ public:
     zloat GetReach() const { return reach; }
     zloat GetBiteReach() const { return biteReach; }
     zloat GetMouthSize() const { return mouthSize; }
+    // The radius about the mouth that a bite swallows from.
+    zloat GetBiteRadius() const;
     bool IsBiting() const { return biting; }
 
 private:

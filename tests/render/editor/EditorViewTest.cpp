@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -525,6 +526,54 @@ TEST_F(EditorViewTest, LabelsNameThePlayersAndNamedObjects)
         EXPECT_LE(quad.box.bottom, ringTop) << "a letter at " << quad.box.left << ", " << quad.box.top;
     }
     EXPECT_GT(letters, 0);
+}
+
+TEST_F(EditorViewTest, LabelsKeepClearOfTheToolAndPaletteButtons)
+{
+    // An aphid under the mode selector, among the creature palette's items and beside the zoom buttons.
+    struct Case
+    {
+        int32_t tool;
+        float x, y;
+        const char* what;
+    };
+    for (const Case& c : {Case{ToolTerrain, 40, 75, "the mode selector"}, Case{ToolCreatures, 230, 125, "the palette"},
+                          Case{ToolTerrain, Width - 150, Height - 20, "the zoom buttons"}})
+    {
+        Game::Object* aphid = PlaceAndSelect(ToolCreatures, 2, c.x, c.y);
+        ASSERT_NE(aphid, nullptr) << c.what;
+        for (Game::Object* object : Editor().GetCurrentLayer()->objects)
+            object->SetName("");
+        Editor().AssignSelectedToPlayer(1);
+        aphid->SetName("Ann");
+        SetTool(c.tool);
+        view->Draw();
+        std::vector<Graphics::Rect> fixed;
+        for (const EditorButton& button : view->GetButtons())
+            if (button.visible && button.style != EditorButton::ObjectAction)
+                fixed.push_back(view->ButtonBox(button));
+        ASSERT_FALSE(fixed.empty());
+        const std::string label = Text("Editor player 1") + ": Ann";
+        size_t letters = 0;
+        for (const DrawnQuad& quad : OfColour(DrawnQuads(), ViewColours::White))
+        {
+            if (quad.box.bottom - quad.box.top > context.LineHeight(context.fonts.text))
+                continue; // the buttons' icons and frames
+            ++letters;
+            for (const Graphics::Rect& box : fixed)
+                EXPECT_TRUE(quad.box.right <= box.left || quad.box.left >= box.right || quad.box.bottom <= box.top ||
+                            quad.box.top >= box.bottom)
+                    << c.what << ": a letter at " << quad.box.left << ", " << quad.box.top;
+            EXPECT_TRUE(quad.box.left >= 0 && quad.box.right <= Width && quad.box.top >= 0 && quad.box.bottom <= Height)
+                << c.what;
+        }
+        EXPECT_EQ(letters, label.size()) << c.what << ": the whole label, spaces too";
+        Editor().SetTool(ToolObjects);
+        Editor().MouseDown(ToWorld(c.x), ToWorld(c.y));
+        Editor().MouseUp();
+        Editor().DeleteSelected();
+        view->Update(0);
+    }
 }
 
 TEST_F(EditorViewTest, EveryKeyIsInBothLanguagesTexts)

@@ -14,8 +14,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace Vermora::Render
@@ -147,8 +149,8 @@ TEST_P(LevelScreenshotTest, BackLayerShowsOnlyThroughTheFrontTerrainsHoles)
                 holes ? "present" : "absent", inside);
 }
 
-// At the level's top-left corner the raised ramp frames the level: its corner piece covers the corner of the
-// terrain, and the view's middle shows the terrain as without the ramp.
+// At the level's top-left corner the raised ramp frames the level: its rails run unbroken from the corner to
+// the view's right and bottom edges, and the view's middle shows the terrain as without the ramp.
 TEST_P(LevelScreenshotTest, RampFramesTheLevelAtItsCorner)
 {
     Start(GetParam());
@@ -161,16 +163,45 @@ TEST_P(LevelScreenshotTest, RampFramesTheLevelAtItsCorner)
     Game::Ramp& ramp = *player->Engine().GetBoxEditor().GetRamp();
     ramp.Clear();
     const std::vector<uint8_t> bare = Frame(false, false);
-    auto differing = [&](int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
-        int32_t count = 0;
-        for (int32_t y = y0; y < y1; ++y)
-            for (int32_t x = x0; x < x1; ++x)
-                count += std::memcmp(&framed[size_t((y * Width + x) * 4)], &bare[size_t((y * Width + x) * 4)], 3) != 0;
-        return count;
+    auto differs = [&](int32_t x, int32_t y) {
+        return std::memcmp(&framed[size_t((y * Width + x) * 4)], &bare[size_t((y * Width + x) * 4)], 3) != 0;
     };
-    EXPECT_GT(differing(0, 0, 40, 40), 40 * 40 * 9 / 10) << GetParam() << ": the ramp's corner is missing";
-    EXPECT_EQ(differing(Width / 2 - 40, Height / 2 - 40, Width / 2 + 40, Height / 2 + 40), 0)
-        << GetParam() << ": the ramp reaches into the middle of the view";
+    // Along the top half's columns and the left half's rows: where the ramp shows, from its first to its last.
+    struct Run
+    {
+        int32_t first = -1, last = -1, gaps = 0;
+    };
+    auto run = [](int32_t length, int32_t depth, const std::function<bool(int32_t, int32_t)>& shown) {
+        Run found;
+        for (int32_t along = 0; along < length; ++along)
+        {
+            bool any = false;
+            for (int32_t across = 0; across < depth && !any; ++across)
+                any = shown(along, across);
+            if (!any)
+                continue;
+            if (found.first < 0)
+                found.first = along;
+            else if (along != found.last + 1)
+                ++found.gaps;
+            found.last = along;
+        }
+        return found;
+    };
+    const Run top = run(Width, Height / 2, [&](int32_t x, int32_t y) { return differs(x, y); });
+    const Run left = run(Height, Width / 2, [&](int32_t y, int32_t x) { return differs(x, y); });
+    for (const auto& [side, found, length] : {std::tuple{"top", top, Width}, std::tuple{"left", left, Height}})
+    {
+        EXPECT_TRUE(found.first >= 0 && found.first < length / 2) << GetParam() << ": the " << side << " rail starts at "
+                                                                  << found.first;
+        EXPECT_EQ(found.last, length - 1) << GetParam() << ": the " << side << " rail stops short of the view's edge";
+        EXPECT_EQ(found.gaps, 0) << GetParam() << ": the " << side << " rail is broken";
+    }
+    int32_t middle = 0;
+    for (int32_t y = Height / 2 - 40; y < Height / 2 + 40; ++y)
+        for (int32_t x = Width / 2 - 40; x < Width / 2 + 40; ++x)
+            middle += differs(x, y);
+    EXPECT_EQ(middle, 0) << GetParam() << ": the ramp reaches into the middle of the view";
 }
 
 TEST_P(LevelScreenshotTest, EveryViewDrawsEveryLayerAndRestoresParametersBAndC)

@@ -175,7 +175,77 @@ TEST_F(HudViewTest, BossBarHidesDuringDialoguesAndCountsTheOthers)
     view.Draw(state);
     EXPECT_TRUE(DrawnQuads().empty());
 }
+
+TEST_F(HudViewTest, EndCaptionStandsAMarginClearOfTheWormPanel)
+{
+    // The length figure "12.5" centred at M + length column: inside the strip's width, or past it.
+    const float m = 10;
+    const float halfLength = context.TextWidth(context.fonts.small, "12.5") / 2;
+    struct Case
+    {
+        float lengthColumn;
+        float captionLeft;
+    };
+    for (const Case& c : {Case{15, 40 + m}, Case{60, m + 60 + halfLength + m}})
+    {
+        context.screenMetrics[14] = c.lengthColumn;
+        view.SetBox();
+        view.OnGameEvent("win", false);
+        view.Draw(state);
+        std::vector<DrawnQuad> quads = DrawnQuads();
+        std::vector<DrawnQuad> white = OfColour(quads, ViewColours::White);
+        ASSERT_GE(white.size(), 3u);
+        // The caption is drawn first: its three letters are the first white quads.
+        const std::vector<DrawnQuad> caption(white.begin(), white.begin() + 3);
+        EXPECT_FLOAT_EQ(caption[0].box.left, c.captionLeft) << c.lengthColumn;
+        float panelRight = 0;
+        for (size_t i = 3; i < white.size(); ++i)
+            panelRight = std::max(panelRight, white[i].box.right);
+        EXPECT_GE(caption[0].box.left - panelRight, m) << c.lengthColumn;
+    }
+}
 } // namespace
+TEST_F(HudViewTest, ProgressLinesGoUnderTheEndCaptionWhenTheyCannotStandBesideIt)
+{
+    // The caption "win" stands at x 50-65, y 10-20 (right of the 40-px strip, centred on its height); the panel
+    // reaches x 40. A 4-letter line fits beside the caption, a 50-letter one (250 px) only beside the panel.
+    const float m = 10;
+    struct Case
+    {
+        size_t letters;
+        bool won;
+        float top;
+    };
+    for (const Case& c : {Case{4, true, m}, Case{50, true, 20}, Case{50, false, m}})
+    {
+        view.SetBox();
+        if (c.won)
+            view.OnGameEvent("win", false);
+        state.progress = {std::string(c.letters, 'a'), "", ""};
+        view.Draw(state);
+        std::vector<DrawnQuad> white = OfColour(DrawnQuads(), ViewColours::White);
+        const size_t captionLetters = c.won ? 3 : 0;
+        ASSERT_GE(white.size(), captionLetters + c.letters);
+        // Drawn first the caption, then the progress line.
+        const std::vector<DrawnQuad> caption(white.begin(), white.begin() + long(captionLetters));
+        const std::vector<DrawnQuad> line(white.begin() + long(captionLetters),
+                                          white.begin() + long(captionLetters + c.letters));
+        float top = 1e9f, right = 0;
+        for (const DrawnQuad& letter : line)
+        {
+            top = std::min(top, letter.box.top);
+            right = std::max(right, letter.box.right);
+            for (const DrawnQuad& captionLetter : caption)
+                EXPECT_TRUE(letter.box.right <= captionLetter.box.left || letter.box.left >= captionLetter.box.right ||
+                            letter.box.bottom <= captionLetter.box.top || letter.box.top >= captionLetter.box.bottom)
+                    << c.letters << " letters: a letter at " << letter.box.left << ", " << letter.box.top;
+        }
+        const float lineTop = c.top; // the test font's letters fill their line
+        EXPECT_NEAR(top, lineTop, 1) << c.letters << " letters, won " << c.won;
+        EXPECT_NEAR(right, 320 - m, 1) << c.letters << " letters, won " << c.won;
+    }
+}
+
 TEST_F(HudViewTest, ProgressLinesStayRightAlignedAndInsideTheScreen)
 {
     state.worm.isWormHead = false;

@@ -262,40 +262,85 @@ SpriteList PaintMasks()
     return list;
 }
 
+namespace
+{
+// The ramp's border pieces. The scene draws each at half scale about the middle of its 240-unit cell, so a piece
+// is 480 units along the side it runs on; the rail runs along the cell's middle line and out through both ends,
+// so neighbouring cells join. Drawn for the top side (the outside up, its shadow falling inward); the scene turns
+// them for the other sides.
+constexpr float RampCell = 480;
+constexpr float RailHalf = 22;
+constexpr float RailShadow = 22;
+constexpr float RampPieceHeight = 2 * (RailHalf + RailShadow + 12);
+
+// A rail from x0 to x1 along y (the ends may lie outside the piece, so that it runs out flush): its inward shadow,
+// the steel bar lit from the outside, a groove and a highlight.
+void HorizontalRail(Painter& p, float y, float x0, float x1)
+{
+    p.Fill(Polygon({{x0, y + RailHalf}, {x1, y + RailHalf}, {x1, y + RailHalf + RailShadow}, {x0, y + RailHalf + RailShadow}}),
+           Linear({0, y + RailHalf}, Rgb(0x000000, 0.4f), {0, y + RailHalf + RailShadow}, Rgb(0x000000, 0.0f)));
+    p.Outlined(Polygon({{x0, y - RailHalf}, {x1, y - RailHalf}, {x1, y + RailHalf}, {x0, y + RailHalf}}),
+               Metal({0, y - RailHalf}, {0, y + RailHalf}, Steel), Ink, InkWidth);
+    p.Fill(Polygon({{x0, y + 4}, {x1, y + 4}, {x1, y + 8}, {x0, y + 8}}), Shade(Steel, 0.6f));
+    p.Fill(Polygon({{x0, y - 15}, {x1, y - 15}, {x1, y - 12}, {x0, y - 12}}), Rgb(0xFFFFFF, 0.35f));
+}
+
+// The same rail running down along x, its outside to the left.
+void VerticalRail(Painter& p, float x, float y0, float y1)
+{
+    p.Fill(Polygon({{x + RailHalf, y0}, {x + RailHalf + RailShadow, y0}, {x + RailHalf + RailShadow, y1}, {x + RailHalf, y1}}),
+           Linear({x + RailHalf, 0}, Rgb(0x000000, 0.4f), {x + RailHalf + RailShadow, 0}, Rgb(0x000000, 0.0f)));
+    p.Outlined(Polygon({{x - RailHalf, y0}, {x + RailHalf, y0}, {x + RailHalf, y1}, {x - RailHalf, y1}}),
+               Metal({x - RailHalf, 0}, {x + RailHalf, 0}, Steel), Ink, InkWidth);
+    p.Fill(Polygon({{x + 4, y0}, {x + 8, y0}, {x + 8, y1}, {x + 4, y1}}), Shade(Steel, 0.6f));
+    p.Fill(Polygon({{x - 15, y0}, {x - 12, y0}, {x - 12, y1}, {x - 15, y1}}), Rgb(0xFFFFFF, 0.35f));
+}
+
+// A rail that ends inside the piece in a slanted face: at x0 (the rail's left end) or x1.
+void BevelledRail(Painter& p, float y, float x0, float x1, bool endsRight)
+{
+    const float slant = 2 * RailHalf;
+    const std::vector<Vec> bar = endsRight
+                                     ? std::vector<Vec>{{x0, y - RailHalf}, {x1 - slant, y - RailHalf}, {x1, y + RailHalf}, {x0, y + RailHalf}}
+                                     : std::vector<Vec>{{x0 + slant, y - RailHalf}, {x1, y - RailHalf}, {x1, y + RailHalf}, {x0, y + RailHalf}};
+    p.Fill(Polygon({{x0, y + RailHalf}, {x1, y + RailHalf}, {x1, y + RailHalf + RailShadow}, {x0, y + RailHalf + RailShadow}}),
+           Linear({0, y + RailHalf}, Rgb(0x000000, 0.4f), {0, y + RailHalf + RailShadow}, Rgb(0x000000, 0.0f)));
+    p.Outlined(Polygon(bar), Metal({0, y - RailHalf}, {0, y + RailHalf}, Steel), Ink, InkWidth);
+    const Vec face = endsRight ? Vec{x1 - slant / 2, y} : Vec{x0 + slant / 2, y};
+    p.Fill(Circle(face, 5), Shade(Steel, 0.6f));
+}
+} // namespace
+
 SpriteList PaintRamp()
 {
     SpriteList list;
-    auto rail = [](Painter& p, float w, float h)
-    {
-        p.Fill(RoundBox({w / 2, h / 2}, {w / 2, h / 2}, 4), Ink);
-        p.Fill(RoundBox({w / 2, h / 2}, {w / 2 - 3, h / 2 - 3}, 3), Metal({0, 0}, {0, h}, Steel));
-        p.Fill(Capsule({6, h / 2}, {w - 6, h / 2}, 3), Shade(Steel, 0.6f));
-    };
-    Add(list, "border_corner", 64, 64, {32, 32},
-        [](Painter& p)
-        {
-            p.Outlined(RoundBox({32, 32}, {28, 28}, 10), Metal({0, 0}, {64, 64}, Steel), Ink, InkWidth);
-            p.Outlined(Circle({32, 32}, 10), Ball({32, 32}, 10, DarkSteel, {28, 28}), Ink, 1.5f);
-        });
-    Add(list, "border_side_a", 240, 40, {0, 20}, [&](Painter& p) { rail(p, 240, 40); });
-    Add(list, "border_side_b", 240, 40, {0, 20},
+    const float middle = RampCell / 2;
+    const float beyond = 20; // the rails run out past the piece's edges, so no outline closes them there
+    const float y = RampPieceHeight / 2;
+    Add(list, "border_corner", RampCell, RampCell, {middle, middle},
         [&](Painter& p)
         {
-            rail(p, 240, 40);
-            Bolts(p, {0, 0, 240, 40}, 12, 4);
+            HorizontalRail(p, middle, middle, RampCell + beyond);
+            VerticalRail(p, middle, middle, RampCell + beyond);
+            Vec c{middle, middle};
+            p.Fill(Circle(c + Vec{10, 10}, 44), Radial(c + Vec{10, 10}, 44, Rgb(0x000000, 0.4f), Rgb(0x000000, 0.0f)));
+            p.Outlined(RoundBox(c, {38, 38}, 12), Metal(c - Vec{38, 38}, c + Vec{38, 38}, Steel), Ink, InkWidth);
+            p.Outlined(Circle(c, 14), Ball(c, 14, DarkSteel, c - Vec{4, 4}), Ink, 1.5f);
         });
-    Add(list, "border_bevel_right", 240, 80, {0, 40},
-        [](Painter& p)
+    Add(list, "border_side_a", RampCell, RampPieceHeight, {middle, y},
+        [&](Painter& p) { HorizontalRail(p, y, -beyond, RampCell + beyond); });
+    Add(list, "border_side_b", RampCell, RampPieceHeight, {middle, y},
+        [&](Painter& p)
         {
-            Shape s = Polygon({{0, 20}, {200, 20}, {236, 60}, {0, 60}});
-            p.Outlined(s, Metal({0, 20}, {0, 60}, Steel), Ink, InkWidth);
+            HorizontalRail(p, y, -beyond, RampCell + beyond);
+            p.Outlined(RoundBox({middle, y}, {34, RailHalf + 4}, 5), Metal({0, y - RailHalf}, {0, y + RailHalf}, DarkSteel),
+                       Ink, 1.5f);
+            Bolts(p, {middle - 34, y - RailHalf - 4, middle + 34, y + RailHalf + 4}, 9, 4);
         });
-    Add(list, "border_bevel_left", 240, 80, {0, 40},
-        [](Painter& p)
-        {
-            Shape s = Polygon({{4, 60}, {40, 20}, {240, 20}, {240, 60}});
-            p.Outlined(s, Metal({0, 20}, {0, 60}, Steel), Ink, InkWidth);
-        });
+    Add(list, "border_bevel_right", RampCell, RampPieceHeight, {middle, y},
+        [&](Painter& p) { BevelledRail(p, y, -beyond, middle + 96, true); });
+    Add(list, "border_bevel_left", RampCell, RampPieceHeight, {middle, y},
+        [&](Painter& p) { BevelledRail(p, y, middle - 96, RampCell + beyond, false); });
     const struct
     {
         const char* side;
