@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <tuple>
@@ -101,7 +102,8 @@ protected:
     void SettingsPage();
     void LevelsPage();
     void PauseMenu();
-    void Hud();
+    // The HUD with every panel element and the progress lines.
+    void Hud(const std::string& name, const std::array<std::string, 3>& progress);
     // The level's dialogue after the player went on the number of times.
     void Dialogue(const std::string& level, const std::string& title, int32_t advances);
     void Tutorial();
@@ -284,9 +286,9 @@ void ShippedScreensTest::PauseMenu()
     }
 }
 
-void ShippedScreensTest::Hud()
+void ShippedScreensTest::Hud(const std::string& name, const std::array<std::string, 3>& progress)
 {
-    SCOPED_TRACE("HUD");
+    SCOPED_TRACE(name);
     HudState state;
     state.hasCreature = state.inGame = true;
     state.worm.isWormHead = state.worm.playerDriven = true;
@@ -296,13 +298,13 @@ void ShippedScreensTest::Hud()
     state.worm.eggReadiness = 1;
     state.worm.stomach = {{true, 0.5f, 1.5f}, {true, 0.7f, 3}};
     state.adrenalineEnabled = state.eggLayingEnabled = true;
-    state.progress = {art.constants->Get(levels.GetCurrentLevel()->descriptionKey), "TIME: 02:15", "8"};
+    state.progress = progress;
     state.boss = {true, 0.6f, false, 2};
     state.nextLevelKey = "SingleLevel2";
     HudSprites sprites;
     float m = 0, metric6 = 0, metric12 = 0, metric14 = 0, metric15 = 0, smallLine = 0;
     Graphics::Rect icon, strip, eggFrame, bar;
-    const ShippedShot shot = art.Shoot("Hud", [&](ViewContext& context) {
+    const ShippedShot shot = art.Shoot(name, [&](ViewContext& context) {
         ApplyPresentationTables(sprites);
         context.slowBlink = true;
         HudView view{context, sprites, [] {}, [] {}};
@@ -362,8 +364,12 @@ void ShippedScreensTest::Hud()
     float previousBottom = 0;
     for (const std::string& line : state.progress)
     {
+        if (line.empty())
+            continue;
         const MeasuredText& text = m2.Text(line);
-        EXPECT_NEAR(text.box.right, float(art.width) - m, 4) << Named(text);
+        // The ink ends a side bearing short of the advance.
+        EXPECT_NEAR(text.box.right, float(art.width) - m, std::max(4.0f, 0.12f * (text.box.bottom - text.box.top)))
+            << Named(text);
         EXPECT_GE(text.box.top, previousBottom - 1) << Named(text);
         EXPECT_FALSE(Overlap(text.box, icon)) << Named(text) << " over the icon";
         EXPECT_FALSE(Overlap(text.box, strip)) << Named(text) << " over the strip";
@@ -382,6 +388,19 @@ void ShippedScreensTest::Hud()
     const MeasuredText& others = m2.Text("+2");
     EXPECT_LE(others.box.bottom, bar.top + 1) << Named(others);
     EXPECT_NEAR(others.box.left, bar.left, 0.2f * (others.box.bottom - others.box.top)) << Named(others);
+    // On a white floor a white text shows by its edge: a good share of dark pixels in its box.
+    if (art.backdrop[0] == 1 && art.backdrop[1] == 1 && art.backdrop[2] == 1)
+        for (const MeasuredText& text : m2.texts)
+        {
+            int32_t dark = 0, all = 0;
+            for (auto y = int32_t(text.box.top); y < int32_t(text.box.bottom); ++y)
+                for (auto x = int32_t(text.box.left); x < int32_t(text.box.right); ++x, ++all)
+                {
+                    const uint8_t* p = &shot.pixels[size_t((y * art.width + x) * 4)];
+                    dark += p[0] + p[1] + p[2] < 3 * 160 ? 1 : 0;
+                }
+            EXPECT_GT(float(dark), 0.1f * float(all)) << Named(text) << " does not stand out of the white floor";
+        }
 }
 
 // Hints that stay hidden, or the tutorial view given.
@@ -538,7 +557,11 @@ TEST_P(ShippedScreensTest, EveryScreenKeepsItsTextsAndPicturesApartInsideAndInPl
     SettingsPage();
     LevelsPage();
     PauseMenu();
-    Hud();
+    Hud("Hud", {art.constants->Get(levels.GetCurrentLevel()->descriptionKey), "TIME: 02:15", "8"});
+    // Level 3's lines over a white floor, as level 2's glass is: every text keeps a dark edge round it.
+    art.constants->LoadLevel("Levels/level3_consts");
+    art.backdrop = {1, 1, 1, 1};
+    Hud("Hud-OnWhite", {art.constants->Get("Green worms left") + ": 1", art.constants->Get("Time") + ": 02:59", ""});
     Dialogue("level3", "level3_briefing", 2);
     Dialogue("level1", "level1_start", 0);
     Tutorial();

@@ -30,8 +30,6 @@ namespace Vermora::Render::Testing
 {
 namespace
 {
-constexpr std::array<float, 4> Backdrop{0.32f, 0.42f, 0.36f, 1};
-
 void AppendUtf8(std::string& text, uint32_t code)
 {
     if (code < 0x80)
@@ -326,7 +324,7 @@ void ShippedArt::Draw(Stage& stage, const Scene& scene)
                         [this](const std::string& key) { return constants->Get(key); }, nullptr};
     ApplyPresentationTables(context);
     Graphics::SceneDrawing frame(stage.engine);
-    stage.engine.GetContext().ClearColor(0, Backdrop);
+    stage.engine.GetContext().ClearColor(0, backdrop);
     scene(context);
 }
 

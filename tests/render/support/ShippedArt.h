@@ -11,6 +11,7 @@
 #include "render/ViewContext.h"
 #include "tests/render/support/ViewFixture.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -87,6 +88,8 @@ public:
     const int32_t width;
     const int32_t height;
     const std::string language;
+    // The colour the frames are cleared to, as RGBA.
+    std::array<float, 4> backdrop{0.32f, 0.42f, 0.36f, 1};
     GameFiles files{"", VERMORA_BINARY_DIR "/Vermora.dat"};
     UserSettings settings;
     std::unique_ptr<LocalizedConstants> constants;
