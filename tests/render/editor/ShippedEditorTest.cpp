@@ -55,7 +55,6 @@ TEST_P(ShippedEditorTest, ASelectedSmallWormsRingButtonsAndLabelsStayApartOnTheS
     ASSERT_NE(editor.GetSelected(), nullptr);
     editor.AssignSelectedToPlayer(1);
 
-    std::vector<EditorButton> buttons;
     const ShippedShot shot = art.Shoot("Editor", [&](ViewContext& context) {
         EditorView view{editor, camera, context, ConstantsAccessor(*art.constants),
                         [&context](const Graphics::Colour& colour, float cx, float cy, float r) {
@@ -64,7 +63,6 @@ TEST_P(ShippedEditorTest, ASelectedSmallWormsRingButtonsAndLabelsStayApartOnTheS
         view.Layout();
         view.Update(0);
         view.Draw();
-        buttons = view.GetButtons();
     });
     const Measures& m = shot.measures;
     // The player's worm is labelled.

@@ -181,14 +181,12 @@ void ShippedScreensTest::SettingsPage()
     menu.SetCurrentIndex(1);
     for (const char* slider : {"MasterVolumeItem", "MusicVolItem", "EffectsVolItem"})
         menu.FindItem(slider)->index = 6;
-    std::vector<MenuView::Place> places;
     int32_t block = 0, blockEmpty = 0, pixel = 0, huge = 0;
     const ShippedShot shot = art.Shoot("Settings", [&](ViewContext& context) {
         NoticePopupView notice{context, levels};
         MenuView view{menu, notice, art.settings, context};
         view.DrawTitle();
         view.Draw();
-        places = view.Layout();
         block = context.sprites.block;
         blockEmpty = context.sprites.blockEmpty;
         pixel = context.sprites.whitePixel;
