@@ -368,7 +368,8 @@ void ShippedScreensTest::Hud(const std::string& name, const std::array<std::stri
         // The ink ends a side bearing short of the advance.
         EXPECT_NEAR(text.box.right, float(art.width) - m, std::max(4.0f, 0.12f * (text.box.bottom - text.box.top)))
             << Named(text);
-        EXPECT_GE(text.box.top, previousBottom - 1) << Named(text);
+        // A pixel a side, as the overlap check allows: the marks over Ё and Й reach that far.
+        EXPECT_GE(text.box.top, previousBottom - 2) << Named(text);
         EXPECT_FALSE(Overlap(text.box, icon)) << Named(text) << " over the icon";
         EXPECT_FALSE(Overlap(text.box, strip)) << Named(text) << " over the strip";
         previousBottom = text.box.bottom;
@@ -555,8 +556,12 @@ TEST_P(ShippedScreensTest, EveryScreenKeepsItsTextsAndPicturesApartInsideAndInPl
     SettingsPage();
     LevelsPage();
     PauseMenu();
-    Hud("Hud", {art.constants->Get(levels.GetCurrentLevel()->descriptionKey), "TIME: 02:15", "8"});
-    // Level 3's lines over a white floor, as level 2's glass is: every text keeps a dark edge round it.
+    // Level 1's progress lines, then level 3's over a white floor, as level 2's glass is: there every text
+    // keeps a dark edge round it.
+    art.constants->LoadLevel("Levels/level1_consts");
+    Hud("Hud", {art.constants->Get("Green aphids left") + ": 8", art.constants->Get("Time") + ": 0:00",
+                art.constants->Get(levels.GetCurrentLevel()->descriptionKey)});
+    art.constants->ClearLevel();
     art.constants->LoadLevel("Levels/level3_consts");
     art.backdrop = {1, 1, 1, 1};
     Hud("Hud-OnWhite", {art.constants->Get("Green worms left") + ": 1", art.constants->Get("Time") + ": 02:59", ""});
