@@ -61,7 +61,7 @@ std::vector<MeasuredText> OfFont(const Measures& measures, int32_t font)
     return found;
 }
 
-// The shipped screens at the two sizes the players meet, in both languages. Each screen is drawn with
+// The shipped screens at a small and a large output size, in both languages. Each screen is drawn with
 // the data set's sprites and fonts, written as a PNG, and checked by the boxes its quads measure: every text
 // and picture inside the screen, no text over another, and the pictures where the layout puts them, at a size
 // that fits the text they carry.
