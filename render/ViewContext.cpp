@@ -5,6 +5,7 @@
 #include "DrawEngine/SpriteRegistry.h"
 #include "common/Screen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -59,7 +60,9 @@ void ViewContext::DrawTextShade(float x, float y, int32_t font, std::string_view
                                 float offset) const
 {
     const float px = std::floor(x + 0.5f), py = std::floor(y + 0.5f);
-    for (const auto& [dx, dy] : {std::pair{-1.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, -1.0f}, {0.0f, 1.0f}})
+    // The edge grows with the letters: a pixel for every 40 of line height, at least one.
+    const float e = std::max(1.0f, std::floor(LineHeight(font) / 40));
+    for (const auto& [dx, dy] : {std::pair{-e, 0.0f}, {e, 0.0f}, {0.0f, -e}, {0.0f, e}})
         drawer.DrawText(px + dx, py + dy, font, text, shadow);
     drawer.DrawText(std::floor(x + offset + 0.5f), std::floor(y + offset + 0.5f), font, text, shadow);
 }

@@ -101,8 +101,9 @@ struct ViewContext
     // The text's shade (below), then the text in its colour at (floor(x + 0.5), ...).
     void DrawShadowedText(float x, float y, int32_t font, std::string_view text, const Graphics::Colour& colour,
                           const Graphics::Colour& shadow = ViewColours::Shadow, float offset = 2) const;
-    // The text in the shadow colour one pixel left, right, above and below its place, so it reads on any floor,
-    // and at (floor(x + offset + 0.5), ...) as its drop shadow.
+    // The text in the shadow colour left, right, above and below its place (a pixel for every 40 of the font's
+    // line height, at least one), so it reads on any floor, and at (floor(x + offset + 0.5), ...) as its drop
+    // shadow.
     void DrawTextShade(float x, float y, int32_t font, std::string_view text, const Graphics::Colour& shadow,
                        float offset = 2) const;
     // Turned by the angle and scaled: first in the shadow colour offset down and right, then in its colour.

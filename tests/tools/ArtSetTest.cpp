@@ -557,7 +557,8 @@ TEST_F(ArtSet, PlacedSpritesFitTheirPlacementAndTheirText)
     std::map<std::string, SpriteBox> launching = Sprites("Sprites/launching.xml");
     const std::vector<std::pair<std::map<std::string, SpriteBox>*, std::string>> corner = {
         {&dialogues, "bullet"}, {&dialogues, "bullet_smooth"}, {&dialogues, "block"}, {&dialogues, "block_empty"},
-        {&gui, "worm"},         {&gui, "worm_empty"},          {&gui, "strip"},       {&gui, "strip_empty"}};
+        {&gui, "worm"},         {&gui, "worm_empty"},          {&gui, "strip"},       {&gui, "strip_empty"},
+        {&gui, "hbar_frame_left"}, {&gui, "hbar_frame_right"}};
     for (const auto& [set, family] : corner)
         for (const std::string& size : Sizes)
         {

@@ -117,6 +117,13 @@ void RecordingContext::DrawCall(int32_t instanceCount, int32_t count)
         if (auto buffer = deviceState.uniformBuffers[slot].DynamicCast<RecordingUniformBuffer>())
             draw.uniformData[slot] = buffer->GetBytes();
     }
+    if (keepVertices)
+    {
+        if (auto buffer = deviceState.vertexBuffers[0].DynamicCast<RecordingVertexBuffer>())
+            draw.vertexData = buffer->GetBytes();
+        if (auto buffer = deviceState.indexBuffer.DynamicCast<RecordingIndexBuffer>())
+            draw.indexData = buffer->GetBytes();
+    }
     draws.push_back(draw);
     std::string line = draw.indexed ? "DrawIndexed " : "Draw ";
     if (instanceCount > 0)

@@ -50,6 +50,9 @@ public:
         bool blending = false;
         // The contents of the bound uniform buffers.
         std::array<std::vector<uint8_t>, UniformBufferSlots> uniformData;
+        // The contents of vertex buffer slot 0 and of the index buffer, only while keepVertices is set.
+        std::vector<uint8_t> vertexData;
+        std::vector<uint8_t> indexData;
     };
 
     RecordingContext(const ptr<RecordingDevice>& device, const ptr<RecordingLog>& log);
@@ -68,6 +71,9 @@ public:
 
     const DeviceState& GetDeviceState() const { return deviceState; }
     const std::vector<RecordedDraw>& GetDraws() const { return draws; }
+
+    // Whether each recorded draw copies the vertices and indices it drew (off: a batch buffer is large).
+    bool keepVertices = false;
 
     // The cells, for tests that look at them directly.
     using Context::attributeBindingCell;

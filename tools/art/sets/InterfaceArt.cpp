@@ -159,14 +159,15 @@ SpriteList PaintGui()
                 Arrow(p, {24, 24}, 44, 0, Accent);
             },
             z);
+        // The HUD draws its bars' caps by their top left corners, the middle stretched between them.
         Add(
-            list, "hbar_frame_left" + s, 16, 32, {0, 16},
+            list, "hbar_frame_left" + s, 16, 32, {0, 0},
             [](Painter& p) {
                 p.Fill(Subtract(RoundBox({16, 16}, {14, 14}, 10), RoundBox({18, 16}, {13, 9}, 6)), Frame);
             },
             z);
         Add(
-            list, "hbar_frame_middle" + s, 16, 32, {0, 16},
+            list, "hbar_frame_middle" + s, 16, 32, {0, 0},
             [](Painter& p)
             {
                 p.Fill(RoundBox({8, 4}, {9, 2.5f}, 0), Frame);
@@ -174,7 +175,7 @@ SpriteList PaintGui()
             },
             z);
         Add(
-            list, "hbar_frame_right" + s, 16, 32, {0, 16},
+            list, "hbar_frame_right" + s, 16, 32, {0, 0},
             [](Painter& p) {
                 p.Fill(Subtract(RoundBox({0, 16}, {14, 14}, 10), RoundBox({-2, 16}, {13, 9}, 6)), Frame);
             },
