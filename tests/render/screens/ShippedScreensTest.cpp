@@ -331,9 +331,6 @@ void ShippedScreensTest::Hud(const std::string& name, const std::array<std::stri
     std::erase_if(panel.quads, [&](const MeasuredQuad& quad) {
         return quad.texture == m2.registry->GetSprite(sprites.corner)->textures[0].get();
     });
-    // The caption's gap from the length figure beside it is the art's to give; it is left out here.
-    const std::string win = art.constants->Get("Win!");
-    std::erase_if(panel.texts, [&](const MeasuredText& text) { return text.Reads(*m2.registry, win); });
     ExpectInsideAndApart(panel);
     // The pictures where the panel puts them.
     const auto expectAt = [&](int32_t sprite, const Graphics::Rect& place, const char* name) {
