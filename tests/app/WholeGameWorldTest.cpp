@@ -34,8 +34,9 @@ std::string ReadSource(const std::string& name)
 }
 
 // Level 1's worm starts a little further west, at (600, 960), heading along +x with its tail behind it. The
-// board "RightHand" lies beside its straight path on the worm's right (+y, down on the screen) and reaches to
-// the level's east wall, where its one stand is out of the way: only a worm that turned right enters it.
+// board "RightHand", a strip beside its straight path on the worm's right (+y, down on the screen), reaches
+// into the level's east wall, where its one stand is out of the way: only a worm that turned right enters it,
+// and it crawls out under the strip again.
 const std::pair<std::string, std::string> WestwardStart[] = {
     {R"(x="1200.000" y="960.000")", R"(x="600.000" y="960.000")"},
     {R"(x="1140.000" y="960.000")", R"(x="540.000" y="960.000")"},
@@ -43,7 +44,7 @@ const std::pair<std::string, std::string> WestwardStart[] = {
 };
 const std::string Board =
     R"(        <object kind="display" x="300.000" y="1020.000" direction="0.000" size="1.000" name="RightHand")"
-    R"( width="2000.000" height="620.000" one-stand-only="true"/>)"
+    R"( width="2000.000" height="200.000" one-stand-only="true"/>)"
     "\n";
 
 // Appended to level 1's own script, which keeps playing as before.
