@@ -22,7 +22,8 @@ if(TARGET vermora_test_display AND TARGET Vermora)
     file(GLOB harness CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/app/support/*.cpp)
     add_executable(bench_app ${CMAKE_CURRENT_SOURCE_DIR}/app/ProgramBench.cpp ${harness}
                              ${CMAKE_SOURCE_DIR}/tests/app/LeakSuppressions.cpp)
-    target_link_libraries(bench_app PRIVATE vermora_options vermora_test_display vermora_art vermora_soundgen png X11 Xtst
+    target_link_libraries(bench_app PRIVATE vermora_options vermora_test_display vermora_art vermora_soundgen
+                                            vermora_pack png X11 Xtst
                                             benchmark::benchmark
                                             benchmark::benchmark_main)
     target_compile_definitions(bench_app PRIVATE VERMORA_BINARY_DIR="${CMAKE_BINARY_DIR}"

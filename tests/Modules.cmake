@@ -45,8 +45,8 @@ vermora_module_tests(shim/xinput shim_xinput vermora_test_BusLibraryLeaks)
 vermora_module_tests(shim/steam shim_steam)
 vermora_module_tests(shim/crashrpt shim_crashrpt)
 # The program: start-up and shut-down open the game window on the shared X display.
-vermora_module_tests(app vermora_app corvane_recording vermora_shaders shim_d3d11_fake vermora_test_display
-    png X11 Xtst)
+vermora_module_tests(app vermora_app corvane_recording vermora_pack vermora_shaders shim_d3d11_fake
+    vermora_test_display png X11 Xtst)
 # The program tests run the built program; the whole-game tests drive its window with XTEST input and
 # write screenshots as PNG.
 if(TARGET tests_app)

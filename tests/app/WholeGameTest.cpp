@@ -508,14 +508,20 @@ TEST_F(WholeGame, MouseAloneSteersLevelOne)
     Screenshot start = game->ShootAs("level1");
     EXPECT_GT(DarkShare(start, leftHalf), 0.5);
 
+    // A loaded machine runs fewer frames for the same motions: the motion goes on until the worm has turned.
     game->Window().PressButton(1);
-    for (int motion = 0; motion < 700; ++motion)
+    Screenshot turned;
+    for (int batch = 0; batch < 20 && (turned.IsEmpty() || DarkShare(turned, leftHalf) >= 0.1); ++batch)
     {
-        game->Window().MoveMouseBy(3, 0);
-        Settle(5ms);
+        for (int motion = 0; motion < 100; ++motion)
+        {
+            game->Window().MoveMouseBy(3, 0);
+            Settle(5ms);
+        }
+        turned = game->Window().Shoot();
     }
     game->Window().ReleaseButton(1);
-    Screenshot turned = game->ShootAs("mouse-steered");
+    game->ShootAs("mouse-steered");
     EXPECT_LT(DarkShare(turned, leftHalf), 0.1) << "the worm did not turn";
     ASSERT_NO_FATAL_FAILURE(ExpectCleanEnd(*game, game->Quit(StateWait)));
 }

@@ -33,7 +33,7 @@ std::string Lowered(std::string text)
 } // namespace
 
 GameSession::GameSession(const GameFolder& folder, const std::string& shotFolder, const std::string& shotPrefix,
-                         const Environment& environment)
+                         const Environment& environment, const std::filesystem::path& standardOutput)
     : folder(folder), shotFolder(shotFolder), shotPrefix(shotPrefix)
 {
     std::filesystem::create_directories(shotFolder);
@@ -41,7 +41,8 @@ GameSession::GameSession(const GameFolder& folder, const std::string& shotFolder
     std::filesystem::remove(folder.GetRoot() / "Log.txt");
     // A working folder apart from the game folder: the program must find its data beside itself.
     process = std::make_unique<ProgramProcess>(folder, std::filesystem::temp_directory_path(),
-                                               std::vector<std::string>{"--opengl"}, environment);
+                                               std::vector<std::string>{"--opengl"}, environment,
+                                               std::filesystem::path(), standardOutput);
     windowShown = window.WaitForWindowOf(process->GetPid(), std::chrono::seconds(60));
 }
 

@@ -4,6 +4,7 @@
 #include "tests/app/support/ProgramWindow.h"
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,8 +20,9 @@ class GameSession
 public:
     // Starts the program from a working folder apart from the game folder ("--opengl": no Direct3D
     // attempt) and waits for its window; screenshots are named "<shotPrefix>-<name>.png" in shotFolder.
+    // The program's standard output goes to standardOutput when one is named.
     GameSession(const GameFolder& folder, const std::string& shotFolder, const std::string& shotPrefix,
-                const Environment& environment = {});
+                const Environment& environment = {}, const std::filesystem::path& standardOutput = {});
     // Keeps this run's log beside the screenshots, for people to read.
     ~GameSession();
 

@@ -14,9 +14,22 @@
 
 namespace Vermora::Testing
 {
+namespace
+{
+// In the child: the output goes to the file or terminal, when one is named.
+bool RedirectTo(const std::filesystem::path& output, int stream)
+{
+    if (output.empty())
+        return true;
+    int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0644);
+    return fd >= 0 && dup2(fd, stream) >= 0;
+}
+} // namespace
+
 ProgramProcess::ProgramProcess(const GameFolder& folder, const std::filesystem::path& workingFolder,
                                const std::vector<std::string>& arguments, const Environment& environment,
-                               const std::filesystem::path& errorOutput)
+                               const std::filesystem::path& errorOutput,
+                               const std::filesystem::path& standardOutput)
 {
     std::string program = folder.GetProgram().string();
     std::string leaks = "suppressions=" + folder.GetSuppressions().string();
@@ -33,12 +46,8 @@ ProgramProcess::ProgramProcess(const GameFolder& folder, const std::filesystem::
     {
         if (chdir(workingFolder.c_str()) != 0)
             _exit(126);
-        if (!errorOutput.empty())
-        {
-            int fd = open(errorOutput.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-            if (fd < 0 || dup2(fd, STDERR_FILENO) < 0)
-                _exit(126);
-        }
+        if (!RedirectTo(errorOutput, STDERR_FILENO) || !RedirectTo(standardOutput, STDOUT_FILENO))
+            _exit(126);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         setenv("LSAN_OPTIONS", leaks.c_str(), 1);
         for (const auto& [name, value] : environment)

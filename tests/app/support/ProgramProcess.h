@@ -24,14 +24,15 @@ struct ProgramEnd
 using Environment = std::vector<std::pair<std::string, std::string>>;
 
 // The game folder's program started from another working directory, with SDL's dummy audio (unless the
-// environment names another driver) and the folder's leak suppressions; its stderr goes to errorOutput when one
-// is given. The destructor ends a program still running.
+// environment names another driver) and the folder's leak suppressions; its stderr goes to errorOutput and its
+// stdout to standardOutput (a file or a terminal) when one is given. The destructor ends a program still running.
 class ProgramProcess
 {
 public:
     ProgramProcess(const GameFolder& folder, const std::filesystem::path& workingFolder,
                    const std::vector<std::string>& arguments, const Environment& environment = {},
-                   const std::filesystem::path& errorOutput = {});
+                   const std::filesystem::path& errorOutput = {},
+                   const std::filesystem::path& standardOutput = {});
     ProgramProcess(const ProgramProcess&) = delete;
     ProgramProcess& operator=(const ProgramProcess&) = delete;
     ~ProgramProcess();
