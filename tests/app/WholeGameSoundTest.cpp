@@ -117,7 +117,7 @@ TEST_F(WholeGameSound, EachModeHasItsMusicMenuMovesTheWormAndACreatureSoundNothi
 {
     ASSERT_TRUE(PlaceFliesAhead(folder));
     Mode launch{"berserk_mode"}, loading{"loading"}, welcome{"eggmans"}, menu{"menu"}, level{"level_calm"};
-    int64_t launchHeldFrom = 0, launchMovesFrom = 0, launchMovesTo = 0, previewFrom = 0;
+    int64_t launchMovesFrom = 0, launchMovesTo = 0, previewFrom = 0;
     int64_t movesFrom = 0, movesTo = 0, steerFrom = 0, steerTo = 0;
     {
         GameSession game(folder, ShotFolder, "sound", capture.GetEnvironment());
@@ -127,8 +127,7 @@ TEST_F(WholeGameSound, EachModeHasItsMusicMenuMovesTheWormAndACreatureSoundNothi
         ASSERT_TRUE(game.WaitForScreen(LaunchPageShown, StateWait, shot));
 
         // The launch page's music plays at volume 0 until the volume item, its fourth, is changed.
-        PlayQuietly(capture, launch);
-        launchHeldFrom = launch.quietFrom;
+        Settle(500ms);
         launchMovesFrom = capture.FramesSoFar();
         for (int move = 0; move < 3; ++move)
         {
@@ -225,11 +224,12 @@ TEST_F(WholeGameSound, EachModeHasItsMusicMenuMovesTheWormAndACreatureSoundNothi
         EXPECT_LE(LongestSilence(mix, mode->quietFrom, mode->quietFrom + frames), DeviceBufferFrames);
         fits.emplace(mode->track, std::pair{std::move(track), fit});
     }
-    // Before the volume item changes and once its preview is over, the launch page's music is held at
-    // volume 0: nothing is heard; during the preview the music plays at the volume set.
-    EXPECT_NEAR(fits.at("berserk_mode").second.gain, RaisedMasterVolume, 0.03);
-    EXPECT_LT(LevelDb(mix, launchHeldFrom, launchHeldFrom + QuietFrames), -100.0)
-        << "the launch page's music is heard before the volume changes";
+    // Until the first move on the launch page and once the volume item's preview is over, its music is
+    // held at volume 0: nothing is heard; during the preview the music plays at the volume set.
+    const TrackFit& launchFit = fits.at("berserk_mode").second;
+    EXPECT_NEAR(launchFit.gain, RaisedMasterVolume, 0.03);
+    EXPECT_GT(launchMovesFrom - launchFit.start, Second / 2);
+    EXPECT_LT(LevelDb(mix, 0, launchMovesFrom), -100.0) << "the launch page's music is heard before the volume changes";
     EXPECT_LT(LevelDb(mix, previewFrom + PreviewOverAfter, previewFrom + PreviewOverAfter + Second / 2), -100.0)
         << "the launch page's music is heard after the preview";
 
