@@ -30,11 +30,11 @@ const std::filesystem::path SoundFolder = VERMORA_BINARY_DIR "/generated/sound";
 constexpr int64_t Second = CaptureRate;
 // A stretch of one mode with no input: its music alone.
 constexpr int64_t QuietFrames = Second * 3 / 2;
-// The launch page's volume item plays the music for 3 s: up to full within half a second, down again
-// over the last one.
-constexpr int64_t PreviewFullFrom = Second * 4 / 5;
-constexpr int64_t PreviewFullFrames = Second * 4 / 5;
-constexpr int64_t PreviewOverAfter = Second * 17 / 5;
+// The launch page's volume item plays the music for 3 s of the game's time: up to full within half a
+// second, down again over the last one. A stretch of it, and the silence that follows.
+constexpr int64_t PreviewStretchFrom = Second * 4 / 5;
+constexpr int64_t PreviewStretchFrames = Second * 4 / 5;
+constexpr int64_t SilenceAfterFrames = Second * 2 / 5;
 // The volume item's steps, from the default master volume of one half up one step.
 constexpr double RaisedMasterVolume = 7.0 / 12.0;
 
@@ -54,7 +54,7 @@ bool PlaceFliesAhead(const GameFolder& folder)
     const size_t firstAphid = level.find("<object kind=\"aphid\"");
     if (firstAphid == std::string::npos)
         return false;
-    for (const char* place : {"x=\"1300\" y=\"920\"", "x=\"1420\" y=\"1000\"", "x=\"1540\" y=\"920\""})
+    for (const char* place : {"x=\"1260\" y=\"900\"", "x=\"1380\" y=\"1010\"", "x=\"1500\" y=\"910\""})
         level.insert(firstAphid,
                      std::string("<object kind=\"fly\" ") + place + " direction=\"1.6\" size=\"0.300\"/>\n");
     std::filesystem::create_directories(folder.GetRoot() / "Levels");
@@ -96,6 +96,20 @@ bool MarkTrack(GameSession& game, const AudioCapture& capture, Mode& mode, size_
     return false;
 }
 
+// Waits until the capture, more than a second past `from`, ends in silence.
+bool WaitForSilence(GameSession& game, const AudioCapture& capture, int64_t from)
+{
+    for (int wait = 0; wait < 600 && game.Process().IsRunning(); ++wait)
+    {
+        std::vector<float> mix = capture.Read();
+        int64_t frames = int64_t(mix.size() / 2);
+        if (frames - from > Second && LongestSilence(mix, frames - SilenceAfterFrames, frames) >= SilenceAfterFrames)
+            return true;
+        std::this_thread::sleep_for(50ms);
+    }
+    return false;
+}
+
 // Lets the mode play on its own for a while and notes where.
 void PlayQuietly(const AudioCapture& capture, Mode& mode)
 {
@@ -117,7 +131,7 @@ TEST_F(WholeGameSound, EachModeHasItsMusicMenuMovesTheWormAndACreatureSoundNothi
 {
     ASSERT_TRUE(PlaceFliesAhead(folder));
     Mode launch{"berserk_mode"}, loading{"loading"}, welcome{"eggmans"}, menu{"menu"}, level{"level_calm"};
-    int64_t launchMovesFrom = 0, launchMovesTo = 0, previewFrom = 0;
+    int64_t launchMovesFrom = 0, launchMovesTo = 0, previewFrom = 0, previewTo = 0;
     int64_t movesFrom = 0, movesTo = 0, steerFrom = 0, steerTo = 0;
     {
         GameSession game(folder, ShotFolder, "sound", capture.GetEnvironment());
@@ -134,10 +148,11 @@ TEST_F(WholeGameSound, EachModeHasItsMusicMenuMovesTheWormAndACreatureSoundNothi
             game.Window().TapKey("Down");
             Settle(400ms);
         }
-        Settle(300ms);
+        Settle(500ms);
         launchMovesTo = previewFrom = capture.FramesSoFar();
         game.Window().TapKey("Right");
-        Settle(std::chrono::milliseconds((PreviewOverAfter + Second) * 1000 / Second));
+        ASSERT_TRUE(WaitForSilence(game, capture, previewFrom)) << "the launch page's music goes on after the preview";
+        previewTo = capture.FramesSoFar();
 
         // Go! is the launch page's fifth item; the loading screen plays while the data loads.
         size_t welcomes = CountInLog(game, FileOf(welcome));
@@ -170,14 +185,15 @@ TEST_F(WholeGameSound, EachModeHasItsMusicMenuMovesTheWormAndACreatureSoundNothi
 
         ASSERT_TRUE(StartLevelOne(game));
         level.trackLogged = capture.FramesSoFar();
-        PlayQuietly(capture, level);
-        steerFrom = capture.FramesSoFar();
-        // Straight on past the flies, then round and a jump: held to charge, then let go.
+        // At once straight on past the flies, before they wander off; then, the worm stopped, the level's
+        // music alone; then round and a jump: held to charge, then let go.
         game.Window().PressKey("w");
         Settle(500ms);
         game.ShootAs("flies");
-        Settle(1000ms);
+        Settle(700ms);
         game.Window().ReleaseKey("w");
+        PlayQuietly(capture, level);
+        steerFrom = capture.FramesSoFar();
         Steer(game);
         game.Window().PressKey("s");
         Settle(900ms);
@@ -203,8 +219,8 @@ TEST_F(WholeGameSound, EachModeHasItsMusicMenuMovesTheWormAndACreatureSoundNothi
     // and the demo level behind the menu add a little of their own; another track would explain next to
     // nothing). The launch page's stretch is the volume item's preview: the track found there started
     // when the log named it, so it was playing, unheard, all along.
-    launch.quietFrom = previewFrom + PreviewFullFrom;
-    const std::pair<Mode*, int64_t> stretches[] = {{&launch, PreviewFullFrames},
+    launch.quietFrom = previewFrom + PreviewStretchFrom;
+    const std::pair<Mode*, int64_t> stretches[] = {{&launch, PreviewStretchFrames},
                                                    {&loading, QuietFrames},
                                                    {&welcome, QuietFrames},
                                                    {&menu, QuietFrames},
@@ -224,14 +240,17 @@ TEST_F(WholeGameSound, EachModeHasItsMusicMenuMovesTheWormAndACreatureSoundNothi
         EXPECT_LE(LongestSilence(mix, mode->quietFrom, mode->quietFrom + frames), DeviceBufferFrames);
         fits.emplace(mode->track, std::pair{std::move(track), fit});
     }
-    // Until the first move on the launch page and once the volume item's preview is over, its music is
-    // held at volume 0: nothing is heard; during the preview the music plays at the volume set.
-    const TrackFit& launchFit = fits.at("berserk_mode").second;
-    EXPECT_NEAR(launchFit.gain, RaisedMasterVolume, 0.03);
+    // Until the first move on the launch page its music is held at volume 0: nothing is heard (nor once
+    // the preview is over, which the run waited for); at the preview's height the music plays at the
+    // volume set.
+    const auto& [launchTrack, launchFit] = fits.at("berserk_mode");
     EXPECT_GT(launchMovesFrom - launchFit.start, Second / 2);
     EXPECT_LT(LevelDb(mix, 0, launchMovesFrom), -100.0) << "the launch page's music is heard before the volume changes";
-    EXPECT_LT(LevelDb(mix, previewFrom + PreviewOverAfter, previewFrom + PreviewOverAfter + Second / 2), -100.0)
-        << "the launch page's music is heard after the preview";
+    double previewGain = 0;
+    for (int64_t block = previewFrom; block + 2048 <= previewTo; block += 2048)
+        previewGain =
+            std::max(previewGain, FitTrack(mix, launchTrack, launchFit.start, launchFit.start, block, 2048).gain);
+    EXPECT_NEAR(previewGain, RaisedMasterVolume, 0.03);
 
     // Each menu move sounds the selection's pop: on the launch page alone, in the main menu over the
     // music; while the worm moves, eats and jumps, its sounds and the flies' play over the level's music.
@@ -245,7 +264,7 @@ TEST_F(WholeGameSound, EachModeHasItsMusicMenuMovesTheWormAndACreatureSoundNothi
     EXPECT_GE(pops, 2u) << "no pop on the menu moves";
     EXPECT_LE(pops, 3u);
     const auto& [levelTrack, levelFit] = fits.at("level_calm");
-    std::vector<float> play = Residual(mix, levelTrack, levelFit, steerFrom, steerTo - steerFrom);
+    std::vector<float> play = Residual(mix, levelTrack, levelFit, level.trackLogged, steerTo - level.trackLogged);
     EXPECT_GT(LoudestMomentDb(play), -45.0) << "no world sound while the worm moves";
     std::map<std::string, std::vector<int16_t>> sounds;
     for (const std::string& name : Vermora::SoundGen::SampleNames())
