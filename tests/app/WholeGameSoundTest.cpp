@@ -185,12 +185,14 @@ TEST_F(WholeGameSound, EachModeHasItsMusicMenuMovesTheWormAndACreatureSoundNothi
 
         ASSERT_TRUE(StartLevelOne(game));
         level.trackLogged = capture.FramesSoFar();
-        // At once straight on past the flies, before they wander off; then, the worm stopped, the level's
-        // music alone; then round and a jump: held to charge, then let go.
+        // Once the starting dialogue's first line has sounded, straight on past the flies before they
+        // wander off; then, the worm stopped, the level's music alone; then round and a jump: held to
+        // charge, then let go.
+        Settle(1000ms);
         game.Window().PressKey("w");
-        Settle(500ms);
-        game.ShootAs("flies");
         Settle(700ms);
+        game.ShootAs("flies");
+        Settle(800ms);
         game.Window().ReleaseKey("w");
         PlayQuietly(capture, level);
         steerFrom = capture.FramesSoFar();
@@ -217,8 +219,9 @@ TEST_F(WholeGameSound, EachModeHasItsMusicMenuMovesTheWormAndACreatureSoundNothi
     // Each mode's quiet stretch is its own track, playing without a gap: the track found near the moment
     // the log named it explains nearly all of what is heard (the loading screen's lamps, the dialogues
     // and the demo level behind the menu add a little of their own; another track would explain next to
-    // nothing). The launch page's stretch is the volume item's preview: the track found there started
-    // when the log named it, so it was playing, unheard, all along.
+    // nothing). The track starts once it is decoded, which a loaded machine may take a second or more
+    // for. The launch page's stretch is the volume item's preview: the track found there started when
+    // the log named it, so it was playing, unheard, all along.
     launch.quietFrom = previewFrom + PreviewStretchFrom;
     const std::pair<Mode*, int64_t> stretches[] = {{&launch, PreviewStretchFrames},
                                                    {&loading, QuietFrames},
@@ -231,7 +234,7 @@ TEST_F(WholeGameSound, EachModeHasItsMusicMenuMovesTheWormAndACreatureSoundNothi
         SCOPED_TRACE(mode->track);
         Track track = LoadTrack(SoundFolder, mode->track);
         TrackFit fit =
-            FitTrack(mix, track, mode->trackLogged - 2 * Second, mode->trackLogged + Second / 2, mode->quietFrom, 2048);
+            FitTrack(mix, track, mode->trackLogged - 2 * Second, mode->trackLogged + 2 * Second, mode->quietFrom, 2048);
         std::vector<float> quiet = Stretch(mix, mode->quietFrom, mode->quietFrom + frames);
         std::vector<float> rest = Residual(mix, track, fit, mode->quietFrom, frames);
         double unexplained = std::pow(10.0, (LevelDb(rest, 0, frames) - LevelDb(quiet, 0, frames)) / 10.0);
