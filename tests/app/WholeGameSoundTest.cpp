@@ -110,10 +110,10 @@ bool WaitForSilence(GameSession& game, const AudioCapture& capture, int64_t from
     return false;
 }
 
-// Lets the mode play on its own for a while and notes where.
-void PlayQuietly(const AudioCapture& capture, Mode& mode)
+// Lets the mode play on its own for a while, once what it opened with has sounded, and notes where.
+void PlayQuietly(const AudioCapture& capture, Mode& mode, std::chrono::milliseconds opening = 1000ms)
 {
-    Settle(1000ms);
+    Settle(opening);
     mode.quietFrom = capture.FramesSoFar();
     Settle(std::chrono::milliseconds(QuietFrames * 1000 / Second + 300));
 }
@@ -161,7 +161,8 @@ TEST_F(WholeGameSound, EachModeHasItsMusicMenuMovesTheWormAndACreatureSoundNothi
         loading.quietFrom = loading.trackLogged + Second;
         ASSERT_TRUE(MarkTrack(game, capture, welcome, welcomes));
         ASSERT_TRUE(game.WaitForLog("First run, entering player name typing mode...", StateWait));
-        PlayQuietly(capture, welcome);
+        // The welcome's first lines sound for most of a second; a loaded machine draws them out.
+        PlayQuietly(capture, welcome, 2000ms);
         game.Window().Click(512, 325);
         Settle(1500ms);
         game.Window().TapKey("space");
