@@ -17,6 +17,10 @@ namespace
 {
 // Frames over which the residual fits the music's gain anew.
 constexpr int64_t GainBlockFrames = 2048;
+// Sounds are told apart by their rise out of silence in windows of 5 ms.
+constexpr int64_t OnsetWindow = CaptureRate / 200;
+// A sound's gain on each side is fitted over its first 10 ms, before a later sound joins it.
+constexpr int64_t GainFrames = 2 * OnsetWindow;
 
 double Db(double power)
 {
@@ -30,6 +34,49 @@ double TrackMono(const Track& track, int64_t played)
     if (frame < 0)
         return 0;
     return double(track.frames[size_t(2 * frame)]) + double(track.frames[size_t(2 * frame + 1)]);
+}
+
+// Takes a sound found at the frame out of the interleaved stereo samples and their mono sums, with the
+// gain of each side fitted over its first frames, window by window while it is there: a sound may be
+// stopped before its end.
+void TakeOut(std::vector<float>& samples, std::vector<double>& mono, const std::vector<int16_t>& sound, int64_t at)
+{
+    int64_t length = std::min<int64_t>(int64_t(sound.size()), int64_t(mono.size()) - at);
+    double gains[2] = {};
+    for (int side = 0; side < 2; ++side)
+    {
+        double cross = 0;
+        double energy = 0;
+        for (int64_t i = 0; i < std::min(GainFrames, length); ++i)
+        {
+            double s = double(sound[size_t(i)]);
+            cross += double(samples[size_t(2 * (at + i) + side)]) * s;
+            energy += s * s;
+        }
+        gains[side] = energy > 0 ? cross / energy : 0;
+    }
+    for (int64_t window = 0; window < length; window += OnsetWindow)
+    {
+        int64_t end = std::min(window + OnsetWindow, length);
+        double before = 0;
+        double after = 0;
+        for (int64_t i = window; i < end; ++i)
+            for (int side = 0; side < 2; ++side)
+            {
+                double heard = double(samples[size_t(2 * (at + i) + side)]);
+                double left = heard - gains[side] * double(sound[size_t(i)]);
+                before += heard * heard;
+                after += left * left;
+            }
+        if (after > before)
+            return;
+        for (int64_t i = window; i < end; ++i)
+        {
+            for (int side = 0; side < 2; ++side)
+                samples[size_t(2 * (at + i) + side)] -= float(gains[side] * double(sound[size_t(i)]));
+            mono[size_t(at + i)] = double(samples[size_t(2 * (at + i))]) + double(samples[size_t(2 * (at + i) + 1)]);
+        }
+    }
 }
 } // namespace
 
@@ -193,23 +240,24 @@ std::vector<std::string> NameSounds(const std::vector<float>& samples,
                                     const std::map<std::string, std::vector<int16_t>>& sounds, double least)
 {
     constexpr int64_t Head = CaptureRate / 20;
-    constexpr int64_t Window = CaptureRate / 200;
-    constexpr int64_t Search = 2 * Window;
-    int64_t frames = int64_t(samples.size() / 2);
+    constexpr int64_t Search = 2 * OnsetWindow;
+    std::vector<float> rest = samples;
+    int64_t frames = int64_t(rest.size() / 2);
     std::vector<double> heard(static_cast<size_t>(frames));
     for (int64_t i = 0; i < frames; ++i)
-        heard[size_t(i)] = double(samples[size_t(2 * i)]) + double(samples[size_t(2 * i + 1)]);
+        heard[size_t(i)] = double(rest[size_t(2 * i)]) + double(rest[size_t(2 * i + 1)]);
     std::vector<std::string> named;
     bool quiet = true;
-    for (int64_t from = 0; from + Window <= frames; from += Window)
+    for (int64_t from = 0; from + OnsetWindow <= frames; from += OnsetWindow)
     {
-        double level = LevelDb(samples, from, from + Window);
+        double level = LevelDb(rest, from, from + OnsetWindow);
         if (level < -70)
             quiet = true;
         if (!quiet || level < -50)
             continue;
         quiet = false;
         std::string best;
+        int64_t bestAt = 0;
         double bestMatch = least;
         for (const auto& [name, sound] : sounds)
         {
@@ -217,7 +265,8 @@ std::vector<std::string> NameSounds(const std::vector<float>& samples,
             double soundEnergy = 0;
             for (int64_t i = 0; i < length; ++i)
                 soundEnergy += double(sound[size_t(i)]) * double(sound[size_t(i)]);
-            for (int64_t at = std::max<int64_t>(0, from - Search); at <= from + Window && at + length <= frames; ++at)
+            for (int64_t at = std::max<int64_t>(0, from - Search); at <= from + OnsetWindow && at + length <= frames;
+                 ++at)
             {
                 double cross = 0;
                 double energy = 0;
@@ -231,11 +280,15 @@ std::vector<std::string> NameSounds(const std::vector<float>& samples,
                 {
                     bestMatch = match;
                     best = name;
+                    bestAt = at;
                 }
             }
         }
-        if (!best.empty())
-            named.push_back(best);
+        if (best.empty())
+            continue;
+        named.push_back(best);
+        // Taken out of what is heard, so a sound that starts while it still plays rises out of silence.
+        TakeOut(rest, heard, sounds.at(best), bestAt);
     }
     return named;
 }

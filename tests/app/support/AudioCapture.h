@@ -66,7 +66,8 @@ std::vector<int64_t> FindSound(const std::vector<float>& samples, const std::vec
 
 // The sounds of the set that start where a sound rises out of silence in the interleaved stereo
 // samples (a residual with the music taken out): each onset's best match by normalised correlation of
-// their first 50 ms, when it reaches `least`.
+// their first 50 ms, when it reaches `least`. Each sound named is taken out again, so one that starts
+// while another plays (a bite and what it eats) is named too.
 std::vector<std::string> NameSounds(const std::vector<float>& samples,
                                     const std::map<std::string, std::vector<int16_t>>& sounds, double least);
 
