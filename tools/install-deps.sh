@@ -7,7 +7,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libtinyxml2-dev liblua5.1-0-dev liblz4-dev lz4 libglew-dev libutfcpp-dev
     libsdl2-dev libmpg123-dev lame
-    libfreetype-dev fonts-dejavu-core libpng-dev
+    libfreetype-dev fonts-dejavu-core libpng-dev libsquish-dev
     xvfb xauth libgl1-mesa-dri libx11-dev libxtst-dev
     glslang-tools
 )

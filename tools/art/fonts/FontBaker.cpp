@@ -110,7 +110,7 @@ void BakeFont(const FontSpec& spec, const std::filesystem::path& folder)
     }
     if (!fnt)
         throw std::runtime_error("Can't write " + (folder / (spec.name + ".fnt")).string());
-    WriteTextureFile(page, folder / (spec.name + ".png"), 1, false);
+    WriteTextureFile(page, folder / (spec.name + ".png"), 1, false, TextureStore::Rgba8);
 }
 
 void WriteCaseTable(const std::filesystem::path& path)
