@@ -365,8 +365,7 @@ protected:
         return sprites;
     }
 
-    // Checks the set's textures (sizes equal over its maps, 8-bit RGBA or red and green, or block-compressed
-    // colour; not sRGB) and
+    // Checks the set's textures (sizes equal over its maps, 8-bit RGBA or block-compressed colour, not sRGB) and
     // that every box lies inside.
     void CheckSet(const std::string& set, const Names& maps, const std::map<std::string, SpriteBox>& sprites)
     {
@@ -383,9 +382,7 @@ protected:
             EXPECT_TRUE(format == PixelFormat(PixelFormat::Pixel::RGBA, PixelFormat::Format::Unorm,
                                               PixelFormat::Size::Bits32, false) ||
                         format == PixelFormat(PixelFormat::Compression::Bc1, false) ||
-                        format == PixelFormat(PixelFormat::Compression::Bc3, false) ||
-                        format == PixelFormat(PixelFormat::Pixel::RG, PixelFormat::Format::Unorm,
-                                              PixelFormat::Size::Bits16, false))
+                        format == PixelFormat(PixelFormat::Compression::Bc3, false))
                 << name;
             if (map.empty())
             {

@@ -81,9 +81,6 @@ TEST_F(TextureFile, EachStoreKeepsWhatItsShadersRead)
         {TextureStore::Rgba8, PixelFormat(PixelFormat::Pixel::RGBA, PixelFormat::Format::Unorm,
                                           PixelFormat::Size::Bits32, false),
          128 * 64, {0, 1, 2, 3}, 0},
-        {TextureStore::Rg8, PixelFormat(PixelFormat::Pixel::RG, PixelFormat::Format::Unorm,
-                                        PixelFormat::Size::Bits16, false),
-         128 * 32, {0, 1}, 0},
         {TextureStore::Bc1, PixelFormat(PixelFormat::Compression::Bc1, false), 128 * 8, {0, 1, 2}, 24},
         {TextureStore::Bc3, PixelFormat(PixelFormat::Compression::Bc3, false), 128 * 16, {0, 1, 2, 3}, 24},
     };

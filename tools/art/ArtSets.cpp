@@ -42,9 +42,9 @@ std::vector<ArtSet> GameArtSets(const std::filesystem::path& terrainFile)
         };
     };
     return {
-        // Colour, mature colour, normals (red and green read) and specular (colour read).
+        // Colour, mature colour, normals and specular; the last two are read without their alpha.
         {"creatures",
-         {{"", TextureStore::Bc3}, {"_2", TextureStore::Bc3}, {"_3", TextureStore::Rg8}, {"_4", TextureStore::Bc1}},
+         {{"", TextureStore::Bc3}, {"_2", TextureStore::Bc3}, {"_3", TextureStore::Bc1}, {"_4", TextureStore::Bc1}},
          WorldGutter,
          WorldMips,
          []

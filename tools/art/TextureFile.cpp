@@ -46,8 +46,6 @@ PixelFormat FormatOf(TextureStore store, bool sRGB)
         return PixelFormat(PixelFormat::Compression::Bc1, sRGB);
     case TextureStore::Bc3:
         return PixelFormat(PixelFormat::Compression::Bc3, sRGB);
-    case TextureStore::Rg8:
-        return PixelFormat(PixelFormat::Pixel::RG, PixelFormat::Format::Unorm, PixelFormat::Size::Bits16, sRGB);
     default:
         return PixelFormat(PixelFormat::Pixel::RGBA, PixelFormat::Format::Unorm, PixelFormat::Size::Bits32, sRGB);
     }
@@ -56,17 +54,9 @@ PixelFormat FormatOf(TextureStore store, bool sRGB)
 // The level's texels as the store keeps them.
 std::vector<uint8_t> Stored(const Bitmap& level, const PixelFormat& format)
 {
-    if (format.type == PixelFormat::Compressed)
-        return CompressBlocks(level, PixelFormat::Compression(format.pixel));
-    if (format.pixel == int32_t(PixelFormat::Pixel::RG))
-    {
-        std::vector<uint8_t> redGreen;
-        redGreen.reserve(level.bytes.size() / 2);
-        for (size_t texel = 0; texel < level.bytes.size(); texel += 4)
-            redGreen.insert(redGreen.end(), {level.bytes[texel], level.bytes[texel + 1]});
-        return redGreen;
-    }
-    return level.bytes;
+    if (format.type != PixelFormat::Compressed)
+        return level.bytes;
+    return CompressBlocks(level, PixelFormat::Compression(format.pixel));
 }
 } // namespace
 

@@ -14,8 +14,6 @@ enum class TextureStore
     Bc1,
     // Colour and smooth alpha, a byte a texel.
     Bc3,
-    // The red and green channels only (normal maps), exact, two bytes a texel.
-    Rg8,
 };
 
 // Writes the bitmap as a serialized texture in the given store, with the given number of mip levels (each

@@ -32,21 +32,10 @@ Bitmap ReadTextureFile(const std::filesystem::path& path)
         if (format.type == Graphics::PixelFormat::Compressed)
             return DecompressBlocks(texture->GetMipData(0, 0), texture->GetWidth(), texture->GetHeight(),
                                     Graphics::PixelFormat::Compression(format.pixel));
-        Bitmap bitmap(texture->GetWidth(), std::max(texture->GetHeight(), 1));
-        const uint8_t* texels = static_cast<const uint8_t*>(texture->GetPixels()->GetData());
-        if (format.pixel == int32_t(Graphics::PixelFormat::Pixel::RG) && format.size == int32_t(Graphics::PixelFormat::Size::Bits16))
-        {
-            for (size_t texel = 0; texel < bitmap.bytes.size() / 4; ++texel)
-            {
-                bitmap.bytes[4 * texel] = texels[2 * texel];
-                bitmap.bytes[4 * texel + 1] = texels[2 * texel + 1];
-                bitmap.bytes[4 * texel + 3] = 255;
-            }
-            return bitmap;
-        }
         if (format.pixel != int32_t(Graphics::PixelFormat::Pixel::RGBA))
             throw std::runtime_error(path.string() + " is not RGBA");
-        std::memcpy(bitmap.bytes.data(), texels, bitmap.bytes.size());
+        Bitmap bitmap(texture->GetWidth(), std::max(texture->GetHeight(), 1));
+        std::memcpy(bitmap.bytes.data(), texture->GetPixels()->GetData(), bitmap.bytes.size());
         return bitmap;
     }
     catch (Exception* error)
