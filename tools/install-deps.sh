@@ -16,7 +16,7 @@ packages=(
 packages+=(
     g++-multilib
     libtinyxml2-dev:i386 liblua5.1-0-dev:i386 liblz4-dev:i386 libglew-dev:i386 libsdl2-dev:i386
-    libmpg123-dev:i386 libfreetype-dev:i386 libpng-dev:i386 libgtest-dev:i386 libgmock-dev:i386
+    libmpg123-dev:i386 libfreetype-dev:i386 libpng-dev:i386 libsquish-dev:i386 libgtest-dev:i386 libgmock-dev:i386
 )
 
 # A name without an architecture means the machine's own (or an architecture-free package).
