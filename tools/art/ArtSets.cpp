@@ -71,10 +71,12 @@ std::vector<ArtSet> GameArtSets(const std::filesystem::path& terrainFile)
         {"loading", Exact, 2, 1, withText(PaintLoading)},
         {"loading_lamp", Exact, 2, 1, PaintLoadingLamp},
         {"loading_darkness", Exact, 0, 1, PaintLoadingDarkness},
-        // Terrain cells carry 4 pixels a side, so at most 3 mips.
-        {"terrain_tiles1", Compressed, 4, 3, tiles({0, 1, 2})},
-        {"terrain_tiles2", Compressed, 4, 3, tiles({3, 4})},
-        {"terrain_tiles3", Compressed, 4, 3, tiles({5, 6})},
+        // Terrain cells carry 4 pixels a side, so at most 3 mips. The terrain covers the view twice a frame:
+        // its texels stay exact, since reading block-compressed ones costs a software rasterizer a third of
+        // the frame rate.
+        {"terrain_tiles1", Exact, 4, 3, tiles({0, 1, 2})},
+        {"terrain_tiles2", Exact, 4, 3, tiles({3, 4})},
+        {"terrain_tiles3", Exact, 4, 3, tiles({5, 6})},
         {"terrain_tile_masks", Exact, 2, 1, PaintTerrainMasks},
     };
 }
