@@ -2,7 +2,6 @@
 
 #include "engine/base/Exception.h"
 #include "engine/base/MemoryFile.h"
-#include "engine/base/PartFile.h"
 #include "engine/data/Lz4DecompressStream.h"
 
 #include <algorithm>
@@ -16,8 +15,9 @@ namespace
 using Corvane::Data::Lz4DecompressStream;
 
 // Decodes in reads of many blocks, so that the decoder writes most blocks straight into the
-// file's bytes; the buffer doubles while less than a block is left, and the file is a window
-// onto the part that was decoded.
+// file's bytes; the buffer doubles while less than a block is left. A file kept after loading
+// (a music stream) should not keep the room it did not use: the decoded bytes end up in a buffer
+// of their own size.
 Corvane::ptr<Corvane::File> DecodeMember(const Corvane::ptr<Corvane::File>& member)
 {
     Corvane::ptr<Lz4DecompressStream> decoder = new Lz4DecompressStream(member);
@@ -43,7 +43,12 @@ Corvane::ptr<Corvane::File> DecodeMember(const Corvane::ptr<Corvane::File>& memb
         if (count < wanted)
             break;
     }
-    return new Corvane::PartFile(bytes, 0, used);
+    if (used == bytes->GetSize())
+        return bytes;
+    Corvane::ptr<Corvane::MemoryFile> exact = new Corvane::MemoryFile(used);
+    if (used != 0)
+        std::memcpy(exact->GetData(), bytes->GetData(), used);
+    return exact;
 }
 } // namespace
 

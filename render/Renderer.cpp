@@ -29,6 +29,7 @@
 #include "common/TaskQueue.h"
 #include "render/sound/SoundCatalogueLoader.h"
 
+#include <windows.h>
 
 namespace Vermora::Render
 {
@@ -271,6 +272,8 @@ void Renderer::SwitchScreens(int mode)
     {
         loadingScreen->Unload();
         loadingScreen.reset();
+        // Loading is over: what its files and the loading screen held goes back to the system.
+        HeapCompact(GetProcessHeap(), 0);
     }
     if (mode == ModeEditor || mode == ModeEditorMenu)
     {

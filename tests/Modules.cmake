@@ -27,7 +27,7 @@ vermora_module_tests(engine LOCK display corvane corvane_recording vermora_pack 
     vermora_test_DesktopLibraryLeaks shim_d3d11_fake)
 vermora_module_tests(common vermora_common vermora_pack)
 vermora_module_tests(game vermora_game)
-vermora_module_tests(tools vermora_common vermora_pack vermora_soundgen)
+vermora_module_tests(tools vermora_common vermora_pack vermora_soundgen vermora_art)
 vermora_module_tests(core vermora_core vermora_menus vermora_dialogues)
 # The game flow's tests play levels with the game tests' pilots.
 if(TARGET tests_core)

@@ -7,7 +7,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libtinyxml2-dev liblua5.1-0-dev liblz4-dev lz4 libglew-dev libutfcpp-dev
     libsdl2-dev libmpg123-dev lame
-    libfreetype-dev fonts-dejavu-core libpng-dev
+    libfreetype-dev fonts-dejavu-core libpng-dev libsquish-dev
     xvfb xauth libgl1-mesa-dri libx11-dev libxtst-dev
     glslang-tools
 )
@@ -16,7 +16,7 @@ packages=(
 packages+=(
     g++-multilib
     libtinyxml2-dev:i386 liblua5.1-0-dev:i386 liblz4-dev:i386 libglew-dev:i386 libsdl2-dev:i386
-    libmpg123-dev:i386 libfreetype-dev:i386 libpng-dev:i386 libgtest-dev:i386 libgmock-dev:i386
+    libmpg123-dev:i386 libfreetype-dev:i386 libpng-dev:i386 libsquish-dev:i386 libgtest-dev:i386 libgmock-dev:i386
 )
 
 # A name without an architecture means the machine's own (or an architecture-free package).

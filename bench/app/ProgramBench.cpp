@@ -1,7 +1,8 @@
 // The real program under Xvfb with Mesa, as the whole-game tests run it, with a frame probe preloaded: for the
 // main menu and levels 1 to 3, the frame rate, the fragments shaded per frame in window areas and the
-// resident memory; and the seconds from start to the main menu. Beside it, the bare SDL2 + OpenGL program's
-// frame rate for the comparison. One iteration each: these are measurements of a whole run, not loops.
+// resident memory; the seconds from start to the main menu and the frames presented until then (with the
+// window areas each shaded). Beside it, the bare SDL2 + OpenGL program's frame rate for the comparison.
+// One iteration each: these are measurements of a whole run, not loops.
 #include "tests/app/support/GameFolder.h"
 #include "tests/app/support/GamePlay.h"
 #include "tests/app/support/GameSession.h"
@@ -93,6 +94,12 @@ void RunningGame(benchmark::State& state)
             return;
         }
         state.counters["menu_s"] = SecondsSince(start);
+        // The frames presented before the main menu: the start-up screens, loading and its fades.
+        const ProbeTotals loading = ReadProbe();
+        state.counters["loading_frames"] = loading.frames;
+        state.counters["loading_areas"] = loading.frames > 0 && loading.width * loading.height > 0
+                                              ? loading.fragments / loading.frames / (loading.width * loading.height)
+                                              : 0;
         MeasurePart(state, game, "menu");
         if (!StartLevelOne(game))
         {

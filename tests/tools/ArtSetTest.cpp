@@ -365,7 +365,8 @@ protected:
         return sprites;
     }
 
-    // Checks the set's textures (sizes equal over its maps, 8-bit RGBA, not sRGB) and that every box lies inside.
+    // Checks the set's textures (sizes equal over its maps, 8-bit RGBA or block-compressed colour, not sRGB) and
+    // that every box lies inside.
     void CheckSet(const std::string& set, const Names& maps, const std::map<std::string, SpriteBox>& sprites)
     {
         int width = 0;
@@ -376,10 +377,12 @@ protected:
             Corvane::ptr<RawTextureData> texture = Texture(name);
             if (!texture)
                 continue;
-            EXPECT_EQ(texture->GetPixelFormat(),
-                      Corvane::Graphics::PixelFormat(Corvane::Graphics::PixelFormat::Pixel::RGBA,
-                                                     Corvane::Graphics::PixelFormat::Format::Unorm,
-                                                     Corvane::Graphics::PixelFormat::Size::Bits32, false))
+            using Corvane::Graphics::PixelFormat;
+            const PixelFormat& format = texture->GetPixelFormat();
+            EXPECT_TRUE(format == PixelFormat(PixelFormat::Pixel::RGBA, PixelFormat::Format::Unorm,
+                                              PixelFormat::Size::Bits32, false) ||
+                        format == PixelFormat(PixelFormat::Compression::Bc1, false) ||
+                        format == PixelFormat(PixelFormat::Compression::Bc3, false))
                 << name;
             if (map.empty())
             {

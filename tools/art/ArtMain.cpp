@@ -30,10 +30,11 @@ int main(int argc, char** argv)
         for (const std::vector<LooseTexture>& group : {PaintLooseTextures(), PaintCursors()})
             for (const LooseTexture& texture : group)
                 WriteTextureFile(texture.bitmap, output / texture.name,
-                                 texture.mipmapped ? MipsFor(texture.bitmap, 16) : 1, texture.sRGB);
+                                 texture.mipmapped ? MipsFor(texture.bitmap, 16) : 1, texture.sRGB,
+                                 TextureStore::Rgba8);
         LooseTexture icon = PaintWindowIcon();
         fs::create_directories(argv[3]);
-        WriteTextureFile(icon.bitmap, fs::path(argv[3]) / icon.name, 1, icon.sRGB);
+        WriteTextureFile(icon.bitmap, fs::path(argv[3]) / icon.name, 1, icon.sRGB, TextureStore::Rgba8);
         for (std::future<void>& job : jobs)
             job.get();
         return 0;

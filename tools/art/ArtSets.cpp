@@ -23,6 +23,9 @@ namespace
 constexpr int WorldGutter = 8;
 constexpr int WorldMips = 4;
 const char* const BoldFace = "DejaVuSans-Bold.ttf";
+// World art is block-compressed; screen art with sharp edges and small text keeps its exact texels.
+const std::vector<ArtMap> Compressed = {{"", TextureStore::Bc3}};
+const std::vector<ArtMap> Exact = {{"", TextureStore::Rgba8}};
 } // namespace
 
 std::vector<ArtSet> GameArtSets(const std::filesystem::path& terrainFile)
@@ -39,8 +42,9 @@ std::vector<ArtSet> GameArtSets(const std::filesystem::path& terrainFile)
         };
     };
     return {
+        // Colour, mature colour, normals and specular; the last two are read without their alpha.
         {"creatures",
-         {"", "_2", "_3", "_4"},
+         {{"", TextureStore::Bc3}, {"_2", TextureStore::Bc3}, {"_3", TextureStore::Bc1}, {"_4", TextureStore::Bc1}},
          WorldGutter,
          WorldMips,
          []
@@ -49,28 +53,31 @@ std::vector<ArtSet> GameArtSets(const std::filesystem::path& terrainFile)
              AddWorldMaps(list);
              return list;
          }},
-        {"blob", {"", "_3", "_4"}, 0, WorldMips, PaintBlob},
-        {"constructions", {""}, WorldGutter, WorldMips, PaintConstructions},
-        {"masks", {""}, WorldGutter, WorldMips, PaintMasks},
-        {"top_shadows", {""}, WorldGutter, WorldMips, PaintTopShadows},
-        {"trees", {""}, WorldGutter, WorldMips, PaintTrees},
-        {"ramp", {""}, WorldGutter, WorldMips, PaintRamp},
-        {"light", {""}, 0, WorldMips, PaintLight},
-        {"decals", {""}, WorldGutter, WorldMips, PaintDecals},
-        {"gui", {""}, 2, 1, PaintGui},
-        {"launching", {""}, 2, 1, PaintLaunching},
-        {"editor_gui", {""}, 2, 1, withText(PaintEditorGui)},
-        {"dialogues", {""}, 2, 1, PaintDialogues},
-        {"table", {""}, 2, 1, PaintTable},
-        {"chairs", {""}, 2, 1, PaintChairs},
-        {"loading", {""}, 2, 1, withText(PaintLoading)},
-        {"loading_lamp", {""}, 2, 1, PaintLoadingLamp},
-        {"loading_darkness", {""}, 0, 1, PaintLoadingDarkness},
-        // Terrain cells carry 4 pixels a side, so at most 3 mips.
-        {"terrain_tiles1", {""}, 4, 3, tiles({0, 1, 2})},
-        {"terrain_tiles2", {""}, 4, 3, tiles({3, 4})},
-        {"terrain_tiles3", {""}, 4, 3, tiles({5, 6})},
-        {"terrain_tile_masks", {""}, 2, 1, PaintTerrainMasks},
+        // The blob's normal map carries its alpha.
+        {"blob", {{"", TextureStore::Bc3}, {"_3", TextureStore::Bc3}, {"_4", TextureStore::Bc1}}, 0, WorldMips, PaintBlob},
+        {"constructions", Compressed, WorldGutter, WorldMips, PaintConstructions},
+        {"masks", Compressed, WorldGutter, WorldMips, PaintMasks},
+        {"top_shadows", Compressed, WorldGutter, WorldMips, PaintTopShadows},
+        {"trees", Compressed, WorldGutter, WorldMips, PaintTrees},
+        {"ramp", Compressed, WorldGutter, WorldMips, PaintRamp},
+        {"light", Compressed, 0, WorldMips, PaintLight},
+        {"decals", Compressed, WorldGutter, WorldMips, PaintDecals},
+        {"gui", Exact, 2, 1, PaintGui},
+        {"launching", Exact, 2, 1, PaintLaunching},
+        {"editor_gui", Exact, 2, 1, withText(PaintEditorGui)},
+        {"dialogues", Compressed, 2, 1, PaintDialogues},
+        {"table", Exact, 2, 1, PaintTable},
+        {"chairs", Exact, 2, 1, PaintChairs},
+        {"loading", Exact, 2, 1, withText(PaintLoading)},
+        {"loading_lamp", Exact, 2, 1, PaintLoadingLamp},
+        {"loading_darkness", Exact, 0, 1, PaintLoadingDarkness},
+        // Terrain cells carry 4 pixels a side, so at most 3 mips. The terrain covers the view twice a frame:
+        // its texels stay exact, since reading block-compressed ones costs a software rasterizer a third of
+        // the frame rate.
+        {"terrain_tiles1", Exact, 4, 3, tiles({0, 1, 2})},
+        {"terrain_tiles2", Exact, 4, 3, tiles({3, 4})},
+        {"terrain_tiles3", Exact, 4, 3, tiles({5, 6})},
+        {"terrain_tile_masks", Exact, 2, 1, PaintTerrainMasks},
     };
 }
 
@@ -79,10 +86,11 @@ void WriteArtSet(const ArtSet& set, const std::filesystem::path& output)
     Atlas atlas = PackAtlas(set.paint(), set.gutter);
     std::filesystem::path folder = output / "Sprites";
     WriteSpriteSetFile(atlas.placements, folder / (set.name + ".xml"));
-    for (size_t map = 0; map < set.mapSuffixes.size(); ++map)
+    for (size_t map = 0; map < set.maps.size(); ++map)
     {
         const Bitmap& page = atlas.pages[map];
-        WriteTextureFile(page, folder / (set.name + set.mapSuffixes[map] + ".png"), MipsFor(page, set.mips), false);
+        WriteTextureFile(page, folder / (set.name + set.maps[map].suffix + ".png"), MipsFor(page, set.mips), false,
+                         set.maps[map].store);
     }
 }
 } // namespace Vermora::Art

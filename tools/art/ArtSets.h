@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/art/SpriteDrawing.h"
+#include "tools/art/TextureFile.h"
 
 #include <filesystem>
 #include <functional>
@@ -9,12 +10,19 @@
 
 namespace Vermora::Art
 {
-// One sprite set as written: "Sprites/<name>.xml" and one texture per map suffix.
+// One map of a sprite set: its texture name after the set name ("" for the colour map, "_2", "_3", "_4")
+// and how its texels are stored.
+struct ArtMap
+{
+    std::string suffix;
+    TextureStore store = TextureStore::Rgba8;
+};
+
+// One sprite set as written: "Sprites/<name>.xml" and one texture per map.
 struct ArtSet
 {
     std::string name;
-    // The texture name of each map, after the set name ("" for the colour map, "_2", "_3", "_4").
-    std::vector<std::string> mapSuffixes;
+    std::vector<ArtMap> maps;
     int gutter = 2;
     int mips = 1;
     std::function<SpriteList()> paint;

@@ -1,5 +1,7 @@
 #include "tools/art/TextureFile.h"
 
+#include "tools/art/BlockCompression.h"
+
 #include "engine/base/File.h"
 #include "engine/base/MemoryStream.h"
 #include "engine/base/MemoryFile.h"
@@ -33,6 +35,29 @@ Bitmap HalfSize(const Bitmap& source)
     }
     return half;
 }
+
+using Corvane::Graphics::PixelFormat;
+
+PixelFormat FormatOf(TextureStore store, bool sRGB)
+{
+    switch (store)
+    {
+    case TextureStore::Bc1:
+        return PixelFormat(PixelFormat::Compression::Bc1, sRGB);
+    case TextureStore::Bc3:
+        return PixelFormat(PixelFormat::Compression::Bc3, sRGB);
+    default:
+        return PixelFormat(PixelFormat::Pixel::RGBA, PixelFormat::Format::Unorm, PixelFormat::Size::Bits32, sRGB);
+    }
+}
+
+// The level's texels as the store keeps them.
+std::vector<uint8_t> Stored(const Bitmap& level, const PixelFormat& format)
+{
+    if (format.type != PixelFormat::Compressed)
+        return level.bytes;
+    return CompressBlocks(level, PixelFormat::Compression(format.pixel));
+}
 } // namespace
 
 int MipsFor(const Bitmap& bitmap, int wanted)
@@ -43,22 +68,24 @@ int MipsFor(const Bitmap& bitmap, int wanted)
     return mips;
 }
 
-void WriteTextureFile(const Bitmap& bitmap, const std::filesystem::path& path, int mips, bool sRGB)
+void WriteTextureFile(const Bitmap& bitmap, const std::filesystem::path& path, int mips, bool sRGB,
+                      TextureStore store)
 {
     using namespace Corvane;
-    using Graphics::PixelFormat;
-    std::vector<Bitmap> levels{bitmap};
-    size_t bytes = bitmap.bytes.size();
+    PixelFormat format = FormatOf(store, sRGB);
+    std::vector<std::vector<uint8_t>> levels{Stored(bitmap, format)};
+    size_t bytes = levels.back().size();
+    Bitmap level = bitmap;
     for (int mip = 1; mip < mips; ++mip)
     {
-        levels.push_back(HalfSize(levels.back()));
-        bytes += levels.back().bytes.size();
+        level = HalfSize(level);
+        levels.push_back(Stored(level, format));
+        bytes += levels.back().size();
     }
     ptr<MemoryFile> pixels(new MemoryFile(uint32_t(bytes)));
     uint8_t* at = static_cast<uint8_t*>(pixels->GetData());
-    for (const Bitmap& level : levels)
-        at = std::copy(level.bytes.begin(), level.bytes.end(), at);
-    PixelFormat format(PixelFormat::Pixel::RGBA, PixelFormat::Format::Unorm, PixelFormat::Size::Bits32, sRGB);
+    for (const std::vector<uint8_t>& stored : levels)
+        at = std::copy(stored.begin(), stored.end(), at);
     ptr<Graphics::RawTextureData> texture(
         new Graphics::RawTextureData(pixels, format, bitmap.width, bitmap.height, 0, mips, 0));
     ptr<MemoryStream> stream(new MemoryStream());

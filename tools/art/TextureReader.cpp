@@ -1,5 +1,7 @@
 #include "tools/art/TextureReader.h"
 
+#include "tools/art/BlockCompression.h"
+
 #include "engine/base/Exception.h"
 #include "engine/base/FileInputStream.h"
 #include "engine/base/MemoryFile.h"
@@ -26,7 +28,11 @@ Bitmap ReadTextureFile(const std::filesystem::path& path)
     {
         ptr<Graphics::RawTextureData> texture =
             Graphics::RawTextureData::Deserialize(ptr<InputStream>(new FileInputStream(file)));
-        if (texture->GetPixelFormat().pixel != int32_t(Graphics::PixelFormat::Pixel::RGBA))
+        const Graphics::PixelFormat& format = texture->GetPixelFormat();
+        if (format.type == Graphics::PixelFormat::Compressed)
+            return DecompressBlocks(texture->GetMipData(0, 0), texture->GetWidth(), texture->GetHeight(),
+                                    Graphics::PixelFormat::Compression(format.pixel));
+        if (format.pixel != int32_t(Graphics::PixelFormat::Pixel::RGBA))
             throw std::runtime_error(path.string() + " is not RGBA");
         Bitmap bitmap(texture->GetWidth(), std::max(texture->GetHeight(), 1));
         std::memcpy(bitmap.bytes.data(), texture->GetPixels()->GetData(), bitmap.bytes.size());

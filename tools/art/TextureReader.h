@@ -6,6 +6,7 @@
 
 namespace Vermora::Art
 {
-// Reads mip 0 of a texture file (the engine's serialized form, 8-bit RGBA). Raises std::runtime_error.
+// Reads mip 0 of a texture file (the engine's serialized form, 8-bit RGBA or block-compressed) as 8-bit
+// RGBA. Raises std::runtime_error.
 Bitmap ReadTextureFile(const std::filesystem::path& path);
 } // namespace Vermora::Art

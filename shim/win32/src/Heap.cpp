@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <malloc.h>
 
 namespace
 {
@@ -37,4 +38,16 @@ BOOL HeapFree(HANDLE, DWORD, LPVOID block)
 {
     std::free(block);
     return TRUE;
+}
+
+HANDLE GetProcessHeap()
+{
+    return &heapTag;
+}
+
+SIZE_T HeapCompact(HANDLE, DWORD)
+{
+    malloc_trim(0);
+    SetLastError(ERROR_SUCCESS);
+    return 0;
 }

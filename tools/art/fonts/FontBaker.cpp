@@ -16,6 +16,8 @@ namespace
 {
 // Glyphs sit one pixel apart with nothing extruded: the space between stays clear.
 constexpr int GlyphGutter = 1;
+// Glyphs from this size on keep their shape block-compressed; smaller ones keep their exact texels.
+constexpr int CompressedGlyphs = 70;
 
 const CodeRanges TextRanges = {{0x20, 0x7E},     {0xA0, 0xFF},     {0x400, 0x45F},  {0x2013, 0x2014},
                                {0x2018, 0x201E}, {0x2026, 0x2026}, {0x2116, 0x2116}};
@@ -110,7 +112,8 @@ void BakeFont(const FontSpec& spec, const std::filesystem::path& folder)
     }
     if (!fnt)
         throw std::runtime_error("Can't write " + (folder / (spec.name + ".fnt")).string());
-    WriteTextureFile(page, folder / (spec.name + ".png"), 1, false);
+    WriteTextureFile(page, folder / (spec.name + ".png"), 1, false,
+                     spec.pixels >= CompressedGlyphs ? TextureStore::Bc3 : TextureStore::Rgba8);
 }
 
 void WriteCaseTable(const std::filesystem::path& path)
