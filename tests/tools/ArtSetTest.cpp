@@ -3,6 +3,7 @@
 #include "engine/base/Exception.h"
 #include "engine/base/FileInputStream.h"
 #include "engine/graphics/RawTextureData.h"
+#include "tools/art/TextureReader.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
@@ -494,9 +495,8 @@ TEST_F(ArtSet, TheWelcomeNameCardCarriesAPicture)
     Corvane::ptr<RawTextureData> texture = Texture("Sprites/dialogues.png");
     ASSERT_TRUE(texture);
     const SpriteBox card = Sprites("Sprites/dialogues.xml").at("person_card");
-    const uint8_t* pixels = texture->GetMipData(0, 0);
-    ASSERT_NE(pixels, nullptr);
-    const auto at = [&](int x, int y) { return pixels + (size_t(y) * size_t(texture->GetWidth()) + size_t(x)) * 4; };
+    const Vermora::Art::Bitmap pixels = Vermora::Art::ToBitmap(*texture);
+    const auto at = [&](int x, int y) { return pixels.At(x, y); };
     for (const float row : {0.35f, 0.5f, 0.65f})
     {
         const int y = card.y + int(row * float(card.height));
@@ -519,11 +519,8 @@ TEST_F(ArtSet, RampPiecesSpanTheirCellAndTheirRailsRunOutToTheirNeighbours)
     Corvane::ptr<RawTextureData> texture = Texture("Sprites/ramp.png");
     ASSERT_TRUE(texture);
     const std::map<std::string, SpriteBox> ramp = Sprites("Sprites/ramp.xml");
-    const uint8_t* pixels = texture->GetMipData(0, 0);
-    ASSERT_NE(pixels, nullptr);
-    const auto opaque = [&](const SpriteBox& box, int x, int y) {
-        return pixels[(size_t(box.y + y) * size_t(texture->GetWidth()) + size_t(box.x + x)) * 4 + 3] > 200;
-    };
+    const Vermora::Art::Bitmap pixels = Vermora::Art::ToBitmap(*texture);
+    const auto opaque = [&](const SpriteBox& box, int x, int y) { return pixels.At(box.x + x, box.y + y)[3] > 200; };
     // Gaps along a row (or a column) of the piece from `from` to `to`, both included.
     const auto gapsAlong = [&](const SpriteBox& box, bool row, int line, int from, int to) {
         int gaps = 0;

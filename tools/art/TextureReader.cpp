@@ -15,6 +15,20 @@
 
 namespace Vermora::Art
 {
+Bitmap ToBitmap(const Corvane::Graphics::RawTextureData& texture)
+{
+    using Corvane::Graphics::PixelFormat;
+    const PixelFormat& format = texture.GetPixelFormat();
+    if (format.type == PixelFormat::Compressed)
+        return DecompressBlocks(texture.GetMipData(0, 0), texture.GetWidth(), texture.GetHeight(),
+                                PixelFormat::Compression(format.pixel));
+    if (format.pixel != int32_t(PixelFormat::Pixel::RGBA))
+        throw std::runtime_error("The texture is not RGBA");
+    Bitmap bitmap(texture.GetWidth(), std::max(texture.GetHeight(), 1));
+    std::memcpy(bitmap.bytes.data(), texture.GetMipData(0, 0), bitmap.bytes.size());
+    return bitmap;
+}
+
 Bitmap ReadTextureFile(const std::filesystem::path& path)
 {
     using namespace Corvane;
@@ -28,15 +42,11 @@ Bitmap ReadTextureFile(const std::filesystem::path& path)
     {
         ptr<Graphics::RawTextureData> texture =
             Graphics::RawTextureData::Deserialize(ptr<InputStream>(new FileInputStream(file)));
-        const Graphics::PixelFormat& format = texture->GetPixelFormat();
-        if (format.type == Graphics::PixelFormat::Compressed)
-            return DecompressBlocks(texture->GetMipData(0, 0), texture->GetWidth(), texture->GetHeight(),
-                                    Graphics::PixelFormat::Compression(format.pixel));
-        if (format.pixel != int32_t(Graphics::PixelFormat::Pixel::RGBA))
-            throw std::runtime_error(path.string() + " is not RGBA");
-        Bitmap bitmap(texture->GetWidth(), std::max(texture->GetHeight(), 1));
-        std::memcpy(bitmap.bytes.data(), texture->GetPixels()->GetData(), bitmap.bytes.size());
-        return bitmap;
+        return ToBitmap(*texture);
+    }
+    catch (const std::runtime_error& error)
+    {
+        throw std::runtime_error(path.string() + ": " + error.what());
     }
     catch (Exception* error)
     {
