@@ -207,6 +207,17 @@ Expression PuddlePixel(const ShaderInputs& in)
     return Fragment(Float4(behind * c.Swizzle("xyz"), (Saturate(c.Swizzle("w") * 1.5f) * 0.85f) * k.Swizzle("w")));
 }
 
+// The terrain's gloss in one pass: the reflection (slot 0) at 25/255 plus the blink (slot 1), read where the
+// reflection's coordinates scaled by k.xy and moved by k.zw fall. Alpha 0: the blend adds by the target's alpha.
+Expression GlossPixel(const ShaderInputs& in)
+{
+    Expression uv = UV(in);
+    Expression k = in.color.Read();
+    Expression reflection = Tex(0, DataType::Float3, uv);
+    Expression blink = Tex(1, DataType::Float3, (uv * k.Swizzle("xy")) + k.Swizzle("zw"));
+    return Fragment(Float4((reflection * (25.0f / 255.0f)) + blink, 0.0f));
+}
+
 Expression DebugPixel(const ShaderInputs& in)
 {
     Expression uv = UV(in);
@@ -254,6 +265,8 @@ Expression MakePixelGraph(PixelShading shading, const ShaderInputs& in)
         return PuddlePixel(in);
     case PixelShading::Debug:
         return DebugPixel(in);
+    case PixelShading::Gloss:
+        return GlossPixel(in);
     }
     throw std::invalid_argument("Unknown pixel shading");
 }

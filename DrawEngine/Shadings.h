@@ -25,8 +25,9 @@ enum class PixelShading : int32_t
     Lens = 7,
     Puddle = 8,
     Debug = 9,
+    Gloss = 10,
 };
 
 constexpr int32_t VertexShadingCount = 3;
-constexpr int32_t PixelShadingCount = 10;
+constexpr int32_t PixelShadingCount = 11;
 } // namespace Vermora::Graphics

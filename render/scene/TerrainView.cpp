@@ -1,6 +1,8 @@
 #include "render/scene/TerrainView.h"
 
 #include "DrawEngine/DrawEngine.h"
+#include "DrawEngine/Shadings.h"
+#include "DrawEngine/SpriteBatcher.h"
 #include "DrawEngine/SpriteDrawer.h"
 #include "DrawEngine/SpriteMetrics.h"
 #include "game/Box.h"
@@ -146,6 +148,13 @@ void TerrainView::DrawHighlights()
     float reflectY = PositiveModulo(viewport.GetTop() * 0.4f * z, z * reflectionWidth);
     float blinkX = PositiveModulo(viewport.GetLeft() * 1.2f * z, blinkWidth);
     float blinkY = PositiveModulo(viewport.GetTop() * 1.5f * z, blinkWidth);
+    // The reflection and the blink in one pass over each blinking cell: the shading reads the blink where the
+    // reflection's texture coordinates, scaled and moved, fall.
+    const float scale = blinkWidth > 0 ? z * reflectionWidth / blinkWidth : 0;
+    const float moveX = blinkWidth > 0 ? (blinkX - reflectX) / blinkWidth : 0;
+    const float moveY = blinkWidth > 0 ? (blinkY - reflectY) / blinkWidth : 0;
+    drawEngine.BindSecondTexture(Preloaded.blink_soft);
+    drawEngine.GetBatcher().SetPixelShading(Graphics::PixelShading::Gloss);
     ForEachVisibleCell([&](int32_t i, int32_t j, const Game::TerrainCell& cell) {
         if (!cell.blinks)
             return;
@@ -153,16 +162,9 @@ void TerrainView::DrawHighlights()
         drawer.DrawSpriteRegion(Preloaded.reflection, rect,
                                 {(rect.left + reflectX) / z, (rect.top + reflectY) / z, (rect.right + reflectX) / z,
                                  (rect.bottom + reflectY) / z},
-                                {25 / 255.0f, 25 / 255.0f, 25 / 255.0f, 0}, BlendMode::AddByDestAlpha);
+                                {scale, scale, moveX, moveY}, BlendMode::AddByDestAlpha);
     });
-    ForEachVisibleCell([&](int32_t i, int32_t j, const Game::TerrainCell& cell) {
-        if (!cell.blinks)
-            return;
-        Graphics::Rect rect = CellRect(i, j);
-        drawer.DrawSpriteRegion(Preloaded.blink_soft, rect,
-                                {rect.left + blinkX, rect.top + blinkY, rect.right + blinkX, rect.bottom + blinkY},
-                                {1, 1, 1, 0}, BlendMode::AddByDestAlpha);
-    });
+    drawEngine.GetBatcher().SetPixelShading(Graphics::PixelShading::Plain);
 }
 
 bool TerrainView::GetTransparentBounds(Graphics::Rect& bounds)

@@ -83,6 +83,7 @@ const ShadingCase ShadingCases[] = {
     {"lens", VertexShading::Lens, PixelShading::Lens, 0, 0, 0, {0, 0, 0, 1}, {117, 190, 128, 255}},
     {"puddle", VertexShading::Plain, PixelShading::Puddle, 0, 0, 0, {1, 0, 0, 1}, {41, 61, 20, 217}},
     {"debug", VertexShading::Plain, PixelShading::Debug, 0, 0, 0, {1, 1, 1, 1}, {51, 129, 115, 255}},
+    {"gloss", VertexShading::Plain, PixelShading::Gloss, 0, 0, 0, {0.8f, 0.8f, 0.3f, 0.1f}, {71, 163, 107, 0}},
 };
 
 // The canvases a window of a few pixels asks for (a tenth of 9 is 0): each has a pixel each way and takes
