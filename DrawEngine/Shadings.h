@@ -26,8 +26,9 @@ enum class PixelShading : int32_t
     Puddle = 8,
     Debug = 9,
     Gloss = 10,
+    Plated = 11,
 };
 
 constexpr int32_t VertexShadingCount = 3;
-constexpr int32_t PixelShadingCount = 11;
+constexpr int32_t PixelShadingCount = 12;
 } // namespace Vermora::Graphics
