@@ -188,18 +188,24 @@ void TerrainView::DrawHighlights()
     const float scale = blinkWidth > 0 ? z * reflectionWidth / blinkWidth : 0;
     const float moveX = blinkWidth > 0 ? (blinkX - reflectX) / blinkWidth : 0;
     const float moveY = blinkWidth > 0 ? (blinkY - reflectY) / blinkWidth : 0;
-    drawEngine.BindSecondTexture(Preloaded.blink_soft);
-    drawEngine.GetBatcher().SetPixelShading(Graphics::PixelShading::Gloss);
+    bool glossing = false;
     ForEachVisibleCell([&](int32_t i, int32_t j, const Game::TerrainCell& cell) {
         if (!cell.blinks)
             return;
+        if (!glossing)
+        {
+            drawEngine.BindSecondTexture(Preloaded.blink_soft);
+            drawEngine.GetBatcher().SetPixelShading(Graphics::PixelShading::Gloss);
+            glossing = true;
+        }
         Graphics::Rect rect = CellRect(i, j);
         drawer.DrawSpriteRegion(Preloaded.reflection, rect,
                                 {(rect.left + reflectX) / z, (rect.top + reflectY) / z, (rect.right + reflectX) / z,
                                  (rect.bottom + reflectY) / z},
                                 {scale, scale, moveX, moveY}, BlendMode::AddByDestAlpha);
     });
-    drawEngine.GetBatcher().SetPixelShading(Graphics::PixelShading::Plain);
+    if (glossing)
+        drawEngine.GetBatcher().SetPixelShading(Graphics::PixelShading::Plain);
 }
 
 bool TerrainView::GetTransparentBounds(Graphics::Rect& bounds)
