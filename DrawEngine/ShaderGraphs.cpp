@@ -207,6 +207,28 @@ Expression PuddlePixel(const ShaderInputs& in)
     return Fragment(Float4(behind * c.Swizzle("xyz"), (Saturate(c.Swizzle("w") * 1.5f) * 0.85f) * k.Swizzle("w")));
 }
 
+// The terrain's gloss in one pass: the reflection (slot 0) at 25/255 plus the blink (slot 1), read where the
+// reflection's coordinates scaled by k.xy and moved by k.zw fall. Alpha 0: the blend adds by the target's alpha.
+Expression GlossPixel(const ShaderInputs& in)
+{
+    Expression uv = UV(in);
+    Expression k = in.color.Read();
+    Expression reflection = Tex(0, DataType::Float3, uv);
+    Expression blink = Tex(1, DataType::Float3, (uv * k.Swizzle("xy")) + k.Swizzle("zw"));
+    return Fragment(Float4((reflection * (25.0f / 255.0f)) + blink, 0.0f));
+}
+
+// A see-through tile (slot 0) over the plate (slot 1) in one pass, as the tile blended over the plate: the
+// plate is read where the tile's coordinates scaled by k.xy and moved by k.zw fall; alpha is the tile's.
+Expression PlatedPixel(const ShaderInputs& in)
+{
+    Expression uv = UV(in);
+    Expression k = in.color.Read();
+    Expression tile = Tex(0, DataType::Float4, uv);
+    Expression plate = Tex(1, DataType::Float3, (uv * k.Swizzle("xy")) + k.Swizzle("zw"));
+    return Fragment(Float4(Lerp(plate, tile.Swizzle("xyz"), tile.Swizzle("w")), tile.Swizzle("w")));
+}
+
 Expression DebugPixel(const ShaderInputs& in)
 {
     Expression uv = UV(in);
@@ -254,6 +276,10 @@ Expression MakePixelGraph(PixelShading shading, const ShaderInputs& in)
         return PuddlePixel(in);
     case PixelShading::Debug:
         return DebugPixel(in);
+    case PixelShading::Gloss:
+        return GlossPixel(in);
+    case PixelShading::Plated:
+        return PlatedPixel(in);
     }
     throw std::invalid_argument("Unknown pixel shading");
 }

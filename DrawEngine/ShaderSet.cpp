@@ -39,7 +39,7 @@ void ShaderSet::Build(const VertexCallback& vertex, const PixelCallback& pixel)
     for (PixelShading shading : {PixelShading::Plain, PixelShading::Lit, PixelShading::Transition,
                                  PixelShading::Greyscale, PixelShading::Lens, PixelShading::Blur,
                                  PixelShading::RadialBlur, PixelShading::Flash, PixelShading::Puddle,
-                                 PixelShading::Debug})
+                                 PixelShading::Debug, PixelShading::Gloss, PixelShading::Plated})
         pixel(shading, MakePixelGraph(shading, in));
 }
 } // namespace Vermora::Graphics

@@ -32,7 +32,7 @@ public:
     ShaderSet();
 
     // Makes the layouts, then calls back with vertex Plain, Lit, Lens and pixel Plain, Lit, Transition,
-    // Greyscale, Lens, Blur, RadialBlur, Flash, Puddle, Debug.
+    // Greyscale, Lens, Blur, RadialBlur, Flash, Puddle, Debug, Gloss, Plated.
     void Build(const VertexCallback& vertex, const PixelCallback& pixel);
 
     const UniformSet& GetViewportUniforms() const { return viewportUniforms; }

@@ -25,8 +25,10 @@ enum class PixelShading : int32_t
     Lens = 7,
     Puddle = 8,
     Debug = 9,
+    Gloss = 10,
+    Plated = 11,
 };
 
 constexpr int32_t VertexShadingCount = 3;
-constexpr int32_t PixelShadingCount = 10;
+constexpr int32_t PixelShadingCount = 12;
 } // namespace Vermora::Graphics

@@ -126,7 +126,8 @@ void RunningGame(benchmark::State& state)
 }
 BENCHMARK(RunningGame)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
-// The bare program at sprite counts around the game's.
+// The bare program at sprite counts around the game's: it draws some 650 to 720 quads a frame in the main menu
+// and levels 1 to 3.
 void BareQuads(benchmark::State& state)
 {
     TestSupport::PrivateDisplay display;
@@ -143,5 +144,5 @@ void BareQuads(benchmark::State& state)
         state.counters["fps"] = fps;
     }
 }
-BENCHMARK(BareQuads)->Arg(200)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BareQuads)->Arg(200)->Arg(700)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 } // namespace

@@ -60,8 +60,10 @@ private:
     // Extends the rectangle by the square of half side e about the screen point.
     void Extend(float x, float y, float e);
     void ClampRect();
-    // Draws the canvas region of the rectangle onto the scene.
-    void DrawCanvasRegion(int32_t canvas, const Graphics::Colour& colour, Graphics::BlendMode mode);
+    Graphics::Rect Rectangle() const;
+    // Draws the canvas region of the screen rectangle onto the scene.
+    void DrawCanvasRegion(int32_t canvas, const Graphics::Rect& rect, const Graphics::Colour& colour,
+                          Graphics::BlendMode mode);
 
     SceneViewContext& context;
     Game::GameEngine* engine;

@@ -11,6 +11,7 @@
 #include "game/Layer.h"
 #include "game/objects/worm/WormHead.h"
 #include "game/objects/worm/WormStomach.h"
+#include "render/scene/DisjointRects.h"
 #include "render/scene/ObjectView.h"
 #include "render/WorldFloat.h"
 #include "render/scene/views/DeviceViews.h"
@@ -31,6 +32,23 @@ std::unique_ptr<Graphics::CanvasDrawing> OpenCanvas(SceneViewContext& context, i
     auto drawing = std::make_unique<Graphics::CanvasDrawing>(*context.engine, canvas);
     context.engine->GetContext().ClearColor(0, {0.0f, 0.0f, 0.0f, 0.0f});
     return drawing;
+}
+
+bool CastsShadow(const Game::Object& object)
+{
+    return object.GetKind() >= Game::BLACKWORMHEAD && object.GetKind() <= Game::LARVASEGMENT;
+}
+
+LightView* ShiningLight(ObjectView* view)
+{
+    auto* light = dynamic_cast<LightView*>(view);
+    return light && light->Brightness() > 0 ? light : nullptr;
+}
+
+// Whether any view of the layer draws into its canvas: an empty canvas is neither opened nor composed.
+template <typename Draws> bool AnyDraws(const DrawingLayer& drawing, Draws draws)
+{
+    return std::any_of(drawing.views.begin(), drawing.views.end(), draws);
 }
 
 float DisplayHalfSide(const SceneViewContext& context, const Game::Object& object)
@@ -55,12 +73,18 @@ void LayersView::ClampRect()
     rectBottom = std::min(rectBottom, float(context.OutputHeight()));
 }
 
-void LayersView::DrawCanvasRegion(int32_t canvas, const Graphics::Colour& colour, Graphics::BlendMode mode)
+Graphics::Rect LayersView::Rectangle() const
+{
+    return {rectLeft, rectTop, rectRight, rectBottom};
+}
+
+void LayersView::DrawCanvasRegion(int32_t canvas, const Graphics::Rect& rect, const Graphics::Colour& colour,
+                                  Graphics::BlendMode mode)
 {
     const Graphics::Sprite* sprite = context.engine->registry->GetSprite(canvas);
     const float s = sprite ? sprite->scale : 1.0f;
-    context.drawer->DrawSpriteRegion(canvas, {rectLeft, rectTop, rectRight, rectBottom},
-                                     {rectLeft * s, rectTop * s, rectRight * s, rectBottom * s}, colour, mode);
+    context.drawer->DrawSpriteRegion(canvas, rect, {rect.left * s, rect.top * s, rect.right * s, rect.bottom * s},
+                                     colour, mode);
 }
 
 namespace
@@ -91,13 +115,13 @@ void LayersView::DrawPuddles(DrawingLayer& drawing, float alpha)
     const float w = float(context.OutputWidth()), h = float(context.OutputHeight());
     context.engine->BindSecondTexture(Preloaded.puddle);
     context.batcher->SetPixelShading(Graphics::PixelShading::Puddle);
-    DrawCanvasRegion(puddleCanvas,
+    DrawCanvasRegion(puddleCanvas, Rectangle(),
                      {4 * w / (textureWidth * context.zoom), context.viewLeft * context.zoom / w,
                       context.viewTop * context.zoom / h, alpha},
                      Graphics::BlendMode::Alpha);
     context.batcher->SetPixelShading(Graphics::PixelShading::Plain);
-    DrawCanvasRegion(puddleCanvas, {1, 1, 1, 1}, Graphics::BlendMode::AlphaOnly);
-    const Graphics::Rect rect{rectLeft, rectTop, rectRight, rectBottom};
+    DrawCanvasRegion(puddleCanvas, Rectangle(), {1, 1, 1, 1}, Graphics::BlendMode::AlphaOnly);
+    const Graphics::Rect rect = Rectangle();
     const auto [bx, by] = BlinkOffset(context, 0);
     context.drawer->DrawSpriteRegion(Preloaded.blink_sharp, rect,
                                      {rect.left + bx, rect.top + by, rect.right + bx, rect.bottom + by},
@@ -112,6 +136,8 @@ void LayersView::DrawPuddles(DrawingLayer& drawing, float alpha)
 
 void LayersView::DrawShadows(DrawingLayer& drawing)
 {
+    if (!AnyDraws(drawing, [](ObjectView* view) { return CastsShadow(view->GetObject()); }))
+        return;
     rectLeft = rectTop = Huge;
     rectRight = rectBottom = -Huge;
     {
@@ -121,7 +147,7 @@ void LayersView::DrawShadows(DrawingLayer& drawing)
         for (ObjectView* view : drawing.views)
         {
             const Game::Object& object = view->GetObject();
-            if (object.GetKind() < Game::BLACKWORMHEAD || object.GetKind() > Game::LARVASEGMENT)
+            if (!CastsShadow(object))
                 continue;
             view->Draw(7);
             const float z = ToFloat(object.GetElevation()), size = ToFloat(object.GetSize());
@@ -133,32 +159,36 @@ void LayersView::DrawShadows(DrawingLayer& drawing)
     ClampRect();
     if (rectLeft >= rectRight || rectTop >= rectBottom)
         return;
-    DrawCanvasRegion(shadowCanvas, {0, 0, 0, 0.627451f}, Graphics::BlendMode::Alpha);
+    DrawCanvasRegion(shadowCanvas, Rectangle(), {0, 0, 0, 0.627451f}, Graphics::BlendMode::Alpha);
 }
 
 void LayersView::DrawLights(DrawingLayer& drawing)
 {
-    rectLeft = rectTop = Huge;
-    rectRight = rectBottom = -Huge;
+    if (!AnyDraws(drawing, ShiningLight))
+        return;
+    // Outside every light the canvas is clear and composing leaves the scene as it is, so only the lights'
+    // own squares are composed, each pixel once.
+    std::vector<Graphics::Rect> squares;
     {
         auto canvas = OpenCanvas(context, lightCanvas);
         if (!canvas)
             return;
         for (ObjectView* view : drawing.views)
         {
-            auto* light = dynamic_cast<LightView*>(view);
-            if (!light || light->Brightness() <= 0)
+            LightView* light = ShiningLight(view);
+            if (!light)
                 continue;
             light->DrawLight();
             const Game::Object& object = view->GetObject();
-            Extend(context.ScreenX(ToFloat(object.GetX())), context.ScreenY(ToFloat(object.GetY())),
-                   DisplayHalfSide(context, object));
+            const float x = context.ScreenX(ToFloat(object.GetX())), y = context.ScreenY(ToFloat(object.GetY()));
+            const float e = DisplayHalfSide(context, object);
+            squares.push_back({std::max(x - e, 0.0f), std::max(y - e, 0.0f),
+                               std::min(x + e, float(context.OutputWidth())),
+                               std::min(y + e, float(context.OutputHeight()))});
         }
     }
-    ClampRect();
-    if (rectLeft >= rectRight || rectTop >= rectBottom)
-        return;
-    DrawCanvasRegion(lightCanvas, {1, 1, 1, 1}, Graphics::BlendMode::MultiplyAdd);
+    for (const Graphics::Rect& rect : DisjointRects(squares))
+        DrawCanvasRegion(lightCanvas, rect, {1, 1, 1, 1}, Graphics::BlendMode::MultiplyAdd);
 }
 
 void LayersView::DrawEdibleHighlights()

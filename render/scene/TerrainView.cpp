@@ -1,8 +1,11 @@
 #include "render/scene/TerrainView.h"
 
 #include "DrawEngine/DrawEngine.h"
+#include "DrawEngine/Shadings.h"
+#include "DrawEngine/SpriteBatcher.h"
 #include "DrawEngine/SpriteDrawer.h"
 #include "DrawEngine/SpriteMetrics.h"
+#include "DrawEngine/SpriteRegistry.h"
 #include "game/Box.h"
 #include "game/ILevelScript.h"
 #include "game/Viewport.h"
@@ -36,6 +39,7 @@ TerrainView::TerrainView(TerrainTiles& tiles, Graphics::DrawEngine& drawEngine, 
 void TerrainView::ComputeVisibleRange(const Game::Layer& terrainLayer)
 {
     layer = &terrainLayer;
+    plate = 0;
     float z = viewport.GetZoom();
     // A view left of or above the level starts at its first cell.
     float x0 = std::max(viewport.GetLeft(), 0.0f), y0 = std::max(viewport.GetTop(), 0.0f);
@@ -89,13 +93,22 @@ void TerrainView::Draw()
     DrawHighlights();
 }
 
+bool TerrainView::CarriesPlate(int32_t sprite) const
+{
+    const Graphics::Sprite* tile = drawEngine.registry->GetSprite(sprite);
+    return plate > 0 && tile && tile->textures[0] && !tile->textures[1] && tile->meshVertices.empty() &&
+           tile->direction == 0 && tile->x == 0 && tile->y == 0 && tile->width == CellSize &&
+           tile->height == CellSize && tile->u1 != tile->u0 && tile->v1 != tile->v0;
+}
+
 void TerrainView::DrawBackground()
 {
-    int32_t plate = LowerLevel() == 2 ? Preloaded.rusty_metall_plate : Preloaded.metall_plate;
+    plate = LowerLevel() == 2 ? Preloaded.rusty_metall_plate : Preloaded.metall_plate;
     float z = viewport.GetZoom();
-    float shiftX = 0.72f * viewport.GetLeft(), shiftY = 0.72f * viewport.GetTop();
+    shiftX = 0.72f * viewport.GetLeft();
+    shiftY = 0.72f * viewport.GetTop();
     ForEachVisibleCell([&](int32_t i, int32_t j, const Game::TerrainCell& cell) {
-        if (!cell.transparent)
+        if (!cell.transparent || CarriesPlate(tiles.Get(cell.terrain, cell.tile, TerrainTiles::TileSprite, cell.variation)))
             return;
         Graphics::Rect target = CellRect(i, j);
         Graphics::Rect source{target.left / z + shiftX, target.top / z + shiftY, target.right / z + shiftX,
@@ -118,11 +131,35 @@ void TerrainView::DrawTiles()
         return a.blend != b.blend ? a.blend < b.blend : a.atlas > b.atlas;
     });
     float z = viewport.GetZoom();
+    Graphics::SpriteBatcher& batcher = drawEngine.GetBatcher();
     for (const DrawRecord& record : records)
     {
         Graphics::Rect rect = CellRect(record.column, record.row);
-        drawEngine.drawer->DrawSpriteRotated(rect.left, rect.top, record.sprite, z, 0, {1, 1, 1, 1}, record.blend);
+        if (record.blend == BlendMode::Alpha && CarriesPlate(record.sprite))
+        {
+            batcher.SetPixelShading(Graphics::PixelShading::Plated);
+            drawEngine.BindSecondTexture(plate);
+            drawEngine.drawer->DrawSpriteRotated(rect.left, rect.top, record.sprite, z, 0, PlateCoordinates(record.sprite, rect),
+                                                 BlendMode::None);
+        }
+        else
+            drawEngine.drawer->DrawSpriteRotated(rect.left, rect.top, record.sprite, z, 0, {1, 1, 1, 1}, record.blend);
     }
+    batcher.SetPixelShading(Graphics::PixelShading::Plain);
+}
+
+Graphics::Colour TerrainView::PlateCoordinates(int32_t sprite, const Graphics::Rect& rect) const
+{
+    // The plate's texture coordinates as the tile's scaled and moved: where the plate pass would have read it
+    // for the same pixel.
+    const Graphics::Sprite& tile = *drawEngine.registry->GetSprite(sprite);
+    const Graphics::Sprite& back = *drawEngine.registry->GetSprite(plate);
+    const float z = viewport.GetZoom();
+    const float du = tile.u1 - tile.u0, dv = tile.v1 - tile.v0;
+    const float pu = (back.u1 - back.u0) / back.width, pv = (back.v1 - back.v0) / back.height;
+    return {tile.width / du * pu, tile.height / dv * pv,
+            back.u0 + (rect.left / z + shiftX - tile.u0 * tile.width / du) * pu,
+            back.v0 + (rect.top / z + shiftY - tile.v0 * tile.height / dv) * pv};
 }
 
 void TerrainView::DrawHighlights()
@@ -146,23 +183,29 @@ void TerrainView::DrawHighlights()
     float reflectY = PositiveModulo(viewport.GetTop() * 0.4f * z, z * reflectionWidth);
     float blinkX = PositiveModulo(viewport.GetLeft() * 1.2f * z, blinkWidth);
     float blinkY = PositiveModulo(viewport.GetTop() * 1.5f * z, blinkWidth);
+    // The reflection and the blink in one pass over each blinking cell: the shading reads the blink where the
+    // reflection's texture coordinates, scaled and moved, fall.
+    const float scale = blinkWidth > 0 ? z * reflectionWidth / blinkWidth : 0;
+    const float moveX = blinkWidth > 0 ? (blinkX - reflectX) / blinkWidth : 0;
+    const float moveY = blinkWidth > 0 ? (blinkY - reflectY) / blinkWidth : 0;
+    bool glossing = false;
     ForEachVisibleCell([&](int32_t i, int32_t j, const Game::TerrainCell& cell) {
         if (!cell.blinks)
             return;
+        if (!glossing)
+        {
+            drawEngine.BindSecondTexture(Preloaded.blink_soft);
+            drawEngine.GetBatcher().SetPixelShading(Graphics::PixelShading::Gloss);
+            glossing = true;
+        }
         Graphics::Rect rect = CellRect(i, j);
         drawer.DrawSpriteRegion(Preloaded.reflection, rect,
                                 {(rect.left + reflectX) / z, (rect.top + reflectY) / z, (rect.right + reflectX) / z,
                                  (rect.bottom + reflectY) / z},
-                                {25 / 255.0f, 25 / 255.0f, 25 / 255.0f, 0}, BlendMode::AddByDestAlpha);
+                                {scale, scale, moveX, moveY}, BlendMode::AddByDestAlpha);
     });
-    ForEachVisibleCell([&](int32_t i, int32_t j, const Game::TerrainCell& cell) {
-        if (!cell.blinks)
-            return;
-        Graphics::Rect rect = CellRect(i, j);
-        drawer.DrawSpriteRegion(Preloaded.blink_soft, rect,
-                                {rect.left + blinkX, rect.top + blinkY, rect.right + blinkX, rect.bottom + blinkY},
-                                {1, 1, 1, 0}, BlendMode::AddByDestAlpha);
-    });
+    if (glossing)
+        drawEngine.GetBatcher().SetPixelShading(Graphics::PixelShading::Plain);
 }
 
 bool TerrainView::GetTransparentBounds(Graphics::Rect& bounds)

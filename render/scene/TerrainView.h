@@ -22,8 +22,9 @@ namespace Vermora::Render
 {
 class TerrainTiles;
 
-// Draws the visible terrain cells of a layer: the metal plate behind transparent tiles, the tiles sorted for
-// batching, then the masks, reflections and blinks of the tiles that have them.
+// Draws the visible terrain cells of a layer: the metal plate behind transparent tiles (laid under the tile by
+// the tile's own pass where it can), the tiles sorted for batching, then the masks and the gloss of the tiles
+// that have them.
 class TerrainView
 {
 public:
@@ -61,6 +62,11 @@ private:
     template <typename Visit> void ForEachVisibleCell(Visit visit) const;
     Graphics::Rect CellRect(int32_t i, int32_t j) const;
     void DrawHighlights();
+    // Whether a see-through tile is laid over the plate by its own pass: a plate is drawn and the tile is one
+    // plain quad on its cell.
+    bool CarriesPlate(int32_t sprite) const;
+    // What the plated shading reads the plate with for the tile on the cell rectangle.
+    Graphics::Colour PlateCoordinates(int32_t sprite, const Graphics::Rect& rect) const;
     int32_t LowerLevel() const;
 
     Game::Box* box = nullptr;
@@ -69,6 +75,9 @@ private:
     int32_t firstColumn = 0, firstRow = 0;
     int32_t columns = 0, rows = 0;
     const Game::Layer* layer = nullptr;
+    // The plate behind see-through tiles in this pass (0 for none) and its shift.
+    int32_t plate = 0;
+    float shiftX = 0, shiftY = 0;
     std::vector<DrawRecord> records;
     TerrainTiles& tiles;
     Graphics::DrawEngine& drawEngine;

@@ -80,13 +80,13 @@ TEST_F(DrawEngineTest, OpenGlShadersAreGeneratedForEveryShadingAndShadersDatIsNe
     MakeEngine();
     const ShaderTables& tables = engine->GetShaderTables();
     ASSERT_EQ(tables.GetVertexEntryCount(), 4);
-    ASSERT_EQ(tables.GetPixelEntryCount(), 11);
+    ASSERT_EQ(tables.GetPixelEntryCount(), 13);
     for (int32_t i = 0; i < 3; ++i)
         EXPECT_NE(tables.GetVertexShader(VertexShading(i)), nullptr) << i;
-    for (int32_t i = 0; i < 10; ++i)
+    for (int32_t i = 0; i < 12; ++i)
         EXPECT_NE(tables.GetPixelShader(PixelShading(i)), nullptr) << i;
     EXPECT_EQ(tables.GetVertexShader(VertexShading(3)), nullptr);
-    EXPECT_EQ(tables.GetPixelShader(PixelShading(10)), nullptr);
+    EXPECT_EQ(tables.GetPixelShader(PixelShading(12)), nullptr);
     EXPECT_NE(engine->GetAttributeBinding(), nullptr);
 
     ShaderSet set;
@@ -94,7 +94,7 @@ TEST_F(DrawEngineTest, OpenGlShadersAreGeneratedForEveryShadingAndShadersDatIsNe
     set.Build([&](VertexShading s, const auto&) { order.push_back("v" + std::to_string(int(s))); },
               [&](PixelShading s, const auto&) { order.push_back("p" + std::to_string(int(s))); });
     EXPECT_EQ(order, (std::vector<std::string>{"v0", "v1", "v2", "p0", "p1", "p5", "p6", "p7", "p2", "p3", "p4", "p8",
-                                               "p9"}));
+                                               "p9", "p10", "p11"}));
     EXPECT_EQ(set.GetVertexLayout()->GetStride(), 48);
     EXPECT_EQ(set.GetAttributeLayout()->GetElementCount(), 3);
     EXPECT_EQ(set.GetAttributeLayout()->GetElement(2).offset, 32);
@@ -116,9 +116,9 @@ TEST_F(DrawEngineTest, AnHlslDeviceLoadsEveryShaderFromShadersDat)
     };
     device->SetShaderGenerator(new Shaders::Hlsl11Generator());
     EXPECT_EQ(ErrorOf([&] { MakeEngine(); }), "Failed to load file Shaders.dat");
-    writeArchive(9);
-    EXPECT_EQ(ErrorOf([&] { MakeEngine(); }), "Can't load file /p9");
-    writeArchive(10);
+    writeArchive(11);
+    EXPECT_EQ(ErrorOf([&] { MakeEngine(); }), "Can't load file /p11");
+    writeArchive(12);
     MakeEngine();
     ptr<RecordingPixelShader> shader =
         engine->GetShaderTables().GetPixelShader(PixelShading::Debug).DynamicCast<RecordingPixelShader>();

@@ -254,7 +254,7 @@ TEST_F(Dx11FrameTest, TheDirect3DEngineLoadsEveryShaderFromShadersDatWithoutComp
     DrawEngine& dx11 = MakeDx11Engine();
     EXPECT_EQ(D3D11Fake::CountOf("D3DCompile"), 0u);
     EXPECT_EQ(D3D11Fake::CountOf("ID3D11Device::CreateVertexShader"), 3u);
-    EXPECT_EQ(D3D11Fake::CountOf("ID3D11Device::CreatePixelShader"), 10u);
+    EXPECT_EQ(D3D11Fake::CountOf("ID3D11Device::CreatePixelShader"), 12u);
     const ShaderTables& tables = dx11.GetShaderTables();
     for (int32_t i = 0; i < 3; ++i)
     {
@@ -262,9 +262,9 @@ TEST_F(Dx11FrameTest, TheDirect3DEngineLoadsEveryShaderFromShadersDatWithoutComp
         ASSERT_TRUE(shader) << i;
         EXPECT_EQ(Corvane::FileToString(shader->GetCode()).substr(0, 18), "FAKEDXBC vs_4_0 VS") << i;
     }
-    for (int32_t i = 0; i < 10; ++i)
+    for (int32_t i = 0; i < 12; ++i)
         EXPECT_TRUE(tables.GetPixelShader(PixelShading(i)).DynamicCast<Dx11PixelShader>()) << i;
-    EXPECT_FALSE(tables.GetPixelShader(PixelShading(10)));
+    EXPECT_FALSE(tables.GetPixelShader(PixelShading(12)));
 }
 
 TEST_F(Dx11FrameTest, AFrameOnTheFakeMatchesTheRecordingDrawForDraw)

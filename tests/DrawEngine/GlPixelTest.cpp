@@ -47,7 +47,8 @@ protected:
         folder.Write("t1.png", Testing::TextureFile(4, 4, 0x339966FF));
         folder.Write("t2.png", Testing::TextureFile(4, 4, 0x8080FFFF));
         folder.Write("t3.png", Testing::TextureFile(4, 4, 0x404040FF));
-        for (const char* name : {"t0.png", "t1.png", "t2.png", "t3.png"})
+        folder.Write("t4.png", Testing::TextureFile(4, 4, 0xCC663380));
+        for (const char* name : {"t0.png", "t1.png", "t2.png", "t3.png", "t4.png"})
             textures.push_back(mesa.engine->registry->GetSprite(mesa.engine->registry->AddTexture(name))->textures[0]);
     }
 
@@ -84,6 +85,37 @@ const ShadingCase ShadingCases[] = {
     {"puddle", VertexShading::Plain, PixelShading::Puddle, 0, 0, 0, {1, 0, 0, 1}, {41, 61, 20, 217}},
     {"debug", VertexShading::Plain, PixelShading::Debug, 0, 0, 0, {1, 1, 1, 1}, {51, 129, 115, 255}},
 };
+
+// A half see-through tile laid over the plate by the plated shading: the tile blended over the plate, with
+// the tile's alpha; the gloss adds the dimmed reflection and the blink and leaves alpha to the target.
+TEST_F(GlPixelTest, PlatedAndGlossShadingsMatchTheirTwoPassPictures)
+{
+    int32_t canvas = mesa.engine->registry->CreateRenderTarget(8, 8, 1.0f);
+    const Sprite& target = *mesa.engine->registry->GetSprite(canvas);
+    SpriteBatcher& batcher = mesa.engine->GetBatcher();
+    SceneDrawing frame(*mesa.engine);
+    const struct
+    {
+        PixelShading shading;
+        Rgba expected;
+    } cases[] = {{PixelShading::Plated, {128, 128, 77, 128}}, {PixelShading::Gloss, {71, 163, 107, 0}}};
+    for (const auto& entry : cases)
+    {
+        {
+            CanvasDrawing drawing(*mesa.engine, canvas);
+            batcher.SetPixelShading(entry.shading);
+            batcher.SetBlendMode(BlendMode::None);
+            batcher.SetTextures({textures[4], textures[1], nullptr, nullptr});
+            batcher.AddQuad({0, 0, 8, 8}, {0, 0, 1, 1}, {0.5f, 0.5f, 0.25f, 0.25f});
+        }
+        batcher.SetPixelShading(PixelShading::Plain);
+        std::vector<uint8_t> pixels = TestSupport::ReadPixels(target.frameBuffer, 8, 8);
+        const uint8_t* pixel = &pixels[(3 * 8 + 4) * 4];
+        const int Expected[] = {entry.expected.r, entry.expected.g, entry.expected.b, entry.expected.a};
+        for (int channel = 0; channel < 4; ++channel)
+            EXPECT_NEAR(pixel[channel], Expected[channel], 2) << int(entry.shading) << " channel " << channel;
+    }
+}
 
 // The canvases a window of a few pixels asks for (a tenth of 9 is 0): each has a pixel each way and takes
 // drawing on the real driver.

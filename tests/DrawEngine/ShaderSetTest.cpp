@@ -66,7 +66,7 @@ TEST_F(ShaderSetValidation, EveryShadingPairCompilesAndLinksAsGlslWithUniformBlo
             [&](const Expression& graph, int32_t type)
             { return Corvane::FileToString(GlslSource::FromSource(generator.Generate(graph, type))->GetCode()); });
         ASSERT_EQ(set.vertex.size(), 3u);
-        ASSERT_EQ(set.pixel.size(), 10u);
+        ASSERT_EQ(set.pixel.size(), 12u);
         for (const auto& [shading, pixel] : set.pixel)
         {
             const std::string& vertex = set.vertex[PartnerOf(shading)];
