@@ -26,7 +26,7 @@ std::string Named(const MeasuredText& text)
 // The editor over the demo level with a small worm placed in the middle of the screen and selected, drawn with
 // the shipped sprites and fonts at the two sizes in both languages: its buttons, ring and labels stay on the
 // screen and apart.
-class ShippedEditorTest : public ::testing::TestWithParam<std::tuple<int32_t, int32_t, const char*>>
+class ShippedEditorTest : public ::testing::TestWithParam<ShippedShotSize>
 {
 protected:
     ShippedArt art{std::get<0>(GetParam()), std::get<1>(GetParam()), std::get<2>(GetParam())};
@@ -97,12 +97,6 @@ TEST_P(ShippedEditorTest, ASelectedSmallWormsRingButtonsAndLabelsStayApartOnTheS
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SizesAndLanguages, ShippedEditorTest,
-                         ::testing::Values(std::make_tuple(1024, 650, "eng"), std::make_tuple(1920, 1080, "eng"),
-                                           std::make_tuple(1024, 650, "rus"), std::make_tuple(1920, 1080, "rus")),
-                         [](const auto& info) {
-                             return std::to_string(std::get<0>(info.param)) + "x" +
-                                    std::to_string(std::get<1>(info.param)) + std::get<2>(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(SizesAndLanguages, ShippedEditorTest, ShippedSizesAndLanguages(), ShippedShotName);
 } // namespace
 } // namespace Vermora::Render::Testing

@@ -1,10 +1,10 @@
 #include "account/UserSettings.h"
 #include "core/Languages.h"
 #include "dialogues/DialogueEngine.h"
-#include "dialogues/IDialogueRenderer.h"
 #include "input/InputDeviceIndicator.h"
 #include "render/screens/DialogueView.h"
 #include "render/sound/SoundCatalogue.h"
+#include "tests/render/support/QuietHints.h"
 #include "tests/render/support/ViewFixture.h"
 
 #include <gtest/gtest.h>
@@ -15,18 +15,6 @@ namespace Vermora::Render::Testing
 {
 namespace
 {
-class QuietHints : public Dialogues::IDialogueRenderer, Dialogues::ITutorialHint, Dialogues::IWriggleHint
-{
-public:
-    Dialogues::ITutorialHint& GetTutorialView() override { return *this; }
-    Dialogues::IWriggleHint& GetWriggleHelper() override { return *this; }
-    void Show(int32_t) override {}
-    void Show() override {}
-    void StartRating() override {}
-    void SetShown(bool) override {}
-    void SetDeviceSelection(bool) override {}
-};
-
 class DialogueViewTest : public ViewFixture
 {
 protected:

@@ -6,7 +6,6 @@
 #include "core/Languages.h"
 #include "core/LevelSet.h"
 #include "dialogues/DialogueEngine.h"
-#include "dialogues/IDialogueRenderer.h"
 #include "input/InputDeviceIndicator.h"
 #include "menus/Menu.h"
 #include "render/screens/DialogueView.h"
@@ -16,6 +15,7 @@
 #include "tests/DrawEngine/support/EngineFixture.h"
 #include "tests/DrawEngine/support/TestFont.h"
 #include "tests/game/support/DataFolder.h"
+#include "tests/render/support/QuietHints.h"
 #include "tests/render/support/ViewFixture.h"
 #include "tests/support/display/MesaWindow.h"
 #include "tests/support/display/TargetPixels.h"
@@ -193,18 +193,6 @@ TEST_F(ScreenShotTest, HudBarsAndCaption)
     EXPECT_GT(ShareOf(shot, {170, 224, 260, 229}, 128, 128, 128), 0.95f) << "the empty half";
     EXPECT_GT(ShareOf(shot, {10, 11, 25, 19}, 255, 255, 255), 0.9f) << "the win caption";
 }
-class NoHints : public Dialogues::IDialogueRenderer, Dialogues::ITutorialHint, Dialogues::IWriggleHint
-{
-public:
-    Dialogues::ITutorialHint& GetTutorialView() override { return *this; }
-    Dialogues::IWriggleHint& GetWriggleHelper() override { return *this; }
-    void Show(int32_t) override {}
-    void Show() override {}
-    void StartRating() override {}
-    void SetShown(bool) override {}
-    void SetDeviceSelection(bool) override {}
-};
-
 TEST_F(ScreenShotTest, DialogueWithACardABalloonAndTheVeil)
 {
     folder.Write("Texts/languages.xml", "<languages><language>eng</language></languages>");
@@ -212,7 +200,7 @@ TEST_F(ScreenShotTest, DialogueWithACardABalloonAndTheVeil)
     folder.Write("Levels/t_eng.xml", "<dialogues><dialogue title='d'><prof action='show-center-left'>hello</prof>"
                                      "<go-modal/></dialogue></dialogues>");
     UserSettings settings;
-    NoHints hints;
+    QuietHints hints;
     Dialogues::DialogueEngine dialogues{files, [] { return 0; }};
     dialogues.Init(hints, settings);
     dialogues.LoadLevelDialogues("Levels/t");

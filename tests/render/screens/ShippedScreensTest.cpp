@@ -1,7 +1,6 @@
 #include "account/UserSettings.h"
 #include "core/LevelSet.h"
 #include "dialogues/DialogueEngine.h"
-#include "dialogues/IDialogueRenderer.h"
 #include "input/InputDeviceIndicator.h"
 #include "menus/Menu.h"
 #include "render/screens/DialogueView.h"
@@ -10,6 +9,7 @@
 #include "render/screens/NoticePopupView.h"
 #include "render/screens/PresentationTables.h"
 #include "render/screens/TutorialView.h"
+#include "tests/render/support/QuietHints.h"
 #include "tests/render/support/ShippedArt.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +65,7 @@ std::vector<MeasuredText> OfFont(const Measures& measures, int32_t font)
 // the data set's sprites and fonts, written as a PNG, and checked by the boxes its quads measure: every text
 // and picture inside the screen, no text over another, and the pictures where the layout puts them, at a size
 // that fits the text they carry.
-class ShippedScreensTest : public ::testing::TestWithParam<std::tuple<int32_t, int32_t, const char*>>
+class ShippedScreensTest : public ::testing::TestWithParam<ShippedShotSize>
 {
 protected:
     ShippedScreensTest() : art(std::get<0>(GetParam()), std::get<1>(GetParam()), std::get<2>(GetParam()))
@@ -399,26 +399,13 @@ void ShippedScreensTest::Hud(const std::string& name, const std::array<std::stri
         }
 }
 
-// Hints that stay hidden, or the tutorial view given.
-class Hints : public Dialogues::IDialogueRenderer, Dialogues::ITutorialHint, Dialogues::IWriggleHint
-{
-public:
-    Dialogues::ITutorialHint& GetTutorialView() override { return *this; }
-    Dialogues::IWriggleHint& GetWriggleHelper() override { return *this; }
-    void Show(int32_t) override {}
-    void Show() override {}
-    void StartRating() override {}
-    void SetShown(bool) override {}
-    void SetDeviceSelection(bool) override {}
-};
-
 void ShippedScreensTest::Dialogue(const std::string& level, const std::string& title, int32_t advances)
 {
     SCOPED_TRACE("dialogue " + title);
     std::vector<DialogueView::Balloon> balloons;
     std::vector<int32_t> personSprites;
     const ShippedShot shot = art.Shoot("Dialogue-" + title, [&](ViewContext& context) {
-        Hints hints;
+        QuietHints hints;
         Dialogues::DialogueEngine dialogues{art.files, [] { return 0; }};
         dialogues.Init(hints, art.settings);
         dialogues.LoadLevelDialogues("Levels/" + level + "_dialogues");
@@ -567,13 +554,7 @@ TEST_P(ShippedScreensTest, EveryScreenKeepsItsTextsAndPicturesApartInsideAndInPl
     Tutorial();
 }
 
-INSTANTIATE_TEST_SUITE_P(SizesAndLanguages, ShippedScreensTest,
-                         ::testing::Values(std::make_tuple(1024, 650, "eng"), std::make_tuple(1920, 1080, "eng"),
-                                           std::make_tuple(1024, 650, "rus"), std::make_tuple(1920, 1080, "rus")),
-                         [](const auto& info) {
-                             return std::to_string(std::get<0>(info.param)) + "x" +
-                                    std::to_string(std::get<1>(info.param)) + std::get<2>(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(SizesAndLanguages, ShippedScreensTest, ShippedSizesAndLanguages(), ShippedShotName);
 } // namespace
 } // namespace Vermora::Render::Testing
 

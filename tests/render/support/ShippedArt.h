@@ -11,16 +11,36 @@
 #include "render/ViewContext.h"
 #include "tests/render/support/ViewFixture.h"
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace Vermora::Render::Testing
 {
+// The window width, height and language of a shot of the shipped screens.
+using ShippedShotSize = std::tuple<int32_t, int32_t, const char*>;
+
+// The two sizes in both languages.
+inline auto ShippedSizesAndLanguages()
+{
+    return ::testing::Values(ShippedShotSize{1024, 650, "eng"}, ShippedShotSize{1920, 1080, "eng"},
+                             ShippedShotSize{1024, 650, "rus"}, ShippedShotSize{1920, 1080, "rus"});
+}
+
+// "1024x650eng" and so on.
+inline std::string ShippedShotName(const ::testing::TestParamInfo<ShippedShotSize>& info)
+{
+    return std::to_string(std::get<0>(info.param)) + "x" + std::to_string(std::get<1>(info.param)) +
+           std::get<2>(info.param);
+}
+
 // A quad the frame drew: its box, its texture coordinates, its colour and, for a glyph, the font and the code.
 struct MeasuredQuad
 {
