@@ -356,6 +356,7 @@ TEST_F(WholeGame, EditorSavesALevelThatIsThenPlayed)
     for (int wait = 0; wait < 900 && CountInLog(*game, "Loading box 'Levels/demo.xml'") < 2; ++wait)
         Settle(100ms);
     ASSERT_EQ(CountInLog(*game, "Loading box 'Levels/demo.xml'"), 2u);
+    ASSERT_TRUE(WaitForPicture(*game, "main-menu"));
     ASSERT_TRUE(StartLevelOne(*game));
     // Play opens on the worm's head as the editor did, so the aphid shows at the spot from the start, near
     // it once it has crawled a little; level 1's own aphids start out of sight, the nearest some 17 s of
