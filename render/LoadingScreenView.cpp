@@ -151,6 +151,10 @@ void LoadingScreenView::Draw()
     float p = Progress();
     float light = fadeView.GetTransition().level;
     bool russian = settings.common.language == "rus";
+    float halfSpan = metrics.GetSpriteWidth(sprites.ScreenLight) * s * s / 2;
+    float leftLamp = std::floor(W / 2 - halfSpan), rightLamp = std::floor(W / 2 + halfSpan);
+    // Filled before the screen so the scene target is not switched away from in the middle of the frame.
+    bool lit = FillLightCanvas(s, leftLamp, rightLamp, light, p);
 
     float w = metrics.GetSpriteWidth(sprites.loading_background), h = metrics.GetSpriteHeight(sprites.loading_background);
     if (w > 0 && h > 0)
@@ -166,15 +170,14 @@ void LoadingScreenView::Draw()
     int32_t title = russian ? sprites.title_rus : sprites.title_eng;
     drawer.DrawSpriteRotated(W / 2, H / 2, title, s, 0, White, BlendMode::Alpha);
     float q = (p * 0.01f) * (p * 0.01f);
-    drawer.DrawSpriteRotated(W / 2, H / 2, title, s, 0, {1, 1, 1, 0.1f * (1 - std::cos(TwoPi * q))},
-                             BlendMode::Additive);
+    // A glow of alpha 0 adds nothing; the darkness below rewrites the alpha it would have written.
+    if (float glow = 0.1f * (1 - std::cos(TwoPi * q)); glow > 0)
+        drawer.DrawSpriteRotated(W / 2, H / 2, title, s, 0, {1, 1, 1, glow}, BlendMode::Additive);
 
     drawer.DrawSpriteInRect(sprites.bottom_shadow, {0, std::floor(H - H / 3), W, H}, White, BlendMode::Alpha);
     drawer.DrawSpriteInRect(sprites.darkness, {0, 0, W, H}, {0, 0, 0, 0.2f + 0.8f * std::max(1 - 2 * light, 0.0f)},
                             BlendMode::Darken);
 
-    float halfSpan = metrics.GetSpriteWidth(sprites.ScreenLight) * s * s / 2;
-    float leftLamp = std::floor(W / 2 - halfSpan), rightLamp = std::floor(W / 2 + halfSpan);
     for (float x : {leftLamp, rightLamp})
     {
         float alpha = x == rightLamp && flicker ? 0.18f : 0.2f;
@@ -184,7 +187,8 @@ void LoadingScreenView::Draw()
                                  BlendMode::MultiplyAdd);
     }
 
-    DrawLightCanvas(s, leftLamp, rightLamp, light, p);
+    if (lit)
+        ComposeLightCanvas();
 
     std::string version = (constants ? constants->Get("Version") : std::string("Version")) + " " + VersionText;
     float versionX = metrics.GetTextWidth(font, "W") * s * 0.7f;
@@ -204,35 +208,40 @@ void LoadingScreenView::Draw()
     drawer.DrawText(W - 65 + textX, H - 30 + textY, font, percent, White);
 }
 
-void LoadingScreenView::DrawLightCanvas(float s, float leftLamp, float rightLamp, float light, float p)
+bool LoadingScreenView::FillLightCanvas(float s, float leftLamp, float rightLamp, float light, float p)
 {
     Graphics::SpriteDrawer& drawer = *drawEngine.drawer;
     const Graphics::SpriteMetrics& metrics = *drawEngine.metrics;
     const PreloadedSprites& sprites = Preloaded;
     float W = output.GetWidth(), H = output.GetHeight();
-    if (lightCanvas <= 0)
-        return;
     float e = std::max(2 * light - 1, 0.0f);
     float glow = 0.2f * (p * 0.01f) * s * s;
-    {
-        Graphics::CanvasDrawing canvas(drawEngine, lightCanvas);
-        drawEngine.GetContext().ClearColor(0, {0, 0, 0, 0});
-        drawer.DrawSpriteRotated(leftLamp, 0, sprites.ScreenLight, 1.6f * s, 0,
-                                 {0.8f, 0.8f, 1, (lampHitch ? 0.4f : 0.7f) * e * s + glow}, BlendMode::Alpha);
-        drawer.DrawSpriteRotated(rightLamp, 0, sprites.ScreenLight, 1.6f * s, 0,
-                                 {0.8f, 0.8f, 1, (flicker ? 0.4f : 0.7f) * e * s + glow}, BlendMode::Alpha);
-        float lightWidth = metrics.GetSpriteWidth(sprites.ScreenLight);
-        if (lightWidth > 0)
-            drawer.DrawSpriteRotated(std::floor(W / 2), std::floor(H / 2), sprites.ScreenLight,
-                                     (W + H) * 0.675f / lightWidth, 0,
-                                     {1, 1, 1, 0.1f * (1 - std::max(1 - 2 * light, 0.0f)) + 0.15f * (p * 0.01f)},
-                                     BlendMode::Alpha);
-    }
+    float leftAlpha = (lampHitch ? 0.4f : 0.7f) * e * s + glow, rightAlpha = (flicker ? 0.4f : 0.7f) * e * s + glow;
+    float centreAlpha = 0.1f * (1 - std::max(1 - 2 * light, 0.0f)) + 0.15f * (p * 0.01f);
+    // Lights of alpha 0 would leave the canvas clear, and a clear canvas composes to nothing.
+    if (lightCanvas <= 0 || (leftAlpha <= 0 && rightAlpha <= 0 && centreAlpha <= 0))
+        return false;
+    Graphics::CanvasDrawing canvas(drawEngine, lightCanvas);
+    drawEngine.GetContext().ClearColor(0, {0, 0, 0, 0});
+    drawer.DrawSpriteRotated(leftLamp, 0, sprites.ScreenLight, 1.6f * s, 0, {0.8f, 0.8f, 1, leftAlpha},
+                             BlendMode::Alpha);
+    drawer.DrawSpriteRotated(rightLamp, 0, sprites.ScreenLight, 1.6f * s, 0, {0.8f, 0.8f, 1, rightAlpha},
+                             BlendMode::Alpha);
+    float lightWidth = metrics.GetSpriteWidth(sprites.ScreenLight);
+    if (lightWidth > 0)
+        drawer.DrawSpriteRotated(std::floor(W / 2), std::floor(H / 2), sprites.ScreenLight,
+                                 (W + H) * 0.675f / lightWidth, 0, {1, 1, 1, centreAlpha}, BlendMode::Alpha);
+    return true;
+}
+
+void LoadingScreenView::ComposeLightCanvas()
+{
+    float W = output.GetWidth(), H = output.GetHeight();
     const Graphics::Sprite* canvas = drawEngine.registry->GetSprite(lightCanvas);
     float c = canvas ? canvas->scale : 1;
     for (int pass = 0; pass < 2; ++pass)
-        drawer.DrawSpriteRegion(lightCanvas, {0, 0, W, H}, {0, 0, W * c, H * c}, {0.8f, 0.8f, 1, 1},
-                                BlendMode::MultiplyAdd);
+        drawEngine.drawer->DrawSpriteRegion(lightCanvas, {0, 0, W, H}, {0, 0, W * c, H * c}, {0.8f, 0.8f, 1, 1},
+                                            BlendMode::MultiplyAdd);
 }
 
 void LoadingScreenView::Unload()

@@ -53,7 +53,9 @@ public:
 private:
     float Progress() const;
     void Play(int sample);
-    void DrawLightCanvas(float s, float leftLamp, float rightLamp, float light, float p);
+    // Draws the lamps' light into the light canvas; false when it would stay clear (nothing drawn then).
+    bool FillLightCanvas(float s, float leftLamp, float rightLamp, float light, float p);
+    void ComposeLightCanvas();
 
     GameFiles& files;
     Graphics::DrawEngine& drawEngine;

@@ -11,11 +11,13 @@
 
 #include "tests/render/renderer/RendererFixture.h"
 #include "tests/render/sound/RecordingEngine.h"
+#include "tests/support/graphics/RecordingContext.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Vermora::Render
@@ -147,6 +149,40 @@ TEST_F(RendererFrameTest, LoadingFramesDrawAtMostFiftyFiveTimesASecond)
     for (int i = 0; i < 50; ++i)
         renderer.Render(0.05f);
     EXPECT_TRUE(fader.IsTransitionOn());
+}
+
+TEST_F(RendererFrameTest, ALoadingFrameFillsItsLightCanvasFirstAndOnlyWhileALightShines)
+{
+    renderer.OnModeSwitch(ModeLoading, ModeStart);
+    ASSERT_NE(renderer.GetLoadingScreen(), nullptr);
+    const Graphics::Sprite& canvas = *engine->registry->GetSprite(renderer.GetLoadingScreen()->GetLightCanvas());
+    auto& context = static_cast<Corvane::Graphics::RecordingContext&>(engine->GetContext());
+    // One frame's targets in the order drawn into (c the light canvas, s the scene, w the window) and whether
+    // the scene read the canvas.
+    auto frame = [&]
+    {
+        const size_t first = context.GetDraws().size();
+        renderer.Render(0.02f);
+        std::string targets;
+        bool composed = false;
+        for (size_t i = first; i < context.GetDraws().size(); ++i)
+        {
+            const auto& state = context.GetDraws()[i].state;
+            const char target = state.frameBuffer == canvas.frameBuffer                     ? 'c'
+                                : state.frameBuffer == engine->GetSceneTarget().frameBuffer ? 's'
+                                                                                            : 'w';
+            if (targets.empty() || targets.back() != target)
+                targets += target;
+            composed = composed || (target == 's' && state.samplers[0].texture == canvas.textures[0]);
+        }
+        return std::pair{targets, composed};
+    };
+    // Before the transition rises and with nothing loaded every light is out.
+    EXPECT_EQ(frame(), std::pair(std::string("sw"), false));
+    fader.BeginTransition();
+    for (int i = 0; i < 50; ++i)
+        renderer.Render(0.05f);
+    EXPECT_EQ(frame(), std::pair(std::string("csw"), true));
 }
 
 TEST_F(RendererFrameTest, ScreensExistOnlyInTheirModes)
