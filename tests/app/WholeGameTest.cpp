@@ -113,6 +113,15 @@ TEST_F(WholeGame, FirstRunPlaysEveryLevelToTheCreditsAndExits)
         Settle(1500ms);
         game->Window().TapKey("space");
         Settle(1500ms);
+        // Keys typed before the page asking for the name is up are not text yet: wait for its hint in the
+        // lower left corner.
+        Screenshot asks;
+        ASSERT_TRUE(game->WaitForScreen(
+            [](const Screenshot& shot) {
+                return shot.ShareWhiterThan({8, 622, 200, 18}, 200) > 0.03;
+            },
+            StateWait, asks))
+            << "the welcome did not ask for the name";
         game->ShootAs("welcome-asks");
         // Typed with spaces around it, kept without them.
         game->Window().TapKey("space");
