@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 namespace Vermora::Graphics
 {
 // Pixels, y downwards.
@@ -10,6 +12,23 @@ struct Rect
     float right = 0;
     float bottom = 0;
 };
+
+inline bool HasArea(const Rect& rect)
+{
+    return rect.left < rect.right && rect.top < rect.bottom;
+}
+
+// Whether the two share some area.
+inline bool Overlaps(const Rect& a, const Rect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// What the two share; without area when they share none.
+inline Rect Intersection(const Rect& a, const Rect& b)
+{
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
 
 // Red, green, blue, alpha in 0..1.
 struct Colour

@@ -33,14 +33,10 @@ std::string LabelOf(const Game::Object& object, const Game::BoxEditor& editor, c
 // Room kept between a label and a box it is moved past: the text's shadow falls 2.5 pixels down and right.
 constexpr float LabelGap = 3;
 
-bool Overlap(const Graphics::Rect& a, const Graphics::Rect& b)
-{
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
 bool ClearOf(const Graphics::Rect& label, const std::vector<Graphics::Rect>& boxes)
 {
-    return std::none_of(boxes.begin(), boxes.end(), [&](const Graphics::Rect& box) { return Overlap(label, box); });
+    return std::none_of(boxes.begin(), boxes.end(),
+                        [&](const Graphics::Rect& box) { return Graphics::Overlaps(label, box); });
 }
 
 // The label's box moved the shortest way, left, right, up or down next to one of the boxes, to a place that meets
@@ -52,9 +48,11 @@ Graphics::Rect PlaceClearOf(const Graphics::Rect& label, const std::vector<Graph
         return label;
     Graphics::Rect best = label;
     float bestMove = std::numeric_limits<float>::infinity();
-    const auto consider = [&](float dx, float dy) {
+    const auto consider = [&](float dx, float dy)
+    {
         const Graphics::Rect moved{label.left + dx, label.top + dy, label.right + dx, label.bottom + dy};
-        const bool onScreen = dx != 0 ? moved.left >= 0 && moved.right <= width : moved.top >= 0 && moved.bottom <= height;
+        const bool onScreen =
+            dx != 0 ? moved.left >= 0 && moved.right <= width : moved.top >= 0 && moved.bottom <= height;
         const float move = std::abs(dx) + std::abs(dy);
         if (onScreen && move < bestMove && ClearOf(moved, boxes))
         {
@@ -88,24 +86,27 @@ void DrawEditorObjectLabels(const ViewContext& context, const ConstantsAccessor&
     const int32_t font = context.fonts.text;
     const float zoom = viewport.GetZoom();
     std::set<const Game::Object*> labelled;
-    layer->ForEachCell(range, [&](Game::MapCell& cell) {
-        for (const Game::Object* object : cell.displayObjects)
+    layer->ForEachCell(
+        range,
+        [&](Game::MapCell& cell)
         {
-            if (!labelled.insert(object).second)
-                continue;
-            const std::string label = LabelOf(*object, editor, constants);
-            if (label.empty())
-                continue;
-            const float width = context.TextWidth(font, label), lineHeight = context.LineHeight(font);
-            const float x = (ToFloat(object->GetX()) - viewport.GetLeft()) * zoom - width / 2;
-            float y = (ToFloat(object->GetY()) - viewport.GetTop() - ToFloat(object->GetScaledSize()) / 2) * zoom -
-                      lineHeight;
-            if (object == ring.object)
-                y = std::min(y, ring.top - lineHeight);
-            const Graphics::Rect placed = PlaceClearOf({x, y, x + width + LabelGap, y + lineHeight + LabelGap}, keepClear,
-                                                       viewport.GetWidth(), viewport.GetHeight());
-            context.DrawShadowedText(placed.left, placed.top, font, label, ViewColours::White);
-        }
-    });
+            for (const Game::Object* object : cell.displayObjects)
+            {
+                if (!labelled.insert(object).second)
+                    continue;
+                const std::string label = LabelOf(*object, editor, constants);
+                if (label.empty())
+                    continue;
+                const float width = context.TextWidth(font, label), lineHeight = context.LineHeight(font);
+                const float x = (ToFloat(object->GetX()) - viewport.GetLeft()) * zoom - width / 2;
+                float y = (ToFloat(object->GetY()) - viewport.GetTop() - ToFloat(object->GetScaledSize()) / 2) * zoom -
+                          lineHeight;
+                if (object == ring.object)
+                    y = std::min(y, ring.top - lineHeight);
+                const Graphics::Rect placed = PlaceClearOf({x, y, x + width + LabelGap, y + lineHeight + LabelGap},
+                                                           keepClear, viewport.GetWidth(), viewport.GetHeight());
+                context.DrawShadowedText(placed.left, placed.top, font, label, ViewColours::White);
+            }
+        });
 }
 } // namespace Vermora::Render

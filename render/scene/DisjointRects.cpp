@@ -22,17 +22,16 @@ std::vector<float> SortedEdges(const std::vector<Graphics::Rect>& rects, float G
 
 bool Covers(const std::vector<Graphics::Rect>& rects, float x0, float y0, float x1, float y1)
 {
-    return std::any_of(rects.begin(), rects.end(), [&](const Graphics::Rect& rect) {
-        return rect.left <= x0 && x1 <= rect.right && rect.top <= y0 && y1 <= rect.bottom;
-    });
+    return std::any_of(rects.begin(), rects.end(),
+                       [&](const Graphics::Rect& rect)
+                       { return rect.left <= x0 && x1 <= rect.right && rect.top <= y0 && y1 <= rect.bottom; });
 }
 } // namespace
 
 std::vector<Graphics::Rect> DisjointRects(const std::vector<Graphics::Rect>& rects)
 {
     std::vector<Graphics::Rect> solid;
-    std::copy_if(rects.begin(), rects.end(), std::back_inserter(solid),
-                 [](const Graphics::Rect& rect) { return rect.left < rect.right && rect.top < rect.bottom; });
+    std::copy_if(rects.begin(), rects.end(), std::back_inserter(solid), Graphics::HasArea);
     const std::vector<float> xs = SortedEdges(solid, &Graphics::Rect::left, &Graphics::Rect::right);
     const std::vector<float> ys = SortedEdges(solid, &Graphics::Rect::top, &Graphics::Rect::bottom);
     // One band per pair of neighbouring y edges, each cut into runs of covered columns; a run that continues
@@ -50,9 +49,11 @@ std::vector<Graphics::Rect> DisjointRects(const std::vector<Graphics::Rect>& rec
             while (end + 1 < xs.size() && Covers(solid, xs[end], ys[j], xs[end + 1], ys[j + 1]))
                 ++end;
             const Graphics::Rect run{xs[i], ys[j], xs[end], ys[j + 1]};
-            auto same = std::find_if(above.begin(), above.end(), [&](size_t k) {
-                return result[k].left == run.left && result[k].right == run.right && result[k].bottom == run.top;
-            });
+            auto same = std::find_if(above.begin(), above.end(),
+                                     [&](size_t k) {
+                                         return result[k].left == run.left && result[k].right == run.right &&
+                                                result[k].bottom == run.top;
+                                     });
             if (same != above.end())
             {
                 result[*same].bottom = run.bottom;

@@ -1,5 +1,3 @@
-#include "render/scene/LayersView.h"
-
 #include "DrawEngine/DrawEngine.h"
 #include "DrawEngine/Drawing.h"
 #include "DrawEngine/Shadings.h"
@@ -11,9 +9,10 @@
 #include "game/Layer.h"
 #include "game/objects/worm/WormHead.h"
 #include "game/objects/worm/WormStomach.h"
-#include "render/scene/DisjointRects.h"
-#include "render/scene/ObjectView.h"
 #include "render/WorldFloat.h"
+#include "render/scene/DisjointRects.h"
+#include "render/scene/LayersView.h"
+#include "render/scene/ObjectView.h"
 #include "render/scene/views/DeviceViews.h"
 
 #include <algorithm>
@@ -128,10 +127,10 @@ void LayersView::DrawPuddles(DrawingLayer& drawing, float alpha)
                                      {0.902f, 0.902f, 0.902f, 0}, Graphics::BlendMode::AddByDestAlpha);
     const auto [rx, ry] = ReflectionOffset(context, 0);
     const float z = context.zoom;
-    context.drawer->DrawSpriteRegion(Preloaded.reflection, rect,
-                                     {(rect.left + rx) / z, (rect.top + ry) / z, (rect.right + rx) / z,
-                                      (rect.bottom + ry) / z},
-                                     {0.0706f, 0.0706f, 0.0706f, 0}, Graphics::BlendMode::AddByDestAlpha);
+    context.drawer->DrawSpriteRegion(
+        Preloaded.reflection, rect,
+        {(rect.left + rx) / z, (rect.top + ry) / z, (rect.right + rx) / z, (rect.bottom + ry) / z},
+        {0.0706f, 0.0706f, 0.0706f, 0}, Graphics::BlendMode::AddByDestAlpha);
 }
 
 void LayersView::DrawShadows(DrawingLayer& drawing)
@@ -182,9 +181,8 @@ void LayersView::DrawLights(DrawingLayer& drawing)
             const Game::Object& object = view->GetObject();
             const float x = context.ScreenX(ToFloat(object.GetX())), y = context.ScreenY(ToFloat(object.GetY()));
             const float e = DisplayHalfSide(context, object);
-            squares.push_back({std::max(x - e, 0.0f), std::max(y - e, 0.0f),
-                               std::min(x + e, float(context.OutputWidth())),
-                               std::min(y + e, float(context.OutputHeight()))});
+            squares.push_back(Graphics::Intersection(
+                {x - e, y - e, x + e, y + e}, {0, 0, float(context.OutputWidth()), float(context.OutputHeight())}));
         }
     }
     for (const Graphics::Rect& rect : DisjointRects(squares))
@@ -202,13 +200,16 @@ void LayersView::DrawEdibleHighlights()
     const Game::WormStomach& stomach = static_cast<Game::WormHead*>(player)->GetStomach();
     const float alpha = 1.2f * s - 0.6f * s * s;
     const int32_t sprite = Preloaded.light;
-    ForEachVisibleObject([&](Game::Object& object) {
-        if (!stomach.CanEat(&object))
-            return;
-        const float scale = ToFloat(object.GetBoundsBaseSize()) * ToFloat(object.GetSize()) * 0.0021f * context.zoom;
-        context.drawer->DrawSpriteRotated(context.ScreenX(ToFloat(object.GetX())), context.ScreenY(ToFloat(object.GetY())),
-                                          sprite, scale, 0, {0.4667f, 0.7373f, 0.2588f, alpha},
-                                          Graphics::BlendMode::Additive);
-    });
+    ForEachVisibleObject(
+        [&](Game::Object& object)
+        {
+            if (!stomach.CanEat(&object))
+                return;
+            const float scale =
+                ToFloat(object.GetBoundsBaseSize()) * ToFloat(object.GetSize()) * 0.0021f * context.zoom;
+            context.drawer->DrawSpriteRotated(context.ScreenX(ToFloat(object.GetX())),
+                                              context.ScreenY(ToFloat(object.GetY())), sprite, scale, 0,
+                                              {0.4667f, 0.7373f, 0.2588f, alpha}, Graphics::BlendMode::Additive);
+        });
 }
 } // namespace Vermora::Render
