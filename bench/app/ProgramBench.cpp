@@ -1,7 +1,8 @@
 // The real program under Xvfb with Mesa, as the whole-game tests run it, with a frame probe preloaded: for the
-// main menu and levels 1 to 3, the frame rate, the fragments shaded per frame in window areas and the
-// resident memory; the seconds from start to the main menu and the frames presented until then (with the
-// window areas each shaded). Beside it, the bare SDL2 + OpenGL program's frame rate for the comparison.
+// main menu and levels 1 to 3, the frame rate, the fragments shaded per frame in window areas, the changes of
+// the frame buffer drawn into a frame and the resident memory; the seconds from start to the main menu and the
+// frames presented until then (with the window areas each shaded). Beside it, the bare SDL2 + OpenGL program's
+// frame rate for the comparison.
 // One iteration each: these are measurements of a whole run, not loops.
 #include "tests/app/support/GameFolder.h"
 #include "tests/app/support/GamePlay.h"
@@ -32,6 +33,8 @@ struct ProbeTotals
     double fragments = 0;
     double width = 0;
     double height = 0;
+    double countsInvocations = 0;
+    double targetChanges = 0;
 };
 
 ProbeTotals ReadProbe()
@@ -41,7 +44,8 @@ ProbeTotals ReadProbe()
     while (std::getline(file, line))
         last = line;
     ProbeTotals totals;
-    std::istringstream(last) >> totals.seconds >> totals.frames >> totals.fragments >> totals.width >> totals.height;
+    std::istringstream(last) >> totals.seconds >> totals.frames >> totals.fragments >> totals.width >> totals.height >>
+        totals.countsInvocations >> totals.targetChanges;
     return totals;
 }
 
@@ -56,6 +60,7 @@ void MeasurePart(benchmark::State& state, GameSession& game, const std::string& 
     const double area = to.width * to.height;
     state.counters[part + "_fps"] = frames / std::max(to.seconds - from.seconds, 0.001);
     state.counters[part + "_areas"] = frames > 0 && area > 0 ? (to.fragments - from.fragments) / frames / area : 0;
+    state.counters[part + "_targets"] = frames > 0 ? (to.targetChanges - from.targetChanges) / frames : 0;
     state.counters[part + "_MB"] = double(game.Process().ResidentKilobytes()) / 1024;
     game.ShootAs(part);
 }

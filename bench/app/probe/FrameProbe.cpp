@@ -1,14 +1,17 @@
-// Preloaded into the game: counts the fragments each presented frame shades and how many frames are shown.
-// Each swap of the window closes one frame's query. Every half second it writes "seconds frames fragments
-// drawableWidth drawableHeight" (totals since start) to the file named by VERMORA_FRAME_PROBE.
+// Preloaded into the game: counts the fragments each presented frame shades, how many frames are shown and
+// how often the frame buffer drawn into changes (each change ends a pass of the rasterizer). Each swap of the
+// window closes one frame's query. Every half second it writes "seconds frames fragments drawableWidth
+// drawableHeight countsInvocations targetChanges" (totals since start) to the file named by VERMORA_FRAME_PROBE.
 #include <GL/gl.h>
 #include <GL/glext.h>
+#include <GL/glx.h>
 #include <SDL2/SDL.h>
 #include <dlfcn.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace
 {
@@ -25,6 +28,7 @@ struct Probe
     bool running = false;
     unsigned long long frames = 0;
     unsigned long long fragments = 0;
+    unsigned long long targetChanges = 0;
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     std::chrono::steady_clock::time_point lastWrite = start;
 
@@ -75,8 +79,8 @@ struct Probe
         SDL_GL_GetDrawableSize(window, &width, &height);
         if (FILE* file = std::fopen(path, "a"))
         {
-            std::fprintf(file, "%.3f %llu %llu %d %d %d\n", seconds, frames, fragments, width, height,
-                         target == GL_FRAGMENT_SHADER_INVOCATIONS_ARB ? 1 : 0);
+            std::fprintf(file, "%.3f %llu %llu %d %d %d %llu\n", seconds, frames, fragments, width, height,
+                         target == GL_FRAGMENT_SHADER_INVOCATIONS_ARB ? 1 : 0, targetChanges);
             std::fclose(file);
         }
     }
@@ -91,7 +95,34 @@ struct Probe
 };
 
 Probe probe;
+
+PFNGLBINDFRAMEBUFFERPROC realBindFramebuffer = nullptr;
+GLuint drawnInto = 0;
+
+void APIENTRY CountingBindFramebuffer(GLenum target, GLuint frameBuffer)
+{
+    if ((target == GL_FRAMEBUFFER || target == GL_DRAW_FRAMEBUFFER) && frameBuffer != drawnInto)
+    {
+        drawnInto = frameBuffer;
+        ++probe.targetChanges;
+    }
+    realBindFramebuffer(target, frameBuffer);
+}
 } // namespace
+
+// The GL loader asks for its functions here: the frame buffer binding is answered with the counting one.
+extern "C" __GLXextFuncPtr glXGetProcAddressARB(const GLubyte* name)
+{
+    using GetProcAddress = __GLXextFuncPtr (*)(const GLubyte*);
+    static auto real = reinterpret_cast<GetProcAddress>(dlsym(RTLD_NEXT, "glXGetProcAddressARB"));
+    __GLXextFuncPtr function = real(name);
+    if (function && std::strcmp(reinterpret_cast<const char*>(name), "glBindFramebuffer") == 0)
+    {
+        realBindFramebuffer = reinterpret_cast<PFNGLBINDFRAMEBUFFERPROC>(function);
+        return reinterpret_cast<__GLXextFuncPtr>(&CountingBindFramebuffer);
+    }
+    return function;
+}
 
 extern "C" void SDL_GL_SwapWindow(SDL_Window* window)
 {
