@@ -15,6 +15,10 @@ public:
     virtual void SetBox(Game::Box* box) = 0;
     // Remakes the scene's render targets for the output size.
     virtual void Resize() = 0;
+    // Before the frame's scene is begun, with the arguments of the frame's DrawBackLayer and whether it draws
+    // the front layer: fills the canvases those passes compose (the reduced back layer, the front layer's
+    // puddles, shadows and lights), so that drawing the scene is not interrupted by them.
+    virtual void PrepareLayers(bool reducedBack, bool front) = 0;
     // The back layer, through the front terrain's holes at reduced size when reduced is set.
     virtual void DrawBackLayer(bool reduced) = 0;
     virtual void DrawFrontLayer(bool rampTool) = 0;

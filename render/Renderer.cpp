@@ -47,6 +47,7 @@ class NoSceneRenderer : public ISceneRenderer
 public:
     void SetBox(Game::Box*) override {}
     void Resize() override {}
+    void PrepareLayers(bool, bool) override {}
     void DrawBackLayer(bool) override {}
     void DrawFrontLayer(bool) override {}
     void DrawParallaxLayer(bool) override {}

@@ -8,11 +8,11 @@
 #include "render/FadeView.h"
 #include "render/FontSet.h"
 #include "render/ISceneRenderer.h"
-#include "render/WorldFloat.h"
 #include "render/IScreenViews.h"
 #include "render/LaunchScreenView.h"
 #include "render/LoadingScreenView.h"
 #include "render/Renderer.h"
+#include "render/WorldFloat.h"
 #include "render/sound/ISoundEngine.h"
 #include "render/sound/SoundRenderer.h"
 #include "render/sound/VibrationRenderer.h"
@@ -91,6 +91,7 @@ void Renderer::FrameWelcome(float dt)
     fadeView->Update(dt);
     blinkTimers->Update(dt);
     screens->DialogueUpdate(dt);
+    sceneRenderer->PrepareLayers(true, true);
     Graphics::SceneDrawing scene(drawEngine);
     sceneRenderer->DrawBackLayer(true);
     sceneRenderer->DrawFrontLayer(false);
@@ -110,6 +111,7 @@ void Renderer::FrameMainMenu(float dt)
     blinkTimers->Update(dt);
     screens->DialogueUpdate(dt);
     screens->MessageUpdate(dt);
+    sceneRenderer->PrepareLayers(true, true);
     Graphics::SceneDrawing scene(drawEngine);
     sceneRenderer->DrawBackLayer(true);
     sceneRenderer->DrawFrontLayer(false);
@@ -128,6 +130,7 @@ void Renderer::FrameCredits(float dt)
     fadeView->Update(dt);
     fadeView->StepGlassSnap(dt);
     screens->DialogueUpdate(dt);
+    sceneRenderer->PrepareLayers(true, true);
     Graphics::SceneDrawing scene(drawEngine);
     sceneRenderer->DrawBackLayer(true);
     sceneRenderer->DrawFrontLayer(false);
@@ -145,6 +148,7 @@ void Renderer::FrameEditor(float dt)
     fadeView->Update(dt);
     fadeView->StepGlassGlide(dt);
     bool frontEditing = IsFrontEditing();
+    sceneRenderer->PrepareLayers(frontEditing, frontEditing);
     Graphics::SceneDrawing scene(drawEngine);
     sceneRenderer->DrawBackLayer(frontEditing);
     if (frontEditing)
@@ -163,6 +167,7 @@ void Renderer::FrameEditorMenu(float dt)
     screens->MenuOnMenuEvents();
     blinkTimers->Update(dt);
     bool frontEditing = IsFrontEditing();
+    sceneRenderer->PrepareLayers(frontEditing, frontEditing);
     Graphics::SceneDrawing scene(drawEngine);
     sceneRenderer->DrawBackLayer(frontEditing);
     if (frontEditing)
@@ -185,6 +190,7 @@ void Renderer::FrameLevelIntro(float dt)
     fadeView->StepGlassSnap(dt);
     FadeNotice(dt);
     screens->DialogueUpdate(dt);
+    sceneRenderer->PrepareLayers(true, true);
     Graphics::SceneDrawing scene(drawEngine);
     sceneRenderer->DrawBackLayer(true);
     sceneRenderer->DrawFrontLayer(false);
@@ -215,6 +221,7 @@ void Renderer::FrameGame(float dt)
         *slide = std::max(*slide - ScreenMetrics[2] * 10 * (1 - 0.85f * slowMotion) * dt, 0.0f);
     screens->TutorialUpdate(dt);
     screens->WrigglingHelperUpdate(dt);
+    sceneRenderer->PrepareLayers(true, true);
     Graphics::SceneDrawing scene(drawEngine);
     sceneRenderer->DrawBackLayer(true);
     sceneRenderer->DrawFrontLayer(false);
@@ -241,6 +248,7 @@ void Renderer::FramePauseMenu(float dt)
     screens->MenuOnMenuEvents();
     blinkTimers->Update(dt);
     screens->DialogueUpdate(dt);
+    sceneRenderer->PrepareLayers(true, true);
     Graphics::SceneDrawing scene(drawEngine);
     sceneRenderer->DrawBackLayer(true);
     sceneRenderer->DrawFrontLayer(false);

@@ -83,9 +83,9 @@ LayersView::~LayersView()
 {
     if (!context.engine)
         return;
-    for (int32_t canvas : {puddleCanvas, shadowCanvas, lightCanvas})
-        if (canvas > 0)
-            context.engine->registry->Free(canvas);
+    for (const CanvasFill& fill : fills)
+        if (fill.canvas > 0)
+            context.engine->registry->Free(fill.canvas);
 }
 
 void LayersView::AddLayer(int32_t index, DrawingLayer::SortRule rule, bool lit)
@@ -100,13 +100,12 @@ void LayersView::Resize()
     if (!context.engine)
         return;
     Graphics::SpriteRegistry& registry = *context.engine->registry;
-    const int32_t w = context.OutputWidth(), h = context.OutputHeight();
-    for (int32_t* canvas : {&puddleCanvas, &shadowCanvas, &lightCanvas})
-        if (*canvas > 0)
-            registry.Free(*canvas);
-    puddleCanvas = registry.CreateRenderTarget(w, h, -1);
-    shadowCanvas = registry.CreateRenderTarget(w, h, -1);
-    lightCanvas = registry.CreateRenderTarget(int32_t(uint32_t(0.1f * float(w))), int32_t(uint32_t(0.1f * float(h))), -1);
+    for (CanvasFill& fill : fills)
+        if (fill.canvas > 0)
+            registry.Free(fill.canvas);
+    for (CanvasFill& fill : fills)
+        fill.canvas = 0;
+    sized = true;
 }
 
 void LayersView::SetCellRange(Game::Layer* newLayer, float newX0, float newY0, float newX1, float newY1)
@@ -125,10 +124,10 @@ void LayersView::Sort()
             std::stable_sort(drawing.views.begin(), drawing.views.end(), drawing.rule);
 }
 
-void LayersView::Draw()
+bool LayersView::FollowCamera()
 {
     if (!Switches.objectDrawing || !box || !layer)
-        return;
+        return false;
     if (engine)
     {
         const Game::Viewport& viewport = engine->GetViewport();
@@ -136,10 +135,32 @@ void LayersView::Draw()
         context.viewTop = viewport.GetTop();
         context.zoom = viewport.GetZoom();
     }
-    if (layer != &box->front && box->GetScript() && box->GetScript()->GetLowerLevel() != 0)
+    return layer == &box->front || !box->GetScript() || box->GetScript()->GetLowerLevel() == 0;
+}
+
+void LayersView::Prepare()
+{
+    preparedLayer = nullptr;
+    if (!FollowCamera())
         return;
     Gather();
     Sort();
+    FillCanvases();
+    preparedLayer = layer;
+}
+
+void LayersView::Draw()
+{
+    const bool prepared = preparedLayer == layer;
+    preparedLayer = nullptr;
+    if (!FollowCamera())
+        return;
+    if (!prepared)
+    {
+        Gather();
+        Sort();
+        FillCanvases();
+    }
     Graphics::SpriteBatcher* batcher = context.batcher;
     for (DrawingLayer& drawing : layers)
     {
@@ -173,12 +194,12 @@ void LayersView::DrawLayer(DrawingLayer& drawing)
 {
     switch (drawing.index)
     {
-    case 1: DrawPuddles(drawing, 0.5f); break;
-    case 2: DrawPuddles(drawing, 1.0f); break;
+    case 1: ComposePuddles(*FillOf(1), 0.5f); break;
+    case 2: ComposePuddles(*FillOf(2), 1.0f); break;
     case 5: DrawEdibleHighlights(); break;
-    case 7: DrawShadows(drawing); break;
+    case 7: ComposeShadows(*FillOf(7)); break;
     case 20:
-    case 24: DrawLights(drawing); break;
+    case 24: ComposeLights(*FillOf(drawing.index)); break;
     default:
         for (ObjectView* view : drawing.views)
             view->Draw(drawing.index);

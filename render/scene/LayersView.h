@@ -5,8 +5,11 @@
 #include "render/scene/DrawingLayer.h"
 #include "render/scene/SceneViewBase.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace Vermora::Game
 {
@@ -15,12 +18,18 @@ class Layer;
 class Object;
 } // namespace Vermora::Game
 
+namespace Vermora::Graphics
+{
+class CanvasDrawing;
+}
+
 namespace Vermora::Render
 {
 struct SceneViewContext;
 
 // Draws the objects of one object layer of the box for the current camera, sorted into the 25 drawing
-// layers; puddles, worm shadows and lights are composed through canvases.
+// layers; puddles, worm shadows and lights are composed through canvases. Every canvas is filled before the
+// first layer is drawn, so the scene's drawing is not split at each composite.
 class LayersView : public SceneViewBase
 {
 public:
@@ -32,11 +41,14 @@ public:
 
     // Raises Common::Exception "Wrong drawing layer creation order" unless index is the number of layers.
     void AddLayer(int32_t index, DrawingLayer::SortRule rule, bool lit);
-    // Remakes the three canvases for the output size.
+    // Frees the canvases; each is made again for the output size when first drawn into.
     void Resize();
     // The object layer drawn and its visible cells (column and row bounds).
     void SetCellRange(Game::Layer* layer, float x0, float y0, float x1, float y1);
     void SetGameEngine(Game::GameEngine* newEngine) { engine = newEngine; }
+    // Gathers, sorts and fills the canvases for the next Draw of the same object layer, before the scene is
+    // begun; that Draw then only draws the layers and composes the canvases.
+    void Prepare();
     void Draw() override;
     // Fills the drawing layers' lists; an object with a view of an unexpected kind raises Common::Exception
     // "Unknown object drawing".
@@ -48,14 +60,34 @@ public:
 
 private:
     // Clears the gathered marks of the layer, then visits each object of the visible cells once, marking it.
+    // Takes the camera from the game engine; false when nothing of the object layer is drawn.
+    bool FollowCamera();
     void ForEachVisibleObject(const std::function<void(Game::Object&)>& visit);
     void Add(int32_t layer, Game::Object& object);
     void GatherObject(Game::Object& object);
     void GatherAnchored(Game::Object& anchored);
+    // A canvas of one drawing layer and what composing it needs this frame.
+    struct CanvasFill
+    {
+        int32_t layer = 0;
+        int32_t canvas = 0;
+        bool filled = false;
+        // Puddles and shadows: the screen rectangle composed; lights: their squares, disjoint.
+        Graphics::Rect rect;
+        std::vector<Graphics::Rect> squares;
+    };
+
+    // The fill's canvas opened and cleared, made first if need be; null without a draw engine or before Resize.
+    std::unique_ptr<Graphics::CanvasDrawing> OpenCanvas(CanvasFill& fill);
+    void FillCanvases();
+    void FillPuddles(DrawingLayer& layer, CanvasFill& fill);
+    void FillShadows(DrawingLayer& layer, CanvasFill& fill);
+    void FillLights(DrawingLayer& layer, CanvasFill& fill);
+    CanvasFill* FillOf(int32_t layer);
     void DrawLayer(DrawingLayer& layer);
-    void DrawPuddles(DrawingLayer& layer, float alpha);
-    void DrawShadows(DrawingLayer& layer);
-    void DrawLights(DrawingLayer& layer);
+    void ComposePuddles(const CanvasFill& fill, float alpha);
+    void ComposeShadows(const CanvasFill& fill);
+    void ComposeLights(const CanvasFill& fill);
     void DrawEdibleHighlights();
     // Extends the rectangle by the square of half side e about the screen point.
     void Extend(float x, float y, float e);
@@ -70,10 +102,13 @@ private:
     Game::Layer* layer = nullptr;
     float x0 = 0, y0 = 0, x1 = -1, y1 = -1;
     std::vector<DrawingLayer> layers;
-    int32_t puddleCanvas = 0;
-    int32_t shadowCanvas = 0;
-    int32_t lightCanvas = 0;
+    // Layers 1 and 2 (puddles), 7 (shadows), 20 and 24 (lights); the light canvases are a tenth of the output.
+    std::array<CanvasFill, 5> fills{{{1}, {2}, {7}, {20}, {24}}};
+    // Set by Resize: canvases are made for the output size from then on.
+    bool sized = false;
     bool litActive = false;
+    // The object layer Prepare made ready, until the next Draw.
+    Game::Layer* preparedLayer = nullptr;
     float rectLeft = 0, rectTop = 0, rectRight = 0, rectBottom = 0;
 };
 } // namespace Vermora::Render

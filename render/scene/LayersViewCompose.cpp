@@ -23,16 +23,6 @@ namespace Vermora::Render
 {
 namespace
 {
-// A canvas opened and cleared; null without a draw engine or before the canvas exists.
-std::unique_ptr<Graphics::CanvasDrawing> OpenCanvas(SceneViewContext& context, int32_t canvas)
-{
-    if (!context.engine || canvas <= 0)
-        return nullptr;
-    auto drawing = std::make_unique<Graphics::CanvasDrawing>(*context.engine, canvas);
-    context.engine->GetContext().ClearColor(0, {0.0f, 0.0f, 0.0f, 0.0f});
-    return drawing;
-}
-
 bool CastsShadow(const Game::Object& object)
 {
     return object.GetKind() >= Game::BLACKWORMHEAD && object.GetKind() <= Game::LARVASEGMENT;
@@ -91,12 +81,55 @@ namespace
 constexpr float Huge = std::numeric_limits<float>::max();
 }
 
-void LayersView::DrawPuddles(DrawingLayer& drawing, float alpha)
+std::unique_ptr<Graphics::CanvasDrawing> LayersView::OpenCanvas(CanvasFill& fill)
+{
+    if (!context.engine || !sized)
+        return nullptr;
+    if (fill.canvas <= 0)
+    {
+        // Made on first use: a layer that never holds anything costs no memory.
+        const float scale = fill.layer == 20 || fill.layer == 24 ? 0.1f : 1.0f;
+        fill.canvas = context.engine->registry->CreateRenderTarget(
+            int32_t(uint32_t(scale * float(context.OutputWidth()))),
+            int32_t(uint32_t(scale * float(context.OutputHeight()))), -1);
+    }
+    auto drawing = std::make_unique<Graphics::CanvasDrawing>(*context.engine, fill.canvas);
+    context.engine->GetContext().ClearColor(0, {0.0f, 0.0f, 0.0f, 0.0f});
+    return drawing;
+}
+
+LayersView::CanvasFill* LayersView::FillOf(int32_t layer)
+{
+    for (CanvasFill& fill : fills)
+        if (fill.layer == layer)
+            return &fill;
+    return nullptr;
+}
+
+void LayersView::FillCanvases()
+{
+    for (CanvasFill& fill : fills)
+    {
+        fill.filled = false;
+        fill.squares.clear();
+        DrawingLayer& drawing = layers[size_t(fill.layer)];
+        if (drawing.views.empty())
+            continue;
+        if (fill.layer == 7)
+            FillShadows(drawing, fill);
+        else if (fill.layer == 20 || fill.layer == 24)
+            FillLights(drawing, fill);
+        else
+            FillPuddles(drawing, fill);
+    }
+}
+
+void LayersView::FillPuddles(DrawingLayer& drawing, CanvasFill& fill)
 {
     rectLeft = rectTop = Huge;
     rectRight = rectBottom = -Huge;
     {
-        auto canvas = OpenCanvas(context, puddleCanvas);
+        auto canvas = OpenCanvas(fill);
         if (!canvas)
             return;
         for (ObjectView* view : drawing.views)
@@ -108,19 +141,25 @@ void LayersView::DrawPuddles(DrawingLayer& drawing, float alpha)
         }
     }
     ClampRect();
-    if (rectLeft >= rectRight || rectTop >= rectBottom)
+    fill.rect = Rectangle();
+    fill.filled = Graphics::HasArea(fill.rect);
+}
+
+void LayersView::ComposePuddles(const CanvasFill& fill, float alpha)
+{
+    if (!fill.filled)
         return;
+    const Graphics::Rect& rect = fill.rect;
     const float textureWidth = std::max(context.TextureWidth(Preloaded.puddle), 1.0f);
     const float w = float(context.OutputWidth()), h = float(context.OutputHeight());
     context.engine->BindSecondTexture(Preloaded.puddle);
     context.batcher->SetPixelShading(Graphics::PixelShading::Puddle);
-    DrawCanvasRegion(puddleCanvas, Rectangle(),
+    DrawCanvasRegion(fill.canvas, rect,
                      {4 * w / (textureWidth * context.zoom), context.viewLeft * context.zoom / w,
                       context.viewTop * context.zoom / h, alpha},
                      Graphics::BlendMode::Alpha);
     context.batcher->SetPixelShading(Graphics::PixelShading::Plain);
-    DrawCanvasRegion(puddleCanvas, Rectangle(), {1, 1, 1, 1}, Graphics::BlendMode::AlphaOnly);
-    const Graphics::Rect rect = Rectangle();
+    DrawCanvasRegion(fill.canvas, rect, {1, 1, 1, 1}, Graphics::BlendMode::AlphaOnly);
     const auto [bx, by] = BlinkOffset(context, 0);
     context.drawer->DrawSpriteRegion(Preloaded.blink_sharp, rect,
                                      {rect.left + bx, rect.top + by, rect.right + bx, rect.bottom + by},
@@ -133,14 +172,14 @@ void LayersView::DrawPuddles(DrawingLayer& drawing, float alpha)
         {0.0706f, 0.0706f, 0.0706f, 0}, Graphics::BlendMode::AddByDestAlpha);
 }
 
-void LayersView::DrawShadows(DrawingLayer& drawing)
+void LayersView::FillShadows(DrawingLayer& drawing, CanvasFill& fill)
 {
     if (!AnyDraws(drawing, [](ObjectView* view) { return CastsShadow(view->GetObject()); }))
         return;
     rectLeft = rectTop = Huge;
     rectRight = rectBottom = -Huge;
     {
-        auto canvas = OpenCanvas(context, shadowCanvas);
+        auto canvas = OpenCanvas(fill);
         if (!canvas)
             return;
         for (ObjectView* view : drawing.views)
@@ -156,12 +195,17 @@ void LayersView::DrawShadows(DrawingLayer& drawing)
         }
     }
     ClampRect();
-    if (rectLeft >= rectRight || rectTop >= rectBottom)
-        return;
-    DrawCanvasRegion(shadowCanvas, Rectangle(), {0, 0, 0, 0.627451f}, Graphics::BlendMode::Alpha);
+    fill.rect = Rectangle();
+    fill.filled = Graphics::HasArea(fill.rect);
 }
 
-void LayersView::DrawLights(DrawingLayer& drawing)
+void LayersView::ComposeShadows(const CanvasFill& fill)
+{
+    if (fill.filled)
+        DrawCanvasRegion(fill.canvas, fill.rect, {0, 0, 0, 0.627451f}, Graphics::BlendMode::Alpha);
+}
+
+void LayersView::FillLights(DrawingLayer& drawing, CanvasFill& fill)
 {
     if (!AnyDraws(drawing, ShiningLight))
         return;
@@ -169,7 +213,7 @@ void LayersView::DrawLights(DrawingLayer& drawing)
     // own squares are composed, each pixel once.
     std::vector<Graphics::Rect> squares;
     {
-        auto canvas = OpenCanvas(context, lightCanvas);
+        auto canvas = OpenCanvas(fill);
         if (!canvas)
             return;
         for (ObjectView* view : drawing.views)
@@ -185,8 +229,16 @@ void LayersView::DrawLights(DrawingLayer& drawing)
                 {x - e, y - e, x + e, y + e}, {0, 0, float(context.OutputWidth()), float(context.OutputHeight())}));
         }
     }
-    for (const Graphics::Rect& rect : DisjointRects(squares))
-        DrawCanvasRegion(lightCanvas, rect, {1, 1, 1, 1}, Graphics::BlendMode::MultiplyAdd);
+    fill.squares = DisjointRects(squares);
+    fill.filled = true;
+}
+
+void LayersView::ComposeLights(const CanvasFill& fill)
+{
+    if (!fill.filled)
+        return;
+    for (const Graphics::Rect& rect : fill.squares)
+        DrawCanvasRegion(fill.canvas, rect, {1, 1, 1, 1}, Graphics::BlendMode::MultiplyAdd);
 }
 
 void LayersView::DrawEdibleHighlights()

@@ -124,44 +124,72 @@ void SceneRenderer::DrawFrontLayer(bool rampFull)
     effectsView.Draw();
 }
 
+void SceneRenderer::PrepareLayers(bool clippedBack, bool front)
+{
+    backCopy = {};
+    if (clippedBack)
+    {
+        backCopy.filled = FillBackCanvas();
+        backCopy.prepared = true;
+    }
+    if (front && box)
+    {
+        FollowSettings();
+        SetCellRangeFromCamera(box->front);
+        layersView.Prepare();
+    }
+}
+
 void SceneRenderer::DrawBackLayer(bool clipped)
 {
+    if (clipped)
+    {
+        if (!backCopy.prepared)
+            backCopy.filled = FillBackCanvas();
+        if (backCopy.filled)
+            context.drawer->DrawSpriteRegion(backCanvas, backCopy.destination, backCopy.source, {1, 1, 1, 1},
+                                             Graphics::BlendMode::None);
+        backCopy = {};
+        return;
+    }
     if (!box || !gameEngine || !terrainView || !Switches.sceneDrawing || LowerLevel() != 0)
         return;
     FollowSettings();
+    Game::Viewport& viewport = gameEngine->GetViewport();
+    viewport.EnterBorderView();
+    SetCellRangeFromCamera(box->back);
+    DrawBackLayerContent();
+    viewport.LeaveBorderView();
+}
+
+bool SceneRenderer::FillBackCanvas()
+{
+    if (!box || !gameEngine || !terrainView || !Switches.sceneDrawing || LowerLevel() != 0 || backCanvas <= 0)
+        return false;
+    FollowSettings();
     Graphics::Rect window;
-    if (clipped && !terrainView->GetTransparentBounds(window))
-        return;
+    if (!terrainView->GetTransparentBounds(window))
+        return false;
     Game::Viewport& viewport = gameEngine->GetViewport();
     const float savedZoom = viewport.GetZoom(), savedLeft = viewport.GetLeft(), savedTop = viewport.GetTop();
     viewport.EnterBorderView();
-    float sx = 0, sy = 0, w = 0, h = 0;
-    if (clipped)
-    {
-        const float z = viewport.GetZoom();
-        sx = savedZoom * (window.left - savedLeft);
-        sy = savedZoom * (window.top - savedTop);
-        w = savedZoom * (window.right - window.left);
-        h = savedZoom * (window.bottom - window.top);
-        viewport.MoveCorner(savedLeft + sx / z, savedTop + sy / z);
-        viewport.Resize(w, h);
-    }
+    const float z = viewport.GetZoom();
+    const float sx = savedZoom * (window.left - savedLeft), sy = savedZoom * (window.top - savedTop);
+    const float w = savedZoom * (window.right - window.left), h = savedZoom * (window.bottom - window.top);
+    viewport.MoveCorner(savedLeft + sx / z, savedTop + sy / z);
+    viewport.Resize(w, h);
     SetCellRangeFromCamera(box->back);
-    if (!clipped)
-        DrawBackLayerContent();
-    else if (backCanvas > 0)
     {
-        {
-            Graphics::CanvasDrawing canvas(*context.engine, backCanvas);
-            context.engine->GetContext().ClearColor(0, {0, 0, 0, 0});
-            DrawBackLayerContent();
-        }
-        const Graphics::Sprite* sprite = context.engine->registry->GetSprite(backCanvas);
-        const float s = sprite ? sprite->scale : BackCanvasScale;
-        context.drawer->DrawSpriteRegion(backCanvas, {sx, sy, sx + w, sy + h}, {0, 0, w * s, h * s}, {1, 1, 1, 1},
-                                         Graphics::BlendMode::None);
+        Graphics::CanvasDrawing canvas(*context.engine, backCanvas);
+        context.engine->GetContext().ClearColor(0, {0, 0, 0, 0});
+        DrawBackLayerContent();
     }
     viewport.LeaveBorderView();
+    const Graphics::Sprite* sprite = context.engine->registry->GetSprite(backCanvas);
+    const float s = sprite ? sprite->scale : BackCanvasScale;
+    backCopy.destination = {sx, sy, sx + w, sy + h};
+    backCopy.source = {0, 0, w * s, h * s};
+    return true;
 }
 
 void SceneRenderer::DrawBackLayerContent()
@@ -178,14 +206,14 @@ void SceneRenderer::DrawParallaxLayer(bool rampFull)
 {
     if (!box)
         return;
-    ParallaxLayerView::Camera camera{context.viewLeft, context.viewTop, context.zoom,
-                                     float(context.OutputWidth()), float(context.OutputHeight()),
-                                     context.viewLeft, context.viewTop};
+    ParallaxLayerView::Camera camera{
+        context.viewLeft, context.viewTop, context.zoom, float(context.OutputWidth()), float(context.OutputHeight()),
+        context.viewLeft, context.viewTop};
     const Game::Ramp* ramp = nullptr;
     if (gameEngine)
     {
         const Game::Viewport& viewport = gameEngine->GetViewport();
-        camera = {viewport.GetLeft(),  viewport.GetTop(),     viewport.GetZoom(), viewport.GetWidth(),
+        camera = {viewport.GetLeft(),   viewport.GetTop(),      viewport.GetZoom(),   viewport.GetWidth(),
                   viewport.GetHeight(), viewport.GetBackLeft(), viewport.GetBackTop()};
         ramp = gameEngine->GetBoxEditor().GetRamp();
     }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "render/ISceneRenderer.h"
 #include "render/scene/DebugView.h"
 #include "render/scene/EffectsView.h"
-#include "render/ISceneRenderer.h"
 #include "render/scene/LayersView.h"
 #include "render/scene/ObjectViewFactory.h"
 #include "render/scene/OverlayView.h"
@@ -47,6 +47,7 @@ public:
     // Front terrain, the front layer's objects with the debug overlays around them, the ramp and the vapour
     // clouds, the player's aids, then the full-screen effects.
     void DrawFrontLayer(bool rampFull) override;
+    void PrepareLayers(bool clippedBack, bool front) override;
     // The back layer seen farther away; clipped: only through the front terrain's see-through cells, drawn at
     // 0.3 of the output's resolution and stretched back.
     void DrawBackLayer(bool clipped) override;
@@ -74,6 +75,8 @@ private:
     void SetCellRangeFromCamera(Game::Layer& layer);
     void FollowSettings();
     void DrawBackLayerContent();
+    // The clipped back layer drawn into its canvas; false when nothing of it shows.
+    bool FillBackCanvas();
     void MakeTerrainView();
     int32_t LowerLevel() const;
 
@@ -89,6 +92,14 @@ private:
     TerrainTiles* terrainTiles = nullptr;
     Game::Box* box = nullptr;
     int32_t backCanvas = 0;
+    // The back canvas as filled for this frame: where its region goes on the scene.
+    struct BackCopy
+    {
+        bool prepared = false;
+        bool filled = false;
+        Graphics::Rect destination;
+        Graphics::Rect source;
+    } backCopy;
     const bool* redBloodSetting = nullptr;
 };
 } // namespace Vermora::Render

@@ -25,6 +25,7 @@ class QuietScene : public ISceneRenderer, public IScreenViews
 public:
     void SetBox(Game::Box*) override {}
     void Resize() override {}
+    void PrepareLayers(bool, bool) override {}
     void DrawBackLayer(bool) override {}
     void DrawFrontLayer(bool) override {}
     void DrawParallaxLayer(bool) override {}

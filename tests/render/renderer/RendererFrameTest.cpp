@@ -32,6 +32,10 @@ class RecordingScene : public ISceneRenderer, public IScreenViews
 public:
     void SetBox(Game::Box*) override { calls.push_back("setBox"); }
     void Resize() override { calls.push_back("resize"); }
+    void PrepareLayers(bool reducedBack, bool front) override
+    {
+        calls.push_back(std::string("prepare(") + (reducedBack ? "true" : "false") + (front ? ", true)" : ", false)"));
+    }
     void DrawBackLayer(bool reduced) override { calls.push_back(reduced ? "back(true)" : "back(false)"); }
     void DrawFrontLayer(bool rampTool) override { calls.push_back(rampTool ? "front(true)" : "front(false)"); }
     void DrawParallaxLayer(bool) override { calls.push_back("parallax"); }
@@ -88,15 +92,20 @@ TEST_F(RendererFrameTest, EachModeDrawsItsPassesInOrderAndPresentsOnce)
         std::vector<std::string> calls;
     };
     const Case cases[] = {
-        {ModeWelcome, {"menuEvents", "dialogueUpdate", "back(true)", "front(false)", "menu", "dialogue"}},
-        {ModeMainMenu, {"menuEvents", "dialogueUpdate", "back(true)", "front(false)", "title", "menu", "dialogue"}},
-        {ModeCredits, {"dialogueUpdate", "back(true)", "front(false)", "dialogue"}},
-        {ModeLevelIntro, {"dialogueUpdate", "back(true)", "front(false)", "corners", "dialogue"}},
+        {ModeWelcome,
+         {"menuEvents", "dialogueUpdate", "prepare(true, true)", "back(true)", "front(false)", "menu", "dialogue"}},
+        {ModeMainMenu,
+         {"menuEvents", "dialogueUpdate", "prepare(true, true)", "back(true)", "front(false)", "title", "menu",
+          "dialogue"}},
+        {ModeCredits, {"dialogueUpdate", "prepare(true, true)", "back(true)", "front(false)", "dialogue"}},
+        {ModeLevelIntro,
+         {"dialogueUpdate", "prepare(true, true)", "back(true)", "front(false)", "corners", "dialogue"}},
         {ModeGame,
-         {"effects", "dialogueUpdate", "back(true)", "front(false)", "corners", "hud", "dialogue", "tutorial", "wriggle",
-          "notice"}},
+         {"effects", "dialogueUpdate", "prepare(true, true)", "back(true)", "front(false)", "corners", "hud",
+          "dialogue", "tutorial", "wriggle", "notice"}},
         {ModeGameMenu,
-         {"menuEvents", "dialogueUpdate", "back(true)", "front(false)", "corners", "header", "menu", "dialogue"}},
+         {"menuEvents", "dialogueUpdate", "prepare(true, true)", "back(true)", "front(false)", "corners", "header",
+          "menu", "dialogue"}},
     };
     int previous = ModeStart;
     for (const Case& c : cases)

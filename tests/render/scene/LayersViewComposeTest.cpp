@@ -21,12 +21,12 @@ namespace
 {
 using Game::Testing::Z;
 
-// The lights' canvas composed over the scene by the layers view, on the recording backend: which draws it
-// makes and where.
-class LightCompositionTest : public Graphics::Testing::EngineFixture
+// The canvases the layers view composes over the scene, on the recording backend: which draws it makes,
+// where, and into which targets.
+class LayersViewComposeTest : public Graphics::Testing::EngineFixture
 {
 protected:
-    LightCompositionTest() : saved(Preloaded)
+    LayersViewComposeTest() : saved(Preloaded)
     {
         folder.Write("sheet.png", Graphics::Testing::TextureFile(64, 64));
         const int32_t atlas = engine->registry->AddTexture("sheet.png");
@@ -36,13 +36,13 @@ protected:
         scene.Resize();
     }
 
-    ~LightCompositionTest() override { Preloaded = saved; }
+    ~LayersViewComposeTest() override { Preloaded = saved; }
 
     // A light a fifth of its usual size, so that three fit apart in the window.
     Game::Light& AddLight(int32_t x, int32_t y, int32_t brightness)
     {
-        auto* light = static_cast<Game::Light*>(
-            Game::Testing::MakeObject(world.engine, Game::ObjectParams(Game::LIGHT, Z(x), Z(y), Z(1) / Z(5), Z(0), Z(0))));
+        auto* light = static_cast<Game::Light*>(Game::Testing::MakeObject(
+            world.engine, Game::ObjectParams(Game::LIGHT, Z(x), Z(y), Z(1) / Z(5), Z(0), Z(0))));
         light->SetBrightness(Z(brightness));
         return *light;
     }
@@ -50,6 +50,7 @@ protected:
     // One frame of the layers; the screen rectangles of the quads composed with the lights' blend mode.
     std::vector<Graphics::Rect> Composed()
     {
+        targets.clear();
         world.engine.Tick(Game::Testing::Bits(0x3C23D70A));
         for (Game::Light* light : lights)
             light->SetBrightness(Z(light == dark ? 0 : 1));
@@ -63,6 +64,9 @@ protected:
         scene.GetLayersView().Draw();
         engine->GetBatcher().Flush();
         clears = Calls({"ClearColor"}).size();
+        for (size_t index = before; index < Draws().size(); ++index)
+            if (targets.empty() || targets.back() != Draws()[index].state.frameBuffer)
+                targets.push_back(Draws()[index].state.frameBuffer);
         const auto& multiplyAdd = engine->GetBlendStates()[size_t(Graphics::BlendMode::MultiplyAdd)];
         for (size_t index = before; index < Draws().size(); ++index)
         {
@@ -85,9 +89,9 @@ protected:
 
     static bool Covered(const std::vector<Graphics::Rect>& rects, float x, float y)
     {
-        return std::any_of(rects.begin(), rects.end(), [&](const Graphics::Rect& rect) {
-            return rect.left <= x && x < rect.right && rect.top <= y && y < rect.bottom;
-        });
+        return std::any_of(rects.begin(), rects.end(),
+                           [&](const Graphics::Rect& rect)
+                           { return rect.left <= x && x < rect.right && rect.top <= y && y < rect.bottom; });
     }
 
     PreloadedSprites saved;
@@ -97,9 +101,11 @@ protected:
     std::vector<Game::Light*> lights;
     Game::Light* dark = nullptr;
     size_t clears = 0;
+    // The frame buffers drawn into, in order, a run of draws into one counted once.
+    std::vector<Corvane::ptr<Corvane::Graphics::FrameBuffer>> targets;
 };
 
-TEST_F(LightCompositionTest, OnlyTheLightsSquaresAreComposedEachPixelOnce)
+TEST_F(LayersViewComposeTest, OnlyTheLightsSquaresAreComposedEachPixelOnce)
 {
     lights = {&AddLight(300, 300, 1), &AddLight(360, 330, 1), &AddLight(1000, 800, 1)};
     const std::vector<Graphics::Rect> rects = Composed();
@@ -110,7 +116,8 @@ TEST_F(LightCompositionTest, OnlyTheLightsSquaresAreComposedEachPixelOnce)
                          std::max(rects[i].top, rects[j].top) < std::min(rects[i].bottom, rects[j].bottom))
                 << "quads " << i << " and " << j << " overlap";
     const float zoom = world.engine.GetViewport().GetZoom();
-    auto screen = [&](float x, float y) {
+    auto screen = [&](float x, float y)
+    {
         return std::pair{(x - world.engine.GetViewport().GetLeft()) * zoom,
                          (y - world.engine.GetViewport().GetTop()) * zoom};
     };
@@ -120,7 +127,7 @@ TEST_F(LightCompositionTest, OnlyTheLightsSquaresAreComposedEachPixelOnce)
     EXPECT_FALSE(Covered(rects, gapX, gapY)) << "between the lights nothing is composed";
 }
 
-TEST_F(LightCompositionTest, DarkLightsLeaveTheCanvasAlone)
+TEST_F(LayersViewComposeTest, DarkLightsLeaveTheCanvasAlone)
 {
     lights = {&AddLight(300, 300, 0)};
     dark = lights[0];
@@ -129,6 +136,20 @@ TEST_F(LightCompositionTest, DarkLightsLeaveTheCanvasAlone)
     dark = nullptr;
     EXPECT_FALSE(Composed().empty());
     EXPECT_GT(clears, 0u);
+}
+TEST_F(LayersViewComposeTest, EveryCanvasIsFilledBeforeTheSceneIsDrawnInto)
+{
+    lights = {&AddLight(300, 300, 1)};
+    for (int32_t* sprites : {Preloaded.PuddleSprites, Preloaded.SplatSprites})
+        std::fill_n(sprites, 8, Preloaded.light);
+    for (int32_t colour : {6, 1})
+        world.engine.SpawnPuddle(Z(500), Z(400), Z(1), colour, false, nullptr, nullptr);
+    ASSERT_FALSE(Composed().empty());
+    ASSERT_EQ(targets.size(), 4u) << "both puddle canvases, the light canvas, then the scene";
+    EXPECT_TRUE(targets.back() == engine->GetSceneTarget().frameBuffer);
+    for (size_t i = 0; i < targets.size(); ++i)
+        for (size_t j = i + 1; j < targets.size(); ++j)
+            EXPECT_FALSE(targets[i] == targets[j]) << "target " << i << " is drawn into again at " << j;
 }
 } // namespace
 } // namespace Vermora::Render

@@ -42,6 +42,8 @@ protected:
     {
         Switches.objectDrawing = objects;
         {
+            // As the game's frames draw it: the canvases are filled before the scene is begun.
+            scene->PrepareLayers(backLayer, true);
             Graphics::SceneDrawing frame(*mesa.engine);
             if (backLayer)
                 scene->DrawBackLayer(true);
