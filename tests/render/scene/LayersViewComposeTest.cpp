@@ -50,12 +50,7 @@ protected:
     // One frame of the layers; the screen rectangles of the quads composed with the lights' blend mode.
     std::vector<Graphics::Rect> Composed()
     {
-        targets.clear();
-        world.engine.Tick(Game::Testing::Bits(0x3C23D70A));
-        for (Game::Light* light : lights)
-            light->SetBrightness(Z(light == dark ? 0 : 1));
-        Game::Layer& front = world.engine.GetBox()->front;
-        scene.GetLayersView().SetCellRange(&front, 0, 0, float(front.columns - 1), float(front.rows - 1));
+        Step();
         std::vector<Graphics::Rect> rects;
         Graphics::SceneDrawing frame(*engine);
         engine->GetBatcher().Flush();
@@ -64,9 +59,7 @@ protected:
         scene.GetLayersView().Draw();
         engine->GetBatcher().Flush();
         clears = Calls({"ClearColor"}).size();
-        for (size_t index = before; index < Draws().size(); ++index)
-            if (targets.empty() || targets.back() != Draws()[index].state.frameBuffer)
-                targets.push_back(Draws()[index].state.frameBuffer);
+        targets = TargetsSince(before);
         const auto& multiplyAdd = engine->GetBlendStates()[size_t(Graphics::BlendMode::MultiplyAdd)];
         for (size_t index = before; index < Draws().size(); ++index)
         {
@@ -87,6 +80,45 @@ protected:
         return rects;
     }
 
+    // One tick of the world, the lights lit but the dark one, every cell of the front layer in view.
+    void Step()
+    {
+        world.engine.Tick(Game::Testing::Bits(0x3C23D70A));
+        for (Game::Light* light : lights)
+            light->SetBrightness(Z(light == dark ? 0 : 1));
+        Game::Layer& front = world.engine.GetBox()->front;
+        scene.GetLayersView().SetCellRange(&front, 0, 0, float(front.columns - 1), float(front.rows - 1));
+    }
+
+    // A light and a puddle in each puddle layer, every sprite drawn being the light's.
+    void AddLightAndPuddles()
+    {
+        lights = {&AddLight(300, 300, 1)};
+        for (int32_t* sprites : {Preloaded.PuddleSprites, Preloaded.SplatSprites})
+            std::fill_n(sprites, 8, Preloaded.light);
+        for (int32_t colour : {6, 1})
+            world.engine.SpawnPuddle(Z(500), Z(400), Z(1), colour, false, nullptr, nullptr);
+    }
+
+    // The frame buffers drawn into since the draw of that index, a run of draws into one counted once.
+    std::vector<Corvane::ptr<Corvane::Graphics::FrameBuffer>> TargetsSince(size_t before)
+    {
+        std::vector<Corvane::ptr<Corvane::Graphics::FrameBuffer>> drawnInto;
+        for (size_t index = before; index < Draws().size(); ++index)
+            if (drawnInto.empty() || drawnInto.back() != Draws()[index].state.frameBuffer)
+                drawnInto.push_back(Draws()[index].state.frameBuffer);
+        return drawnInto;
+    }
+
+    static bool AllDifferent(const std::vector<Corvane::ptr<Corvane::Graphics::FrameBuffer>>& drawnInto)
+    {
+        for (size_t i = 0; i < drawnInto.size(); ++i)
+            for (size_t j = i + 1; j < drawnInto.size(); ++j)
+                if (drawnInto[i] == drawnInto[j])
+                    return false;
+        return true;
+    }
+
     static bool Covered(const std::vector<Graphics::Rect>& rects, float x, float y)
     {
         return std::any_of(rects.begin(), rects.end(),
@@ -101,7 +133,7 @@ protected:
     std::vector<Game::Light*> lights;
     Game::Light* dark = nullptr;
     size_t clears = 0;
-    // The frame buffers drawn into, in order, a run of draws into one counted once.
+    // The frame buffers Composed drew into.
     std::vector<Corvane::ptr<Corvane::Graphics::FrameBuffer>> targets;
 };
 
@@ -139,17 +171,28 @@ TEST_F(LayersViewComposeTest, DarkLightsLeaveTheCanvasAlone)
 }
 TEST_F(LayersViewComposeTest, EveryCanvasIsFilledBeforeTheSceneIsDrawnInto)
 {
-    lights = {&AddLight(300, 300, 1)};
-    for (int32_t* sprites : {Preloaded.PuddleSprites, Preloaded.SplatSprites})
-        std::fill_n(sprites, 8, Preloaded.light);
-    for (int32_t colour : {6, 1})
-        world.engine.SpawnPuddle(Z(500), Z(400), Z(1), colour, false, nullptr, nullptr);
+    AddLightAndPuddles();
     ASSERT_FALSE(Composed().empty());
     ASSERT_EQ(targets.size(), 4u) << "both puddle canvases, the light canvas, then the scene";
     EXPECT_TRUE(targets.back() == engine->GetSceneTarget().frameBuffer);
-    for (size_t i = 0; i < targets.size(); ++i)
-        for (size_t j = i + 1; j < targets.size(); ++j)
-            EXPECT_FALSE(targets[i] == targets[j]) << "target " << i << " is drawn into again at " << j;
+    EXPECT_TRUE(AllDifferent(targets));
+}
+
+// As the game's frames draw: the canvases prepared before the scene is begun are not drawn again in it.
+TEST_F(LayersViewComposeTest, PreparedCanvasesAreFilledOnceBeforeTheScene)
+{
+    AddLightAndPuddles();
+    Step();
+    const size_t before = Draws().size();
+    {
+        scene.GetLayersView().Prepare();
+        Graphics::SceneDrawing frame(*engine);
+        scene.GetLayersView().Draw();
+    }
+    const auto drawnInto = TargetsSince(before);
+    ASSERT_EQ(drawnInto.size(), 5u) << "both puddle canvases, the light canvas, the scene, then the window";
+    EXPECT_TRUE(drawnInto[3] == engine->GetSceneTarget().frameBuffer);
+    EXPECT_TRUE(AllDifferent(drawnInto));
 }
 } // namespace
 } // namespace Vermora::Render
