@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <tuple>
 
@@ -98,6 +99,26 @@ protected:
             EXPECT_FALSE(Overlap(text.box, picture)) << Named(text) << " covers the " << name << " " << Describe(picture);
     }
 
+    // A menu page's shot: the menu view drawn by draw, with the fonts and sprites of the shot's context.
+    struct MenuShot
+    {
+        ShippedShot shot;
+        ViewFonts fonts;
+        ViewSprites sprites;
+    };
+    MenuShot ShootMenu(const std::string& name, const std::function<void(MenuView&, ViewContext&)>& draw)
+    {
+        MenuShot result;
+        result.shot = art.Shoot(name, [&](ViewContext& context) {
+            NoticePopupView notice{context, levels};
+            MenuView view{menu, notice, art.settings, context};
+            draw(view, context);
+            result.fonts = context.fonts;
+            result.sprites = context.sprites;
+        });
+        return result;
+    }
+
     void MainMenu();
     void SettingsPage();
     void LevelsPage();
@@ -119,22 +140,17 @@ void ShippedScreensTest::MainMenu()
     menu.OpenPage("MainMenu");
     menu.SetCurrentIndex(1);
     std::vector<MenuView::Place> places;
-    ViewFonts fonts;
-    int32_t bullet = 0, banner = 0;
     float itemLine = 0;
-    const ShippedShot shot = art.Shoot("MainMenu", [&](ViewContext& context) {
-        NoticePopupView notice{context, levels};
-        MenuView view{menu, notice, art.settings, context};
+    const MenuShot shot = ShootMenu("MainMenu", [&](MenuView& view, ViewContext& context) {
         view.ShowBanner();
         view.DrawTitle();
         view.Draw();
         places = view.Layout();
-        fonts = context.fonts;
-        bullet = context.sprites.bullet;
-        banner = context.sprites.greenlightBanner;
-        itemLine = context.LineHeight(fonts.medium);
+        itemLine = context.LineHeight(context.fonts.medium);
     });
-    const Measures& m = shot.measures;
+    const ViewFonts& fonts = shot.fonts;
+    const int32_t bullet = shot.sprites.bullet, banner = shot.sprites.greenlightBanner;
+    const Measures& m = shot.shot.measures;
     ExpectInsideAndApart(m);
     const std::vector<MeasuredText> title = OfFont(m, fonts.huge);
     ASSERT_EQ(title.size(), 1u);
@@ -181,18 +197,13 @@ void ShippedScreensTest::SettingsPage()
     menu.SetCurrentIndex(1);
     for (const char* slider : {"MasterVolumeItem", "MusicVolItem", "EffectsVolItem"})
         menu.FindItem(slider)->index = 6;
-    int32_t block = 0, blockEmpty = 0, pixel = 0, huge = 0;
-    const ShippedShot shot = art.Shoot("Settings", [&](ViewContext& context) {
-        NoticePopupView notice{context, levels};
-        MenuView view{menu, notice, art.settings, context};
+    const MenuShot shot = ShootMenu("Settings", [](MenuView& view, ViewContext&) {
         view.DrawTitle();
         view.Draw();
-        block = context.sprites.block;
-        blockEmpty = context.sprites.blockEmpty;
-        pixel = context.sprites.whitePixel;
-        huge = context.fonts.huge;
     });
-    const Measures& m = shot.measures;
+    const int32_t block = shot.sprites.block, blockEmpty = shot.sprites.blockEmpty, pixel = shot.sprites.whitePixel;
+    const int32_t huge = shot.fonts.huge;
+    const Measures& m = shot.shot.measures;
     ExpectInsideAndApart(m);
     // The header plate stays clear of the title above it.
     const std::vector<MeasuredText> title = OfFont(m, huge);
@@ -221,17 +232,12 @@ void ShippedScreensTest::LevelsPage()
     menu.Activate();
     ASSERT_EQ(menu.GetOpenPage()->id, "PlayMenu");
     menu.SetCurrentIndex(0);
-    int32_t egg = 0, large = 0, medium = 0;
-    const ShippedShot shot = art.Shoot("Levels", [&](ViewContext& context) {
-        NoticePopupView notice{context, levels};
-        MenuView view{menu, notice, art.settings, context};
+    const MenuShot shot = ShootMenu("Levels", [](MenuView& view, ViewContext&) {
         view.DrawTitle();
         view.Draw();
-        egg = context.sprites.egg;
-        large = context.fonts.large;
-        medium = context.fonts.medium;
     });
-    const Measures& m = shot.measures;
+    const int32_t egg = shot.sprites.egg, large = shot.fonts.large, medium = shot.fonts.medium;
+    const Measures& m = shot.shot.measures;
     ExpectInsideAndApart(m);
     // Each level's number sits on its egg, the egg a good deal taller than the digits.
     const std::vector<MeasuredQuad> eggs = Drawn(m, egg);
@@ -258,16 +264,12 @@ void ShippedScreensTest::PauseMenu()
     SCOPED_TRACE("pause menu");
     menu.OpenPage("GameMenu");
     menu.SetCurrentIndex(0);
-    int32_t egg = 0, large = 0;
-    const ShippedShot shot = art.Shoot("Pause", [&](ViewContext& context) {
-        NoticePopupView notice{context, levels};
-        MenuView view{menu, notice, art.settings, context};
+    const MenuShot shot = ShootMenu("Pause", [](MenuView& view, ViewContext&) {
         view.DrawNoticeAndHeader();
         view.Draw();
-        egg = context.sprites.egg;
-        large = context.fonts.large;
     });
-    const Measures& m = shot.measures;
+    const int32_t egg = shot.sprites.egg, large = shot.fonts.large;
+    const Measures& m = shot.shot.measures;
     ExpectInsideAndApart(m);
     // The notice's egg carries the level's number and stays clear of its title.
     const std::vector<MeasuredQuad> eggs = Drawn(m, egg);
