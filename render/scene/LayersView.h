@@ -72,6 +72,8 @@ private:
         int32_t layer = 0;
         int32_t canvas = 0;
         bool filled = false;
+        // Layers 20 and 24: their canvas is a tenth of the output.
+        bool IsLights() const { return layer == 20 || layer == 24; }
         // Puddles and shadows: the screen rectangle composed; lights: their squares, disjoint.
         Graphics::Rect rect;
         std::vector<Graphics::Rect> squares;
@@ -102,7 +104,7 @@ private:
     Game::Layer* layer = nullptr;
     float x0 = 0, y0 = 0, x1 = -1, y1 = -1;
     std::vector<DrawingLayer> layers;
-    // Layers 1 and 2 (puddles), 7 (shadows), 20 and 24 (lights); the light canvases are a tenth of the output.
+    // Layers 1 and 2 (puddles), 7 (shadows), 20 and 24 (lights).
     std::array<CanvasFill, 5> fills{{{1}, {2}, {7}, {20}, {24}}};
     // Set by Resize: canvases are made for the output size from then on.
     bool sized = false;

@@ -88,7 +88,7 @@ std::unique_ptr<Graphics::CanvasDrawing> LayersView::OpenCanvas(CanvasFill& fill
     if (fill.canvas <= 0)
     {
         // Made on first use: a layer that never holds anything costs no memory.
-        const float scale = fill.layer == 20 || fill.layer == 24 ? 0.1f : 1.0f;
+        const float scale = fill.IsLights() ? 0.1f : 1.0f;
         fill.canvas = context.engine->registry->CreateRenderTarget(
             int32_t(uint32_t(scale * float(context.OutputWidth()))),
             int32_t(uint32_t(scale * float(context.OutputHeight()))), -1);
@@ -117,7 +117,7 @@ void LayersView::FillCanvases()
             continue;
         if (fill.layer == 7)
             FillShadows(drawing, fill);
-        else if (fill.layer == 20 || fill.layer == 24)
+        else if (fill.IsLights())
             FillLights(drawing, fill);
         else
             FillPuddles(drawing, fill);
